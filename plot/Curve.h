@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PlotState.h"
+
+#include <cstdint>
+
+// The curve's height above the horizontal axis at x (in axis units), in pixels, rounded:
+// round(a * scale * (x - b)^(2/3) + c * scale). Faults for x < b and for a height outside
+// the 32-bit range.
+std::int32_t Parabola(const PlotState& state, long double x);
+
+// The pixel row of the curve at pixel column X. Faults as Parabola does, and for Scale = 0.
+// Rows beyond the 32-bit range are clamped to it: they lie far outside the plot area, where
+// every row is treated alike.
+std::int32_t YAxis(const PlotState& state, std::int32_t X);
