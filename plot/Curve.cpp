@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-std::int32_t Parabola(const PlotState& state, long double x)
-{
+std::int32_t Parabola(const PlotState& state, long double x) {
     const long double d = x - state.B;
     if (!(d >= 0.0L)) {
         throw FloatFault(FloatFault::Kind::InvalidOperation); // the logarithm of d < 0
@@ -18,8 +17,7 @@ std::int32_t Parabola(const PlotState& state, long double x)
     return Round(p * k + m);
 }
 
-std::int32_t YAxis(const PlotState& state, std::int32_t X)
-{
+std::int32_t YAxis(const PlotState& state, std::int32_t X) {
     const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
     const long double x = Divide(static_cast<long double>(t), state.Scale);
     const std::int64_t row = Geometry::OriginRow - std::int64_t{Parabola(state, x)};

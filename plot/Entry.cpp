@@ -1,7 +1,6 @@
 #include "Entry.h"
 
-std::optional<EntryRejection> ReadEntries(const EntryTexts& texts, PlotState& state)
-{
+std::optional<EntryRejection> ReadEntries(const EntryTexts& texts, PlotState& state) {
     const IntegerVal a = ValInteger(texts.a);
     const RealSyntax b = ParseReal(texts.b);
     const IntegerVal c = ValInteger(texts.c);

@@ -7,8 +7,7 @@
 
 using Kind = FloatFault::Kind;
 
-long double ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand)
-{
+long double ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &significand, sizeof significand);
     std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
@@ -17,8 +16,7 @@ long double ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significa
     return value;
 }
 
-long double TwoThirds()
-{
+long double TwoThirds() {
     static const long double value = ExtendedFromBits(0x3FFE, 0xAAAAAAAAAAAAAAABull);
     return value;
 }
@@ -28,8 +26,7 @@ long double TwoThirds()
 // are more accurate but differ in the last place, which moves a pixel in about one curve
 // point in a million (where a row lies within a few units of a half-integer).
 
-long double Ln(long double x)
-{
+long double Ln(long double x) {
     if (std::isnan(x) || x < 0.0L) {
         throw FloatFault(Kind::InvalidOperation);
     }
@@ -48,8 +45,7 @@ long double Ln(long double x)
 #endif
 }
 
-long double Exp(long double x)
-{
+long double Exp(long double x) {
     if (!std::isfinite(x)) {
         // The split into whole and fraction computes inf - inf.
         throw FloatFault(Kind::InvalidOperation);
@@ -75,16 +71,14 @@ long double Exp(long double x)
     return result;
 }
 
-long double Power(long double base, long double exponent)
-{
+long double Power(long double base, long double exponent) {
     if (base == 0.0L) {
         return 0.0L;
     }
     return Exp(Multiply(exponent, Ln(base)));
 }
 
-std::int32_t Round(long double x)
-{
+std::int32_t Round(long double x) {
     // nearbyint follows the rounding mode, which is round to nearest, ties to even.
     const long double whole = std::nearbyint(x);
     if (!(whole >= -2147483648.0L && whole <= 2147483647.0L)) { // also false for NaN
@@ -93,8 +87,7 @@ std::int32_t Round(long double x)
     return static_cast<std::int32_t>(whole);
 }
 
-long double Multiply(long double a, long double b)
-{
+long double Multiply(long double a, long double b) {
     if ((std::isinf(a) && b == 0.0L) || (a == 0.0L && std::isinf(b)) || std::isnan(a) ||
         std::isnan(b)) {
         throw FloatFault(Kind::InvalidOperation);
@@ -106,8 +99,7 @@ long double Multiply(long double a, long double b)
     return product;
 }
 
-long double Divide(long double a, long double b)
-{
+long double Divide(long double a, long double b) {
     if (std::isnan(a) || std::isnan(b) || (a == 0.0L && b == 0.0L) ||
         (std::isinf(a) && std::isinf(b))) {
         throw FloatFault(Kind::InvalidOperation);

@@ -12,8 +12,7 @@ class FloatFault : public std::runtime_error {
 
     Kind kind() const noexcept { return kind_; }
 
-    static const char* MessageOf(Kind kind) noexcept
-    {
+    static const char* MessageOf(Kind kind) noexcept {
         switch (kind) {
         case Kind::InvalidOperation:
             return "Invalid floating point operation";

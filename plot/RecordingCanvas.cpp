@@ -1,7 +1,6 @@
 #include "RecordingCanvas.h"
 
-std::ostream& operator<<(std::ostream& out, const CanvasCall& call)
-{
+std::ostream& operator<<(std::ostream& out, const CanvasCall& call) {
     const auto* v = call.v;
     switch (call.op) {
     case CanvasCall::Op::PenColor:

@@ -12,16 +12,21 @@ constexpr std::int32_t Bottom = Geometry::PlotBottom;
 constexpr std::int32_t End = Geometry::PlotRight;
 constexpr std::int32_t LastHidden = -1; // the last column that a line can paint nothing visible on
 
-bool StartsSegment(std::int32_t row) { return Top <= row && row <= Bottom; }
-bool ContinuesSegment(std::int32_t row) { return Top < row && row < Bottom; }
-bool OnBoundary(std::int32_t row) { return row == Top || row == Bottom; }
+bool StartsSegment(std::int32_t row) {
+    return Top <= row && row <= Bottom;
+}
+bool ContinuesSegment(std::int32_t row) {
+    return Top < row && row < Bottom;
+}
+bool OnBoundary(std::int32_t row) {
+    return row == Top || row == Bottom;
+}
 
 // The walk from the column after state.X on, one column a step: skip columns until a row
 // within Top..Bottom starts a segment (MoveTo and a LineTo to the same point), continue it
 // while rows lie strictly between them, and end on the first column at or past End. The
 // column that ends a segment is not looked at again to start the next one.
-void Walk(PlotState& state, Canvas& canvas, bool inSegment)
-{
+void Walk(PlotState& state, Canvas& canvas, bool inSegment) {
     while (state.X < INT32_MAX) { // a start at the top of the range ends here, with no wrap
         ++state.X;
         state.Y = YAxis(state, state.X);
@@ -45,8 +50,7 @@ void Walk(PlotState& state, Canvas& canvas, bool inSegment)
 // The first column of [first, last] whose row equals that of `last`, found by bisection: for a
 // positive scale rows are monotonic in the column, so the columns of one row are contiguous.
 std::int32_t FirstOfRun(const PlotState& state, std::int32_t first, std::int32_t last,
-                        std::int32_t row)
-{
+                        std::int32_t row) {
     while (first < last) {
         const auto mid = static_cast<std::int32_t>(first + (std::int64_t{last} - first) / 2);
         if (YAxis(state, mid) == row) {
@@ -64,8 +68,7 @@ std::int32_t FirstOfRun(const PlotState& state, std::int32_t first, std::int32_t
 // segment when skipping and ends one when inside). So the state follows from the run of
 // boundary rows that ends at `last` and from the row just before that run.
 bool InSegmentAfter(const PlotState& state, std::int32_t first, std::int32_t last,
-                    std::int32_t row)
-{
+                    std::int32_t row) {
     bool flipped = false;
     while (OnBoundary(row)) {
         const std::int32_t runStart = FirstOfRun(state, first, last, row);
@@ -81,22 +84,19 @@ bool InSegmentAfter(const PlotState& state, std::int32_t first, std::int32_t las
 
 } // namespace
 
-std::int32_t StartColumn(const PlotState& state)
-{
+std::int32_t StartColumn(const PlotState& state) {
     const long double vertex = Multiply(static_cast<long double>(state.Scale), state.B);
     return Round(vertex + Geometry::OriginColumn + 1.0L);
 }
 
-void TraceEveryColumn(PlotState& state, Canvas& canvas)
-{
+void TraceEveryColumn(PlotState& state, Canvas& canvas) {
     canvas.SetPenColor(clLime);
     canvas.SetPenWidth(1);
     state.X = StartColumn(state);
     Walk(state, canvas, false);
 }
 
-void Trace(PlotState& state, Canvas& canvas)
-{
+void Trace(PlotState& state, Canvas& canvas) {
     canvas.SetPenColor(clLime);
     canvas.SetPenWidth(1);
     state.X = StartColumn(state);

@@ -15,10 +15,11 @@ constexpr std::size_t MaxDigits = 12000;
 // Powers of ten beyond these lie far outside the extended range either way.
 constexpr std::int64_t ExponentLimit = 1'000'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-int HexValue(char c)
-{
+int HexValue(char c) {
     if (IsDigit(c)) {
         return c - '0';
     }
@@ -31,8 +32,7 @@ int HexValue(char c)
     return -1;
 }
 
-std::size_t SkipSpaces(std::string_view text)
-{
+std::size_t SkipSpaces(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
@@ -42,8 +42,7 @@ std::size_t SkipSpaces(std::string_view text)
 
 // The problem of a character that cannot stand at `pos` (0-based) or, past the end, of a text
 // that ended too early.
-template <typename Result> Result Reject(std::string_view text, std::size_t pos)
-{
+template <typename Result> Result Reject(std::string_view text, std::size_t pos) {
     Result result;
     result.position = pos + 1;
     if (pos >= text.size()) {
@@ -58,16 +57,14 @@ template <typename Result> Result Reject(std::string_view text, std::size_t pos)
     return result;
 }
 
-template <typename Result> Result Problem(EntryProblem problem, std::size_t pos)
-{
+template <typename Result> Result Problem(EntryProblem problem, std::size_t pos) {
     Result result;
     result.problem = problem;
     result.position = pos + 1;
     return result;
 }
 
-IntegerVal ValHex(std::string_view text, std::size_t pos)
-{
+IntegerVal ValHex(std::string_view text, std::size_t pos) {
     if (pos == text.size()) {
         return Reject<IntegerVal>(text, pos);
     }
@@ -92,8 +89,7 @@ IntegerVal ValHex(std::string_view text, std::size_t pos)
 
 } // namespace
 
-IntegerVal ValInteger(std::string_view text)
-{
+IntegerVal ValInteger(std::string_view text) {
     std::size_t pos = SkipSpaces(text);
     if (pos == text.size()) {
         return Problem<IntegerVal>(EntryProblem::Empty, pos);
@@ -127,8 +123,7 @@ IntegerVal ValInteger(std::string_view text)
     return result;
 }
 
-RealSyntax ParseReal(std::string_view text)
-{
+RealSyntax ParseReal(std::string_view text) {
     std::size_t pos = SkipSpaces(text);
     if (pos == text.size()) {
         return Problem<RealSyntax>(EntryProblem::Empty, pos);
@@ -184,8 +179,7 @@ RealSyntax ParseReal(std::string_view text)
     return result;
 }
 
-long double ConvertReal(const RealSyntax& syntax)
-{
+long double ConvertReal(const RealSyntax& syntax) {
     const long double zero = syntax.negative ? -0.0L : 0.0L;
     if (syntax.digits.empty() || syntax.exponent < -4952) {
         return zero; // below half the smallest denormal

@@ -38,8 +38,8 @@ IntegerVal ValInteger(std::string_view text);
 // the power of ten that applies to them.
 struct RealSyntax : ValResult {
     bool negative = false;
-    std::string digits;       // significant digits, no leading zeros, at most a bounded count
-    bool inexactTail = false; // nonzero digits were dropped past the bounded count
+    std::string digits;        // significant digits, no leading zeros, at most a bounded count
+    bool inexactTail = false;  // nonzero digits were dropped past the bounded count
     std::int64_t exponent = 0; // value = 0.digits * 10^exponent (saturated)
 };
 

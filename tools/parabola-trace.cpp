@@ -9,8 +9,7 @@
 
 namespace {
 
-const char* FieldName(Field field)
-{
+const char* FieldName(Field field) {
     switch (field) {
     case Field::A:
         return "a";
@@ -24,8 +23,7 @@ const char* FieldName(Field field)
     return "?";
 }
 
-const char* Explain(EntryProblem problem)
-{
+const char* Explain(EntryProblem problem) {
     switch (problem) {
     case EntryProblem::None:
         return "accepted";
@@ -51,8 +49,7 @@ const char* Explain(EntryProblem problem)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 5) {
         std::cerr << "usage: parabola-trace A_TEXT B_TEXT C_TEXT SCALE_TEXT\n";
         return 64;

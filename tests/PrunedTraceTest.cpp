@@ -1,0 +1,149 @@
+// The trace skips the columns left of -1 when it starts far to the left. These tests run it
+// against the walk that visits every column and compare what can be seen: every call that
+// reaches column 0 or beyond, with the point each line starts from.
+#include "Curve.h"
+#include "Extended.h"
+#include "FloatFault.h"
+#include "RecordingCanvas.h"
+#include "Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using Op = CanvasCall::Op;
+
+struct Visible {
+    std::vector<CanvasCall> calls; // pen settings, moves and lines at column 0 or beyond
+    std::vector<std::pair<std::int32_t, std::int32_t>> lineStarts;
+    std::string fault;
+    bool inSegmentAtMinusOne = false; // the last call at column -1 was a line
+};
+
+template <typename TraceFn> Visible RunTrace(PlotState state, TraceFn trace) {
+    RecordingCanvas canvas;
+    Visible visible;
+    try {
+        trace(state, canvas);
+    } catch (const FloatFault& fault) {
+        visible.fault = fault.what();
+    }
+    std::pair<std::int32_t, std::int32_t> current{0, 0};
+    for (const CanvasCall& call : canvas.calls) {
+        const bool drawing = call.op == Op::MoveTo || call.op == Op::LineTo;
+        if (drawing && call.v[0] == -1) {
+            visible.inSegmentAtMinusOne = call.op == Op::LineTo || call.op == Op::MoveTo;
+        }
+        if (!drawing || call.v[0] >= 0) {
+            visible.calls.push_back(call);
+            if (call.op == Op::LineTo) {
+                visible.lineStarts.push_back(current);
+            }
+        }
+        if (drawing) {
+            current = {call.v[0], call.v[1]};
+        }
+    }
+    return visible;
+}
+
+// Entries whose start column lies `distance` columns left of 0. With `nearRow` set, c is
+// chosen so that column -1 lies on or next to that row, where runs of equal rows decide
+// whether a segment is open.
+PlotState FarLeft(std::mt19937& random, std::int32_t distance, std::int32_t nearRow) {
+    PlotState state;
+    state.A = std::uniform_int_distribution(-3, 3)(random);
+    state.Scale = std::uniform_int_distribution(1, 4)(random);
+    const long double fraction = std::uniform_real_distribution<double>(0, 1)(random);
+    state.B = (-distance - 229 + fraction) / state.Scale;
+    state.C = std::uniform_int_distribution(-60, 60)(random);
+    if (nearRow != 0) {
+        const long double d = (-1.0L - 228) / state.Scale - state.B;
+        const long double height = Power(d, TwoThirds()) * state.A * state.Scale;
+        const int offset = std::uniform_int_distribution(-1, 1)(random);
+        state.C =
+            static_cast<std::int32_t>(std::lround((245 - nearRow - height) / state.Scale)) + offset;
+    }
+    return state;
+}
+
+TEST(PrunedTrace, MatchesTheFullWalkOnRandomFarLeftEntries) {
+    std::mt19937 random(4242);
+    int boundaryOpen = 0, boundaryClosed = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::int32_t distance = std::uniform_int_distribution(3, 6000)(random);
+        const std::int32_t nearRow = std::array{0, 100, 385}[i % 3];
+        const PlotState state = FarLeft(random, distance, nearRow);
+        const Visible expected = RunTrace(state, TraceEveryColumn);
+        const Visible actual = RunTrace(state, Trace);
+        const std::string name = "case " + std::to_string(i) + ": a=" + std::to_string(state.A) +
+                                 " c=" + std::to_string(state.C) +
+                                 " scale=" + std::to_string(state.Scale) +
+                                 " distance=" + std::to_string(distance);
+        ASSERT_EQ(actual.fault, expected.fault) << name;
+        ASSERT_EQ(actual.calls, expected.calls) << name;
+        ASSERT_EQ(actual.lineStarts, expected.lineStarts) << name;
+        if (expected.fault.empty()) {
+            const std::int32_t row = YAxis(state, -1);
+            if (row == 100 || row == 385) {
+                ++(expected.inSegmentAtMinusOne ? boundaryOpen : boundaryClosed);
+            }
+        }
+    }
+    // The random entries reach both states a boundary row at column -1 can leave.
+    EXPECT_GT(boundaryOpen, 0);
+    EXPECT_GT(boundaryClosed, 0);
+}
+
+TEST(PrunedTrace, FlatCurveOnABoundaryRowFollowsTheParityOfItsRun) {
+    // a = 0: every column lies on row 245 - c * scale; on row 100 each column flips the walk
+    // between starting a segment and ending it, so what column 0 shows depends on the parity.
+    for (std::int32_t distance = 3; distance < 12; ++distance) {
+        PlotState state;
+        state.A = 0;
+        state.C = 145;
+        state.Scale = 1;
+        state.B = -distance - 229;
+        const Visible expected = RunTrace(state, TraceEveryColumn);
+        const Visible actual = RunTrace(state, Trace);
+        EXPECT_EQ(actual.calls, expected.calls) << distance;
+        EXPECT_EQ(actual.lineStarts, expected.lineStarts) << distance;
+    }
+}
+
+TEST(PrunedTrace, FaultsOnTheFirstColumnAsTheFullWalkDoes) {
+    // Every visible column is in range, but the first one is not.
+    PlotState state;
+    state.A = 500;
+    state.B = -8e7L;
+    state.C = -92831776;
+    state.Scale = 25;
+    const Visible visible = RunTrace(state, Trace);
+    EXPECT_EQ(visible.fault, "Invalid floating point operation");
+    EXPECT_EQ(visible.calls.size(), 2u);
+}
+
+TEST(PrunedTrace, AStartNearTheBottomOfTheRangeTracesTheVisibleColumns) {
+    PlotState state;
+    state.A = 2;
+    state.B = -8e7L;
+    state.C = -2;
+    state.Scale = 25;
+    EXPECT_LT(StartColumn(state), -1999999000);
+    RecordingCanvas canvas;
+    Trace(state, canvas);
+    EXPECT_EQ(state.X, 457);
+    // The same curve lowered into the plot area is drawn across every visible column.
+    const long double height = Power(8e7L - 228.0L / 25, TwoThirds()) * 50;
+    state.C = -static_cast<std::int32_t>(std::lround(height / 25)) + 2;
+    RecordingCanvas lowered;
+    Trace(state, lowered);
+    ASSERT_GT(lowered.calls.size(), 2u);
+    EXPECT_EQ(lowered.calls.back(), (CanvasCall{Op::LineTo, {456, YAxis(state, 456)}}));
+}
+
+} // namespace
