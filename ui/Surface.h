@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ImageCanvas.h"
+
+#include <QWidget>
+
+// The window's drawing surface: what is drawn goes into an image that the widget shows, so a
+// repaint by the system shows the drawing again instead of wiping it. Child widgets (the
+// input panel) lie on top of it and are never painted over.
+class Surface : public QWidget, public Canvas {
+    Q_OBJECT
+
+  public:
+    explicit Surface(QWidget* parent = nullptr);
+
+    const QImage& image() const { return canvas_.image(); }
+    // Paints the whole surface in one colour, as a change of the window colour does.
+    void Fill(QColor color);
+
+    void SetPenColor(Color color) override { canvas_.SetPenColor(color); }
+    void SetPenWidth(int width) override { canvas_.SetPenWidth(width); }
+    void SetBrushColor(Color color) override { canvas_.SetBrushColor(color); }
+    void MoveTo(std::int32_t X, std::int32_t Y) override { canvas_.MoveTo(X, Y); }
+    void LineTo(std::int32_t X, std::int32_t Y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Changed();
+
+    ImageCanvas canvas_;
+};

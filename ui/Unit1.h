@@ -1,0 +1,48 @@
+#pragma once
+
+#include "PlotState.h"
+#include "ui_Unit1.h"
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <cstdint>
+
+// The program's one window. Its components come from the window description (Unit1.ui);
+// the handlers switch visibility, colours and texts, and draw on the client area.
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    std::int32_t Parabola(long double x);
+    std::int32_t YAxis(std::int32_t X);
+
+    // The window colour. Setting a new one paints the whole client area in it; setting the
+    // colour it already has changes nothing.
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& color);
+
+  public slots:
+    void Konec1Click();
+    void Parabola1Click();
+    void Button3Click();
+    void Button1Click();
+    void FormCreate();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QColor color_;
+};
+
+// The window, set as soon as its construction begins.
+extern TForm1* Form1;
+// The coefficients, the scale and the trace's position, for the whole run.
+extern PlotState Plot;
+
+// The platform's colours of button faces and of window text.
+QColor clBtnFace();
+QColor clWindowText();
