@@ -1,0 +1,161 @@
+// The window as described: its components, geometry, texts and start-up look.
+#include "WindowFixture.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+struct Component {
+    const char* name;
+    const char* className;
+    const char* parent;
+    QRect geometry;
+    const char* text;
+};
+
+QString TextOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    return {};
+}
+
+TEST_F(WindowTest, ComponentsAreAsDescribed) {
+    const Component components[] = {
+        {"Image1", "QLabel", "ClientArea", {70, 128, 331, 104}, ""},
+        {"Panel1", "QFrame", "ClientArea", {0, 0, 457, 97}, ""},
+        {"Label1", "QLabel", "Panel1", {16, 11, 20, 20}, "a :"},
+        {"Label2", "QLabel", "Panel1", {104, 11, 20, 20}, "b :"},
+        {"Label3", "QLabel", "Panel1", {192, 11, 20, 20}, "c :"},
+        {"Label4", "QLabel", "Panel1", {296, 11, 49, 17}, "Měřítko :"},
+        {"Button1", "QPushButton", "Panel1", {80, 56, 120, 25}, "Kresli"},
+        {"Button3", "QPushButton", "Panel1", {256, 56, 120, 25}, "Vymaž"},
+        {"Edit1", "QLineEdit", "Panel1", {40, 8, 50, 21}, "2"},
+        {"Edit2", "QLineEdit", "Panel1", {128, 8, 50, 21}, "-2"},
+        {"Edit3", "QLineEdit", "Panel1", {216, 8, 50, 21}, "-2"},
+        {"Edit4", "QLineEdit", "Panel1", {352, 8, 70, 21}, "25"},
+    };
+    for (const Component& c : components) {
+        auto* widget = form->findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_STREQ(widget->metaObject()->className(), c.className) << c.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), c.parent) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(TextOf(widget), QString::fromUtf8(c.text)) << c.name;
+        // Only the picture shows at start; the panel and everything on it are hidden.
+        EXPECT_EQ(widget->isVisible(), QString(c.name) == "Image1") << c.name;
+    }
+    EXPECT_EQ(form->Panel1->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(form->Image1->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(WindowTest, TabOrderRunsFromTheButtonsThroughTheEntries) {
+    form->Parabola1Click();
+    QWidget* const order[] = {form->Button1, form->Button3, form->Edit1,
+                              form->Edit2,   form->Edit3,   form->Edit4};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i + 1]) << i;
+    }
+}
+
+TEST_F(WindowTest, MenuHoldsSouborKonecAndKresliParabola) {
+    const QList<QAction*> titles = form->MainMenu1->actions();
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0]->menu(), form->Soubor1);
+    EXPECT_EQ(titles[1]->menu(), form->Kresli1);
+    EXPECT_EQ(form->Soubor1->title(), "Soubor");
+    EXPECT_EQ(form->Kresli1->title(), "Kresli");
+    EXPECT_EQ(form->Soubor1->actions(), QList<QAction*>{form->Konec1});
+    EXPECT_EQ(form->Kresli1->actions(), QList<QAction*>{form->Parabola1});
+    EXPECT_EQ(form->Konec1->text(), "Konec");
+    EXPECT_EQ(form->Parabola1->text(), "Parabola");
+}
+
+TEST_F(WindowTest, ToolWindowOfFixedSize) {
+    EXPECT_EQ(form->windowTitle(), "Parabola");
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // The client area below the menu bar: the drawing surface and the status bar.
+    EXPECT_EQ(form->ClientArea->geometry(), QRect(0, form->MainMenu1->height(), 457, 385));
+    EXPECT_EQ(form->StatusBar1->geometry(), QRect(0, form->MainMenu1->height() + 385, 457, 17));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->size(), QSize(457, form->MainMenu1->height() + 402));
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_FALSE(form->StatusBar1->isSizeGripEnabled());
+}
+
+TEST_F(WindowTest, StartsWhiteWithThePictureAndAnEmptyStatusBar) {
+    EXPECT_EQ(form->Color(), QColor(Qt::white));
+    const QImage& image = form->ClientArea->image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ASSERT_EQ(Pixel(x, y), 0xFFFFFFu) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "");
+    // What the window shows: the picture's ink where it belongs, white around it.
+    const QImage shown = form->ClientArea->grab().toImage();
+    EXPECT_EQ(shown.pixel(70 + 3, 128 + 3) & 0xFFFFFF, 0xFFFFFFu);
+    int black = 0;
+    for (int y = 128; y < 128 + 104; ++y) {
+        for (int x = 70; x < 70 + 331; ++x) {
+            black += (shown.pixel(x, y) & 0xFFFFFF) == 0;
+        }
+    }
+    EXPECT_GT(black, 1000);
+}
+
+TEST_F(WindowTest, FormulaPictureIsPureBlackOnWhite) {
+    QFile file(":/formula.bmp");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 30);
+    EXPECT_EQ(bytes.left(2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24u); // bits per pixel
+    const QImage picture = QImage::fromData(bytes, "BMP");
+    ASSERT_EQ(picture.size(), QSize(331, 104));
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb rgb = picture.pixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(rgb == 0 || rgb == 0xFFFFFF) << x << "," << y;
+            if (rgb == 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(ink, QRect(QPoint(7, 14), QPoint(318, 85)));
+    // The stacked exponent stands alone in its columns, above the baseline.
+    QRect exponent;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 226; x <= 247; ++x) {
+            if ((picture.pixel(x, y) & 0xFFFFFF) == 0) {
+                exponent |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(exponent, QRect(QPoint(229, 14), QPoint(244, 70)));
+}
+
+TEST_F(WindowTest, KonecClosesTheWindow) {
+    form->Konec1->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#!/bin/bash
+# A user's session with the real program in a real X window under Xvfb: the start-up look,
+# "Kresli" > "Parabola" and the "Kresli" button by mouse clicks, then a close request.
+#   real_window_test.sh PROGRAM XCLOSE [SCREENSHOT_FOLDER]
+set -u
+program=$1
+xclose=$2
+shots=${3:-}
+work=$(mktemp -d)
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+cleanup() {
+    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and reports it.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$program" &
+app=$!
+for _ in $(seq 100); do
+    xdotool search --name '^Parabola$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 1
+
+shoot() { import -window root "$work/$1.png"; }
+# The colour of one screen pixel as RRGGBB.
+pixel() {
+    convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'
+}
+expect_pixel() { # shot x y colour what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [[ "$got" == "$4" ]] || fail "$5: pixel ($2,$3) is $got, expected $4"
+}
+
+# The window opens at 200,104; its client area starts below the menu bar.
+shoot start
+left=200
+top=104
+menu=0
+for y in $(seq $top $((top + 40))); do
+    if [[ $(pixel start 450 "$y") == FFFFFF ]]; then
+        menu=$((y - top))
+        break
+    fi
+done
+((menu > 10)) || fail "no white client area below the menu bar"
+client=$((top + menu))
+expect_pixel start $((left + 5)) $((client + 5)) FFFFFF "white client area"
+expect_pixel start $((left + 450)) $((client + 380)) FFFFFF "white client area"
+# The formula picture's ink within its box, white outside it.
+ink=$(convert "$work/start.png" -crop "331x104+$((left + 70))+$((client + 128))" +repage \
+    -negate -threshold 50% -trim -format '%w %h %X %Y' info:)
+[[ "$ink" == "312 72 +7 +14" ]] || fail "picture ink is [$ink], expected [312 72 +7 +14]"
+
+# Kresli > Parabola by mouse, then the Kresli button.
+xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
+sleep 0.5
+xdotool mousemove $((left + 100)) $((client + 12)) click 1
+sleep 0.5
+xdotool mousemove $((left + 140)) $((client + 68)) click 1
+sleep 0.5
+shoot plot
+expect_pixel plot $((left + 228)) $((client + 300)) FFFF00 "vertical axis"
+expect_pixel plot $((left + 100)) $((client + 245)) FFFF00 "horizontal axis"
+expect_pixel plot $((left + 50)) $((client + 150)) 000000 "plot area"
+expect_pixel plot $((left + 0)) $((client + 200)) FFFFFF "frame"
+expect_pixel plot $((left + 180)) $((client + 286)) 00FF00 "curve at its first column"
+expect_pixel plot $((left + 300)) $((client + 151)) 00FF00 "curve at column 300"
+expect_pixel plot $((left + 371)) $((client + 100)) FFFFFF "unpainted one-point segment on the frame"
+
+if [[ -n "$shots" ]]; then
+    convert "$work/start.png" -crop "457x$((menu + 402))+$left+$top" +repage "$shots/start.png"
+    convert "$work/plot.png" -crop "457x$((menu + 402))+$left+$top" +repage "$shots/plot.png"
+fi
+
+# A close request, as the window's close button sends it, ends the program with code 0.
+"$xclose" Parabola || fail "no window to close"
+status=timeout
+for _ in $(seq 50); do
+    if ! kill -0 "$app" 2>/dev/null; then
+        wait "$app"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+app=
+[[ "$status" == 0 ]] || fail "program ended with status $status after the close request"
+
+if ((failures)); then
+    echo "$failures failed"
+    exit 1
+fi
+echo "real window: all checks passed"
