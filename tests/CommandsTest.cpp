@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QRgb Black = 0x000000, White = 0xFFFFFF, Yellow = 0xFFFF00, Lime = 0x00FF00;
+constexpr QRgb Black = 0x000000, Lime = 0x00FF00;
 
 class CommandsTest : public WindowTest {
   protected:
@@ -39,24 +39,6 @@ class CommandsTest : public WindowTest {
         return count;
     }
 
-    // The plot area and axes exactly, the rest of the surface in the button-face colour.
-    void ExpectPlotArea() {
-        const QRgb face = clBtnFace().rgb() & 0xFFFFFF;
-        for (int y = 0; y < 385; ++y) {
-            for (int x = 0; x < 457; ++x) {
-                QRgb expected = face;
-                if (y >= 99) {
-                    const bool frame = x <= 1 || x >= 455 || y <= 101 || y >= 383;
-                    expected = frame ? White : Black;
-                    if ((x == 228 && y >= 100) || y == 245) {
-                        expected = Yellow; // the axes are drawn over the frame
-                    }
-                }
-                ASSERT_EQ(Pixel(x, y), expected) << x << "," << y;
-            }
-        }
-    }
-
     // The points each line of the trace starts from (painted) and those segments end on.
     static std::vector<CanvasCall> TraceCalls(const EntryTexts& texts) {
         PlotState state;
@@ -77,7 +59,7 @@ TEST_F(CommandsTest, ParabolaShowsThePanelThePlotAreaAndThePrompt) {
     EXPECT_EQ(form->StatusBar1->currentMessage(),
               QString::fromUtf8("Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na "
                                 "jednotku osy)."));
-    ExpectPlotArea();
+    EXPECT_TRUE(ShowsPlotArea());
 }
 
 TEST_F(CommandsTest, KresliDrawsTheTraceWithoutItsEndPoints) {
@@ -112,7 +94,7 @@ TEST_F(CommandsTest, VymazRemovesEveryCurve) {
     ASSERT_GT(CountOf(Lime), 0);
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(CountOf(Lime), 0);
-    ExpectPlotArea();
+    EXPECT_TRUE(ShowsPlotArea());
     EXPECT_EQ(form->Edit1->text(), "-1"); // the entries stay as typed
 }
 
@@ -131,7 +113,7 @@ TEST_F(CommandsTest, ParabolaAgainKeepsTheEntriesAndPaintsOverTheCurves) {
     ASSERT_GT(CountOf(Lime), 0);
     form->Parabola1->trigger();
     EXPECT_EQ(CountOf(Lime), 0);
-    ExpectPlotArea();
+    EXPECT_TRUE(ShowsPlotArea());
     EXPECT_EQ(form->Edit2->text(), "0.5");
 }
 

@@ -34,7 +34,7 @@ class WindowTest : public ::testing::Test {
     template <typename Action> Report Answering(Action action) {
         auto report = std::make_shared<Report>();
         auto* timer = new QTimer;
-        timer->setInterval(10);
+        timer->setInterval(0);
         QObject::connect(timer, &QTimer::timeout, [report, timer] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 report->shown = true;
@@ -50,6 +50,30 @@ class WindowTest : public ::testing::Test {
         QApplication::processEvents();
         delete timer;
         return *report;
+    }
+
+    // The plot area with its frame and axes exactly, the rest of the surface in the
+    // button-face colour.
+    ::testing::AssertionResult ShowsPlotArea() const {
+        const QRgb face = clBtnFace().rgb() & 0xFFFFFF;
+        for (int y = 0; y < 385; ++y) {
+            for (int x = 0; x < 457; ++x) {
+                QRgb expected = face;
+                if (y >= 99) {
+                    const bool frame = x <= 1 || x >= 455 || y <= 101 || y >= 383;
+                    expected = frame ? 0xFFFFFF : 0x000000;
+                    if ((x == 228 && y >= 100) || y == 245) {
+                        expected = 0xFFFF00; // the axes are drawn over the frame
+                    }
+                }
+                if (Pixel(x, y) != expected) {
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << "," << y << " is " << std::hex << Pixel(x, y)
+                           << ", expected " << expected;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
 
     std::unique_ptr<TForm1> form;
