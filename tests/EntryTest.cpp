@@ -5,10 +5,26 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 using P = EntryProblem;
+
+// A malformed text, the problem found in it and where (1-based).
+struct Rejected {
+    const char* text;
+    EntryProblem problem;
+    std::size_t position;
+};
+
+template <typename Parse> void ExpectRejected(const std::vector<Rejected>& cases, Parse parse) {
+    for (const Rejected& c : cases) {
+        const ValResult result = parse(c.text);
+        EXPECT_EQ(result.problem, c.problem) << '"' << c.text << '"';
+        EXPECT_EQ(result.position, c.position) << '"' << c.text << '"';
+    }
+}
 
 TEST(ValInteger, AcceptedForms) {
     const struct {
@@ -37,35 +53,28 @@ TEST(ValInteger, AcceptedForms) {
 }
 
 TEST(ValInteger, RejectedFormsSayWhereAndWhy) {
-    const struct {
-        const char* text;
-        EntryProblem problem;
-        std::size_t position;
-    } cases[] = {
-        {"", P::Empty, 1},
-        {"   ", P::Empty, 4},
-        {"-", P::NoDigits, 2},
-        {"$", P::NoDigits, 2},
-        {"7 ", P::UnexpectedChar, 2},
-        {"\t7", P::UnexpectedChar, 1},
-        {"2.5", P::DecimalPoint, 2},
-        {"2,5", P::Comma, 2},
-        {"-5x", P::UnexpectedChar, 3},
-        {"1e3", P::UnexpectedChar, 2},
-        {"--5", P::UnexpectedChar, 2},
-        {"-$1F", P::SignBeforeDollar, 2},
-        {"$1G", P::UnexpectedChar, 3},
-        {"2147483648", P::OutOfRange, 10},
-        {"-2147483649", P::OutOfRange, 11},
-        {"99999999999999999999999", P::OutOfRange, 10},
-        {"$100000000", P::TooManyHexDigits, 10},
-        {"\xc4\x9b", P::UnexpectedChar, 1},
-    };
-    for (const auto& c : cases) {
-        const IntegerVal result = ValInteger(c.text);
-        EXPECT_EQ(result.problem, c.problem) << '"' << c.text << '"';
-        EXPECT_EQ(result.position, c.position) << '"' << c.text << '"';
-    }
+    ExpectRejected(
+        {
+            {"", P::Empty, 1},
+            {"   ", P::Empty, 4},
+            {"-", P::NoDigits, 2},
+            {"$", P::NoDigits, 2},
+            {"7 ", P::UnexpectedChar, 2},
+            {"\t7", P::UnexpectedChar, 1},
+            {"2.5", P::DecimalPoint, 2},
+            {"2,5", P::Comma, 2},
+            {"-5x", P::UnexpectedChar, 3},
+            {"1e3", P::UnexpectedChar, 2},
+            {"--5", P::UnexpectedChar, 2},
+            {"-$1F", P::SignBeforeDollar, 2},
+            {"$1G", P::UnexpectedChar, 3},
+            {"2147483648", P::OutOfRange, 10},
+            {"-2147483649", P::OutOfRange, 11},
+            {"99999999999999999999999", P::OutOfRange, 10},
+            {"$100000000", P::TooManyHexDigits, 10},
+            {"\xc4\x9b", P::UnexpectedChar, 1},
+        },
+        ValInteger);
 }
 
 long double Real(const std::string& text) {
@@ -112,30 +121,23 @@ TEST(ValReal, LongTextsRoundCorrectly) {
 }
 
 TEST(ValReal, RejectedForms) {
-    const struct {
-        const char* text;
-        EntryProblem problem;
-        std::size_t position;
-    } cases[] = {
-        {"", P::Empty, 1},
-        {"  ", P::Empty, 3},
-        {"-", P::NoDigits, 2},
-        {"-2,5", P::Comma, 3},
-        {"1.5.3", P::DecimalPoint, 4},
-        {"1e", P::NoDigits, 3},
-        {"1e+", P::NoDigits, 4},
-        {"2 ", P::UnexpectedChar, 2},
-        {"$1F", P::UnexpectedChar, 1},
-        {"1e3.5", P::DecimalPoint, 4},
-        {"inf", P::UnexpectedChar, 1},
-        {"nan", P::UnexpectedChar, 1},
-        {"0x10", P::UnexpectedChar, 2},
-    };
-    for (const auto& c : cases) {
-        const RealSyntax result = ParseReal(c.text);
-        EXPECT_EQ(result.problem, c.problem) << '"' << c.text << '"';
-        EXPECT_EQ(result.position, c.position) << '"' << c.text << '"';
-    }
+    ExpectRejected(
+        {
+            {"", P::Empty, 1},
+            {"  ", P::Empty, 3},
+            {"-", P::NoDigits, 2},
+            {"-2,5", P::Comma, 3},
+            {"1.5.3", P::DecimalPoint, 4},
+            {"1e", P::NoDigits, 3},
+            {"1e+", P::NoDigits, 4},
+            {"2 ", P::UnexpectedChar, 2},
+            {"$1F", P::UnexpectedChar, 1},
+            {"1e3.5", P::DecimalPoint, 4},
+            {"inf", P::UnexpectedChar, 1},
+            {"nan", P::UnexpectedChar, 1},
+            {"0x10", P::UnexpectedChar, 2},
+        },
+        ParseReal);
 }
 
 TEST(ValReal, BeyondTheExtendedRangeIsAnOverflow) {

@@ -38,7 +38,6 @@ for _ in $(seq 100); do
     xdotool search --name '^Parabola$' >/dev/null 2>&1 && break
     sleep 0.1
 done
-sleep 1
 
 shoot() { import -window root "$work/$1.png"; }
 # The colour of one screen pixel as RRGGBB.
@@ -51,10 +50,20 @@ expect_pixel() { # shot x y colour what
     [[ "$got" == "$4" ]] || fail "$5: pixel ($2,$3) is $got, expected $4"
 }
 
+# Waits up to two seconds for a screen pixel to take a colour; the screenshot is left in $1.
+wait_for_pixel() { # shot x y colour
+    for _ in $(seq 20); do
+        shoot "$1"
+        [[ $(pixel "$1" "$2" "$3") == "$4" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The window opens at 200,104; its client area starts below the menu bar.
-shoot start
 left=200
 top=104
+wait_for_pixel start $((left + 450)) $((top + 40)) FFFFFF || fail "no white window at 200,104"
 menu=0
 for y in $(seq $top $((top + 40))); do
     if [[ $(pixel start 450 "$y") == FFFFFF ]]; then
@@ -71,14 +80,15 @@ ink=$(convert "$work/start.png" -crop "331x104+$((left + 70))+$((client + 128))"
     -negate -threshold 50% -trim -format '%w %h %X %Y' info:)
 [[ "$ink" == "312 72 +7 +14" ]] || fail "picture ink is [$ink], expected [312 72 +7 +14]"
 
-# Kresli > Parabola by mouse, then the Kresli button.
-xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
-sleep 0.5
-xdotool mousemove $((left + 100)) $((client + 12)) click 1
-sleep 0.5
+# Kresli > Parabola by mouse (the menu opens under its title), then the Kresli button.
+for _ in 1 2 3; do
+    xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
+    sleep 0.5
+    xdotool mousemove $((left + 100)) $((client + 12)) click 1
+    wait_for_pixel plot $((left + 228)) $((client + 300)) FFFF00 && break
+done
 xdotool mousemove $((left + 140)) $((client + 68)) click 1
-sleep 0.5
-shoot plot
+wait_for_pixel plot $((left + 180)) $((client + 286)) 00FF00
 expect_pixel plot $((left + 228)) $((client + 300)) FFFF00 "vertical axis"
 expect_pixel plot $((left + 100)) $((client + 245)) FFFF00 "horizontal axis"
 expect_pixel plot $((left + 50)) $((client + 150)) 000000 "plot area"
