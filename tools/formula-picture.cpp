@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: formula-picture OUTPUT.bmp\n");
         return 64;
     }
-    const QFont letters = Face(58, true), symbols = Face(58, false);
+    const QFont letters = Face(50, true), symbols = Face(50, false);
     // Parentheses sized to reach from ParenTop to Bottom.
     int parenSize = 40;
     while (Render("(", Face(parenSize, false)).image.height() < Bottom - ParenTop + 1) {
@@ -120,25 +120,34 @@ int main(int argc, char** argv) {
 
     QImage picture(Width, Height, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    // Spread a run of groups evenly over [from, to], the first ink on `from`, the last on `to`.
-    auto place = [&](const std::vector<Ink>& groups, int from, int to) {
+    // Spread a run of groups over [from, to], the first ink on `from`, the last on `to`; the
+    // space between groups i and i + 1 is shared out by weights[i] (wider round operators).
+    auto place = [&](const std::vector<Ink>& groups, const std::vector<double>& weights,
+                     int from, int to) {
         int inkWidth = 0;
         for (const Ink& g : groups) {
             inkWidth += g.image.width();
         }
-        const double gap = double(to - from + 1 - inkWidth) / (groups.size() - 1);
+        double totalWeight = 0;
+        for (double w : weights) {
+            totalWeight += w;
+        }
+        const double unit = (to - from + 1 - inkWidth) / totalWeight;
         double x = from;
         for (std::size_t i = 0; i < groups.size(); ++i) {
             const Ink& g = groups[i];
             const int left = i + 1 == groups.size() ? to - g.image.width() + 1 : int(x + 0.5);
             const int top = g.hangs ? Bottom - g.image.height() + 1 : Baseline - g.aboveBaseline;
             Stamp(picture, g.image, left, top);
-            x += g.image.width() + gap;
+            if (i < weights.size()) {
+                x += g.image.width() + unit * weights[i];
+            }
         }
     };
-    place(before, Left, ExponentLeft - 4);
+    //      y   =   a   (   x   -   b   )
+    place(before, {3, 3, 1, 1, 2, 2, 1}, Left, ExponentLeft - 4);
     Stamp(picture, Exponent(), ExponentLeft, Top);
-    place(after, ExponentRight + 16, Right);
+    place(after, {1}, ExponentRight + 16, Right);
 
     // Only pure black and white, 24 bits a pixel.
     QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
