@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
     picture.fill(Qt::white);
     // Spread a run of groups over [from, to], the first ink on `from`, the last on `to`; the
     // space between groups i and i + 1 is shared out by weights[i] (wider round operators).
-    auto place = [&](const std::vector<Ink>& groups, const std::vector<double>& weights,
-                     int from, int to) {
+    auto place = [&](const std::vector<Ink>& groups, const std::vector<double>& weights, int from,
+                     int to) {
         int inkWidth = 0;
         for (const Ink& g : groups) {
             inkWidth += g.image.width();
