@@ -92,7 +92,7 @@ TEST(Trace, InitialEntries) {
     EXPECT_EQ(state.X, 457); // the column that ends the walk
 }
 
-TEST(Trace, SpecimenCurves) {
+TEST(Trace, KnownCurves) {
     const struct {
         EntryTexts texts;
         std::vector<CanvasCall> head; // the calls after the two pen settings
