@@ -200,7 +200,7 @@ TEST(Trace, LinesDrawnBeforeAFaultStay) {
 }
 
 TEST(Trace, FollowsTheNestedLoopsOnRandomEntries) {
-    std::mt19937 random(20261215);
+    std::mt19937 random(1234);
     for (int i = 0; i < 400; ++i) {
         PlotState state;
         state.A = std::uniform_int_distribution(-30, 30)(random);

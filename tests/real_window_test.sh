@@ -1,5 +1,5 @@
 #!/bin/bash
-# A user's session with the real program in a real X window under Xvfb: the start-up look,
+# The real program used as a person would, in a real X window under Xvfb: the start-up look,
 # "Kresli" > "Parabola" and the "Kresli" button by mouse clicks, then a close request.
 #   real_window_test.sh PROGRAM XCLOSE [SCREENSHOT_FOLDER]
 set -u

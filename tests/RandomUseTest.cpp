@@ -1,5 +1,6 @@
-// A long random session of a user's actions on the window, checking after every step what the
-// user sees. The seed is printed with any failure; replay it with PARABOLA_SESSION_SEED.
+// Thousands of random user actions on the window, checking after every step what the user
+// sees. A failure names the random generator's starting number; set PARABOLA_RANDOM_START to
+// it to run the same actions again.
 #include "WindowFixture.h"
 
 #include <QTest>
@@ -17,9 +18,9 @@ unsigned long EnvOr(const char* name, unsigned long fallback) {
     return value.isEmpty() ? fallback : value.toULong();
 }
 
-class Session {
+class RandomUser {
   public:
-    explicit Session(unsigned long seed) : random_(seed) {}
+    explicit RandomUser(unsigned long start) : random_(start) {}
 
     int Pick(int n) { return std::uniform_int_distribution(0, n - 1)(random_); }
 
@@ -55,7 +56,7 @@ class Session {
     std::mt19937 random_;
 };
 
-class SessionTest : public WindowTest {
+class RandomUseTest : public WindowTest {
   protected:
     ::testing::AssertionResult EventLoopAnswers() {
         bool answered = false;
@@ -94,15 +95,15 @@ class SessionTest : public WindowTest {
     }
 };
 
-TEST_F(SessionTest, RandomActionsKeepTheWindowWhole) {
-    const unsigned long seed = EnvOr("PARABOLA_SESSION_SEED", 20261215);
-    const unsigned long steps = EnvOr("PARABOLA_SESSION_STEPS", 3000);
-    Session session(seed);
+TEST_F(RandomUseTest, RandomActionsKeepTheWindowWhole) {
+    const unsigned long start = EnvOr("PARABOLA_RANDOM_START", 4711);
+    const unsigned long steps = EnvOr("PARABOLA_RANDOM_STEPS", 3000);
+    RandomUser user(start);
     QLineEdit* const edits[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4};
     bool plotting = false;
     for (unsigned long step = 0; step < steps; ++step) {
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
-        const int action = plotting ? session.Pick(10) : 0;
+        SCOPED_TRACE("random start " + std::to_string(start) + ", step " + std::to_string(step));
+        const int action = plotting ? user.Pick(10) : 0;
         bool clean = false; // the plot area was just painted anew
         if (action == 0) {
             form->Parabola1->trigger();
@@ -113,12 +114,12 @@ TEST_F(SessionTest, RandomActionsKeepTheWindowWhole) {
             QTest::mouseClick(form->Button3, Qt::LeftButton);
             clean = true;
         } else {
-            QLineEdit* edit = edits[session.Pick(4)];
-            const QString text = session.Text();
+            QLineEdit* edit = edits[user.Pick(4)];
+            const QString text = user.Text();
             const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) {
                 return c.unicode() >= 32 && c.unicode() < 127;
             });
-            if (ascii && text.size() < 20 && session.Pick(2)) { // typed key by key
+            if (ascii && text.size() < 20 && user.Pick(2)) { // typed key by key
                 edit->selectAll();
                 QTest::keyClicks(edit, text.isEmpty() ? QString(" ") : text);
             } else {
