@@ -35,25 +35,17 @@ void BM_YAxis457Columns(benchmark::State& bench) {
 }
 BENCHMARK(BM_YAxis457Columns);
 
-void BM_TraceInitialEntries(benchmark::State& bench) {
+// The trace for the initial entries but b, which puts the vertex anywhere.
+void BM_Trace(benchmark::State& bench, const char* b) {
     NullCanvas canvas;
     for (auto _ : bench) {
-        PlotState state = Entries("-2");
+        PlotState state = Entries(b);
         Trace(state, canvas);
     }
     benchmark::DoNotOptimize(canvas.calls);
 }
-BENCHMARK(BM_TraceInitialEntries);
-
-void BM_TraceFarLeft(benchmark::State& bench) {
-    NullCanvas canvas;
-    for (auto _ : bench) {
-        PlotState state = Entries("-8e7");
-        Trace(state, canvas);
-    }
-    benchmark::DoNotOptimize(canvas.calls);
-}
-BENCHMARK(BM_TraceFarLeft);
+BENCHMARK_CAPTURE(BM_Trace, InitialEntries, "-2");
+BENCHMARK_CAPTURE(BM_Trace, FarLeft, "-8e7");
 
 void BM_ReadInitialEntries(benchmark::State& bench) {
     const EntryTexts texts{"2", "-2", "-2", "25"};

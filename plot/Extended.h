@@ -25,6 +25,6 @@ long double Power(long double base, long double exponent);
 // range, infinite or NaN is an invalid operation.
 std::int32_t Round(long double x);
 
-// a * b, a + b, a / b rounded to extended, faulting as the x87 unit does.
+// a * b and a / b rounded to extended, faulting as the x87 unit does.
 long double Multiply(long double a, long double b);
 long double Divide(long double a, long double b);

@@ -2,7 +2,6 @@
 
 #include "FloatFault.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>

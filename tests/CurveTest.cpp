@@ -1,6 +1,7 @@
 #include "Curve.h"
 #include "Extended.h"
 #include "FloatFault.h"
+#include "TraceRun.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,6 @@
 namespace {
 
 using Kind = FloatFault::Kind;
-
-PlotState Entries(std::int32_t a, long double b, std::int32_t c, std::int32_t scale) {
-    PlotState state;
-    state.A = a;
-    state.B = b;
-    state.C = c;
-    state.Scale = scale;
-    return state;
-}
 
 template <typename F> std::string FaultOf(F&& call) {
     try {

@@ -6,6 +6,7 @@
 #include "FloatFault.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
+#include "TraceRun.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,13 @@ struct Visible {
     bool inSegmentAtMinusOne = false; // the last call at column -1 was a line
 };
 
-template <typename TraceFn> Visible RunTrace(PlotState state, TraceFn trace) {
-    RecordingCanvas canvas;
+// The visible part of a trace: the calls at column 0 or beyond, with where each line starts.
+template <typename TraceFn> Visible RunVisible(PlotState state, TraceFn trace) {
+    const Outcome outcome = RunTrace(state, trace);
     Visible visible;
-    try {
-        trace(state, canvas);
-    } catch (const FloatFault& fault) {
-        visible.fault = fault.what();
-    }
+    visible.fault = outcome.fault;
     std::pair<std::int32_t, std::int32_t> current{0, 0};
-    for (const CanvasCall& call : canvas.calls) {
+    for (const CanvasCall& call : outcome.calls) {
         const bool drawing = call.op == Op::MoveTo || call.op == Op::LineTo;
         if (drawing && call.v[0] == -1) {
             visible.inSegmentAtMinusOne = call.op == Op::LineTo || call.op == Op::MoveTo;
@@ -78,8 +76,8 @@ TEST(PrunedTrace, MatchesTheFullWalkOnRandomFarLeftEntries) {
         const std::int32_t distance = std::uniform_int_distribution(3, 6000)(random);
         const std::int32_t nearRow = std::array{0, 100, 385}[i % 3];
         const PlotState state = FarLeft(random, distance, nearRow);
-        const Visible expected = RunTrace(state, TraceEveryColumn);
-        const Visible actual = RunTrace(state, Trace);
+        const Visible expected = RunVisible(state, TraceEveryColumn);
+        const Visible actual = RunVisible(state, Trace);
         const std::string name = "case " + std::to_string(i) + ": a=" + std::to_string(state.A) +
                                  " c=" + std::to_string(state.C) +
                                  " scale=" + std::to_string(state.Scale) +
@@ -103,13 +101,9 @@ TEST(PrunedTrace, FlatCurveOnABoundaryRowFollowsTheParityOfItsRun) {
     // a = 0: every column lies on row 245 - c * scale; on row 100 each column flips the walk
     // between starting a segment and ending it, so what column 0 shows depends on the parity.
     for (std::int32_t distance = 3; distance < 12; ++distance) {
-        PlotState state;
-        state.A = 0;
-        state.C = 145;
-        state.Scale = 1;
-        state.B = -distance - 229;
-        const Visible expected = RunTrace(state, TraceEveryColumn);
-        const Visible actual = RunTrace(state, Trace);
+        const PlotState state = Entries(0, -distance - 229, 145, 1);
+        const Visible expected = RunVisible(state, TraceEveryColumn);
+        const Visible actual = RunVisible(state, Trace);
         EXPECT_EQ(actual.calls, expected.calls) << distance;
         EXPECT_EQ(actual.lineStarts, expected.lineStarts) << distance;
     }
@@ -117,22 +111,14 @@ TEST(PrunedTrace, FlatCurveOnABoundaryRowFollowsTheParityOfItsRun) {
 
 TEST(PrunedTrace, FaultsOnTheFirstColumnAsTheFullWalkDoes) {
     // Every visible column is in range, but the first one is not.
-    PlotState state;
-    state.A = 500;
-    state.B = -8e7L;
-    state.C = -92831776;
-    state.Scale = 25;
-    const Visible visible = RunTrace(state, Trace);
+    const PlotState state = Entries(500, -8e7L, -92831776, 25);
+    const Visible visible = RunVisible(state, Trace);
     EXPECT_EQ(visible.fault, "Invalid floating point operation");
     EXPECT_EQ(visible.calls.size(), 2u);
 }
 
 TEST(PrunedTrace, AStartNearTheBottomOfTheRangeTracesTheVisibleColumns) {
-    PlotState state;
-    state.A = 2;
-    state.B = -8e7L;
-    state.C = -2;
-    state.Scale = 25;
+    PlotState state = Entries(2, -8e7L, -2, 25);
     EXPECT_LT(StartColumn(state), -1999999000);
     RecordingCanvas canvas;
     Trace(state, canvas);

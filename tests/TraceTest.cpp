@@ -4,6 +4,7 @@
 #include "Extended.h"
 #include "FloatFault.h"
 #include "RecordingCanvas.h"
+#include "TraceRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,6 @@
 namespace {
 
 using Op = CanvasCall::Op;
-
-struct Outcome {
-    std::vector<CanvasCall> calls;
-    std::string fault; // empty when the trace completed
-};
-
-template <typename TraceFn> Outcome RunTrace(PlotState state, TraceFn trace) {
-    Outcome outcome;
-    RecordingCanvas canvas;
-    try {
-        trace(state, canvas);
-    } catch (const FloatFault& fault) {
-        outcome.fault = fault.what();
-    }
-    outcome.calls = std::move(canvas.calls);
-    return outcome;
-}
 
 PlotState FromTexts(const EntryTexts& texts) {
     PlotState state;

@@ -6,6 +6,7 @@
 #include "Trace.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     }
     PlotState state;
     RecordingCanvas canvas;
-    int status = 0;
+    std::string fault;
     try {
         if (const auto rejection = ReadEntries({argv[1], argv[2], argv[3], argv[4]}, state)) {
             std::cerr << "parabola-trace: field " << FieldName(rejection->field) << ": "
@@ -65,16 +66,15 @@ int main(int argc, char** argv) {
             return 2;
         }
         Trace(state, canvas);
-    } catch (const FloatFault& fault) {
-        status = 1;
-        for (const CanvasCall& call : canvas.calls) {
-            std::cout << call << '\n';
-        }
-        std::cout << "Fault: " << fault.what() << '\n';
-        return status;
+    } catch (const FloatFault& error) {
+        fault = error.what(); // the calls made before it stand
     }
     for (const CanvasCall& call : canvas.calls) {
         std::cout << call << '\n';
     }
-    return status;
+    if (!fault.empty()) {
+        std::cout << "Fault: " << fault << '\n';
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FloatFault.h"
+#include "PlotState.h"
+#include "RecordingCanvas.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// A plot state holding just the four entries.
+inline PlotState Entries(std::int32_t a, long double b, std::int32_t c, std::int32_t scale) {
+    PlotState state;
+    state.A = a;
+    state.B = b;
+    state.C = c;
+    state.Scale = scale;
+    return state;
+}
+
+// What one trace did: every call on the surface, and the fault that ended it, if any.
+struct Outcome {
+    std::vector<CanvasCall> calls;
+    std::string fault; // empty when the trace completed
+};
+
+template <typename TraceFn> Outcome RunTrace(PlotState state, TraceFn trace) {
+    Outcome outcome;
+    RecordingCanvas canvas;
+    try {
+        trace(state, canvas);
+    } catch (const FloatFault& fault) {
+        outcome.fault = fault.what();
+    }
+    outcome.calls = std::move(canvas.calls);
+    return outcome;
+}
