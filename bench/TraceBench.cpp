@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if PARABOLA_BARE_X87
+#include "BareX87.h"
+#endif
+
 namespace {
 
 // Counts the calls and keeps nothing, so that the benchmark times the walk alone.
@@ -25,15 +29,41 @@ PlotState Entries(const char* b) {
     return state;
 }
 
+constexpr std::int32_t FirstColumn = 180; // right of the vertex of the initial entries
+constexpr std::int32_t Columns = 457;
+
 void BM_YAxis457Columns(benchmark::State& bench) {
     const PlotState state = Entries("-2");
     for (auto _ : bench) {
-        for (std::int32_t column = 180; column < 180 + 457; ++column) { // right of the vertex
+        for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
             benchmark::DoNotOptimize(YAxis(state, column));
         }
     }
+    bench.SetItemsProcessed(bench.iterations() * Columns);
 }
 BENCHMARK(BM_YAxis457Columns);
+
+#if PARABOLA_BARE_X87
+// The same columns through the bare x87 sequence, which must give the same rows.
+void BM_BareX87457Columns(benchmark::State& bench) {
+    const PlotState state = Entries("-2");
+    const std::int64_t k = std::int64_t{state.A} * state.Scale;
+    const std::int64_t m = std::int64_t{state.C} * state.Scale;
+    for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
+        if (BareRow(column, state.B, state.Scale, k, m) != YAxis(state, column)) {
+            bench.SkipWithError("the bare sequence gives another row");
+            return;
+        }
+    }
+    for (auto _ : bench) {
+        for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
+            benchmark::DoNotOptimize(BareRow(column, state.B, state.Scale, k, m));
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * Columns);
+}
+BENCHMARK(BM_BareX87457Columns);
+#endif
 
 // The trace for the initial entries but b, which puts the vertex anywhere.
 void BM_Trace(benchmark::State& bench, const char* b) {

@@ -5,21 +5,31 @@
 
 #include <algorithm>
 
-std::int32_t Parabola(const PlotState& state, long double x) {
-    const long double d = x - state.B;
-    if (!(d >= 0.0L)) {
-        throw FloatFault(FloatFault::Kind::InvalidOperation); // the logarithm of d < 0
-    }
-    const long double p = Power(d, TwoThirds());
+namespace {
+
+template <typename Check> std::int32_t Height(const PlotState& state, long double x) {
+    const long double d = Subtract<Check>(x, state.B);
+    const long double p = Power<Check>(d, TwoThirds()); // d < 0: the logarithm faults
     // Both products are exact in 64 bits and convert exactly to extended: no wrap-around.
     const auto k = static_cast<long double>(std::int64_t{state.A} * state.Scale);
     const auto m = static_cast<long double>(std::int64_t{state.C} * state.Scale);
-    return Round(p * k + m);
+    return Round<Check>(Add<Check>(Multiply<Check>(p, k), m));
 }
 
-std::int32_t YAxis(const PlotState& state, std::int32_t X) {
+} // namespace
+
+std::int32_t Parabola(const PlotState& state, long double x) {
+    return Checked([&](auto check) { return Height<decltype(check)>(state, x); });
+}
+
+// Flattened: the arithmetic is a few instructions an operation, and the calls between them
+// would cost as much again.
+[[gnu::flatten]] std::int32_t YAxis(const PlotState& state, std::int32_t X) {
     const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
-    const long double x = Divide(static_cast<long double>(t), state.Scale);
-    const std::int64_t row = Geometry::OriginRow - std::int64_t{Parabola(state, x)};
+    const std::int32_t height = Checked([&](auto check) {
+        using Check = decltype(check);
+        return Height<Check>(state, Divide<Check>(static_cast<long double>(t), state.Scale));
+    });
+    const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));
 }

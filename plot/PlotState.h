@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <limits>
 
-// Extended precision is the x87 80-bit format: 64-bit significand, round to nearest.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit extended format");
+// Extended values (the x87's 80-bit format: 64-bit significand, 15-bit exponent, denormals
+// down to 2^-16445) are held in long double, which must hold each of them exactly: the x87
+// format itself, or the 128-bit format of 64-bit ARM.
+static_assert(std::numeric_limits<long double>::digits >= 64 &&
+                  std::numeric_limits<long double>::max_exponent >= 16384 &&
+                  std::numeric_limits<long double>::min_exponent <= -16381 &&
+                  std::numeric_limits<long double>::has_denorm == std::denorm_present,
+              "long double must hold every x87 extended value exactly");
 
 // The values the draw command works on. The program keeps one instance for its whole run;
 // only the entry conversion writes A, B, C and Scale, only the trace writes X and Y.

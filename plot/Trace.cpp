@@ -86,7 +86,7 @@ bool InSegmentAfter(const PlotState& state, std::int32_t first, std::int32_t las
 
 std::int32_t StartColumn(const PlotState& state) {
     const long double vertex = Multiply(static_cast<long double>(state.Scale), state.B);
-    return Round(vertex + Geometry::OriginColumn + 1.0L);
+    return Round(Add(Add(vertex, Geometry::OriginColumn), 1.0L));
 }
 
 void TraceEveryColumn(PlotState& state, Canvas& canvas) {

@@ -1,10 +1,7 @@
 #include "Val.h"
 
+#include "Extended.h"
 #include "FloatFault.h"
-
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -192,11 +189,5 @@ long double ConvertReal(const RealSyntax& syntax) {
         normal += '1'; // keeps the rounding direction of the dropped digits
     }
     normal += 'e' + std::to_string(syntax.exponent);
-    // The "C" locale: the decimal separator is '.' whatever the user's locale.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const long double value = strtold_l(normal.c_str(), nullptr, cLocale);
-    if (std::isinf(value)) {
-        throw FloatFault(FloatFault::Kind::Overflow);
-    }
-    return value;
+    return DecimalToExtended(normal.c_str());
 }
