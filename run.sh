@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" "$root/build" -DPARABOLA_TESTS=OFF -DPARABOLA_BENCH=OFF
 if [[ -x "$root/build/ui/parabola" ]]; then
     exec "$root/build/ui/parabola"
 fi

@@ -1,13 +1,18 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test: the suite in a normal build, the fuzz
-# targets for a bounded time, and the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the suite in a normal build, the
+# core's tests with the portable arithmetic, the fuzz targets for a bounded time, the suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the core's tests built for
+# 64-bit ARM and run under emulation.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --test
 
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DPARABOLA_TESTS=ON -DPARABOLA_BENCH=ON
 (cd "$root/build" && ctest --output-on-failure -j "$(nproc)")
+
+"$root/scripts/build.sh" "$root/build-portable" -DPARABOLA_PORTABLE_ARITHMETIC=ON \
+    -DPARABOLA_GUI=OFF -DPARABOLA_BENCH=OFF
+(cd "$root/build-portable" && ctest --output-on-failure -j "$(nproc)")
 
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
 
@@ -15,3 +20,5 @@ root=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build-asan" && ctest --output-on-failure -j "$(nproc)")
+
+"$root/scripts/arm64.sh" "$root/build-arm64"

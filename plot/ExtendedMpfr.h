@@ -17,7 +17,7 @@
 namespace extended_mpfr {
 
 constexpr mpfr_prec_t Precision = 64; // the x87's significand
-constexpr mpfr_prec_t Wide = 256;     // intermediate steps that the x87 rounds only once
+constexpr mpfr_prec_t Wide = 128;     // intermediate steps that the x87 rounds only once
 // MPFR's exponents are those of significands in [1/2, 1): the x87's largest finite value is
 // just below 2^16384, its smallest denormal 2^-16445.
 constexpr mpfr_exp_t MinExponent = -16444;

@@ -1,13 +1,17 @@
 #!/bin/bash
-# Installs the Debian packages the build, the program and the tests need, if any is missing.
+# Installs the Debian packages that are missing: those that building and running need, and
+# with --test those that the tests, the fuzzing, the packaging checks and the real-window
+# tests need too.
+#   install-deps.sh [--test]
 set -euo pipefail
 
-packages=(
-    build-essential cmake g++ clang libclang-rt-dev clang-format
-    googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-liberation2
-)
+packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
+if [[ "${1:-}" == --test ]]; then
+    packages+=(
+        clang libclang-rt-dev clang-format googletest libgtest-dev libbenchmark-dev libmpfr-dev
+        libx11-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-liberation2
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

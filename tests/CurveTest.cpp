@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cmath>
 
 namespace {
 
@@ -22,12 +22,11 @@ template <typename F> std::string FaultOf(F&& call) {
 
 TEST(Extended, TwoThirdsHasTheExactBits) {
     const long double value = TwoThirds();
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, &value, 8);
-    std::memcpy(&signExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    EXPECT_EQ(significand, 0xAAAAAAAAAAAAAAABull);
-    EXPECT_EQ(signExponent, 0x3FFE);
+    EXPECT_EQ(value, ExtendedFromBits(0x3FFE, 0xAAAAAAAAAAAAAAABull));
+    int exponent = 0;
+    const long double significand = std::frexp(value, &exponent); // in [1/2, 1)
+    EXPECT_EQ(exponent, 0);
+    EXPECT_EQ(static_cast<std::uint64_t>(std::ldexp(significand, 64)), 0xAAAAAAAAAAAAAAABull);
     EXPECT_NE(value, static_cast<long double>(2.0 / 3.0)); // not narrowed through double
 }
 
@@ -86,7 +85,7 @@ TEST(Curve, InitialEntriesGiveTheWorkedRows) {
 // A row within a few units in the last place of a half-integer: it rounds as the x87
 // sequence does (glibc's expl/logl would give 365).
 TEST(Curve, NearHalfIntegerRoundsAsTheX87Does) {
-    const PlotState state = Entries(-2, -0.781L, 4, 25);
+    const PlotState state = Entries(-2, -0xc.7ef9db22d0e5604p-4L, 4, 25); // -0.781
     EXPECT_EQ(YAxis(state, 440), 366);
 }
 

@@ -94,13 +94,13 @@ TEST(ValReal, AcceptedFormsConvertToTheNearestExtended) {
         {"2.", 2.0L},
         {".", 0.0L},
         {"e5", 0.0L},
-        {"  +1.25E-2", 0.0125L},
-        {"-0.781", -0.781L},
-        {"0.1", 0.1L},
+        {"  +1.25E-2", 0xc.ccccccccccccccdp-10L}, // exact extended values, written in hex
+        {"-0.781", -0xc.7ef9db22d0e5604p-4L},
+        {"0.1", 0xc.ccccccccccccccdp-7L},
         {"000123.4500e+02", 12345.0L},
         {"1e-5000", 0.0L},
-        {"1.18973149535723176502e+4932", 1.18973149535723176502e+4932L},
-        {"3.64519953188247460253e-4951", 3.64519953188247460253e-4951L}, // smallest denormal
+        {"1.18973149535723176502e+4932", 0xf.fffffffffffffffp+16380L}, // the largest
+        {"3.64519953188247460253e-4951", 0x1p-16445L},                 // the smallest denormal
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Real(c.text), c.value) << '"' << c.text << '"';
@@ -109,7 +109,7 @@ TEST(ValReal, AcceptedFormsConvertToTheNearestExtended) {
 
 TEST(ValReal, LongTextsRoundCorrectly) {
     // Texts far longer than the digits kept for rounding.
-    EXPECT_EQ(Real("0.1" + std::string(20000, '0') + "1"), 0.1L);
+    EXPECT_EQ(Real("0.1" + std::string(20000, '0') + "1"), 0xc.ccccccccccccccdp-7L);
     EXPECT_EQ(Real(std::string(30000, '0') + "7"), 7.0L);
     EXPECT_EQ(Real("1" + std::string(4000, '0') + "e-4000"), 1.0L);
     // 2^64 + 1 is halfway between two extended values (2^64 and 2^64 + 2): the exact tie

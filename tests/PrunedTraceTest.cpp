@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -69,10 +70,18 @@ PlotState FarLeft(std::mt19937& random, std::int32_t distance, std::int32_t near
     return state;
 }
 
+// 600 entries; PARABOLA_FAR_LEFT_ENTRIES sets another count (the emulated ARM run takes a
+// tenth: each full walk there costs forty times as much).
+int FarLeftEntries() {
+    const char* count = std::getenv("PARABOLA_FAR_LEFT_ENTRIES");
+    return count != nullptr ? std::atoi(count) : 600;
+}
+
 TEST(PrunedTrace, MatchesTheFullWalkOnRandomFarLeftEntries) {
     std::mt19937 random(4242);
     int boundaryOpen = 0, boundaryClosed = 0;
-    for (int i = 0; i < 600; ++i) {
+    const int entries = FarLeftEntries();
+    for (int i = 0; i < entries; ++i) {
         const std::int32_t distance = std::uniform_int_distribution(3, 6000)(random);
         const std::int32_t nearRow = std::array{0, 100, 385}[i % 3];
         const PlotState state = FarLeft(random, distance, nearRow);

@@ -1,0 +1,30 @@
+// Prints the rows of every column 0..456 for random entries, one entry a line:
+//   A B_TEXT C SCALE B_BITS ROW0 ... ROW456
+// B_BITS is the converted b as a hexadecimal float; a row that faults is printed as F and
+// the fault kind's number. The agreement test compares these with the other arithmetic.
+#include "AgreementEntries.h"
+#include "Curve.h"
+#include "Entry.h"
+#include "FloatFault.h"
+
+#include <cstdio>
+
+int main() {
+    for (const EntryTexts& texts : AgreementEntries()) {
+        PlotState state;
+        if (ReadEntries(texts, state)) {
+            return 1;
+        }
+        std::printf("%s %s %s %s %La", texts.a.c_str(), texts.b.c_str(), texts.c.c_str(),
+                    texts.scale.c_str(), state.B);
+        for (std::int32_t column = 0; column < Geometry::PlotRight; ++column) {
+            try {
+                std::printf(" %d", YAxis(state, column));
+            } catch (const FloatFault& fault) {
+                std::printf(" F%d", static_cast<int>(fault.kind()));
+            }
+        }
+        std::printf("\n");
+    }
+    return 0;
+}

@@ -1,0 +1,104 @@
+// The portable arithmetic against the x87: the rows of every column for the agreement
+// entries, as the x87 build prints them (AGREEMENT_ROWS), must be this build's rows but for
+// near-ties, rows whose exact height lies within a few units in the last place of a
+// half-integer, where the x87's logarithm and exponential, not always correctly rounded, may
+// land on the other side.
+#include "AgreementEntries.h"
+#include "Curve.h"
+#include "Extended.h"
+#include "FloatFault.h"
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// How far the exact height at a column lies from the nearest half-integer, in units in the
+// last place of the extended height (a * scale * (x - b)^(2/3), before c * scale is added).
+double UlpsFromHalfInteger(const PlotState& state, std::int32_t column) {
+    const long double d = Subtract(Divide(column - 228.0L, state.Scale), state.B); // exact ops
+    MPFR_DECL_INIT(power, 256);
+    MPFR_DECL_INIT(exponent23, 64);
+    MPFR_DECL_INIT(height, 256);
+    MPFR_DECL_INIT(distance, 256);
+    mpfr_set_ld(power, d, MPFR_RNDN);
+    mpfr_log(power, power, MPFR_RNDN);
+    mpfr_set_ld(exponent23, TwoThirds(), MPFR_RNDN); // the extended 2/3, exactly
+    mpfr_mul(power, power, exponent23, MPFR_RNDN);
+    mpfr_exp(power, power, MPFR_RNDN);
+    mpfr_mul_si(height, power, std::int64_t{state.A} * state.Scale, MPFR_RNDN);
+    const mpfr_exp_t exponent = mpfr_get_exp(height);
+    mpfr_add_si(height, height, std::int64_t{state.C} * state.Scale, MPFR_RNDN);
+    mpfr_sub_d(distance, height, 0.5, MPFR_RNDN);
+    mpfr_rint(distance, distance, MPFR_RNDN);
+    mpfr_add_d(distance, distance, 0.5, MPFR_RNDN);
+    mpfr_sub(distance, height, distance, MPFR_RNDN); // from the nearest half-integer
+    mpfr_abs(distance, distance, MPFR_RNDN);
+    mpfr_mul_2si(distance, distance, 64 - exponent, MPFR_RNDN); // in units of 2^(exponent-64)
+    return mpfr_get_d(distance, MPFR_RNDN);
+}
+
+std::string RowText(const PlotState& state, std::int32_t column) {
+    try {
+        return std::to_string(YAxis(state, column));
+    } catch (const FloatFault& fault) {
+        return "F" + std::to_string(static_cast<int>(fault.kind()));
+    }
+}
+
+TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
+    constexpr double NearTieUlps = 4;
+    constexpr int MostDifferences = 10;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(AGREEMENT_ROWS, "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+        output.append(buffer, n);
+    }
+    std::istringstream lines(output);
+    const std::vector<EntryTexts> entries = AgreementEntries();
+    long compared = 0, differences = 0;
+    double nearest = 0;
+    for (const EntryTexts& texts : entries) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << "the x87 rows end early";
+        std::istringstream fields(line);
+        EntryTexts printed;
+        std::string bits;
+        fields >> printed.a >> printed.b >> printed.c >> printed.scale >> bits;
+        ASSERT_EQ(printed.b, texts.b);
+        PlotState state;
+        ASSERT_FALSE(ReadEntries(texts, state).has_value());
+        char ownBits[64];
+        std::snprintf(ownBits, sizeof ownBits, "%La", state.B);
+        EXPECT_EQ(bits, ownBits) << "b = " << texts.b;
+        for (std::int32_t column = 0; column < Geometry::PlotRight; ++column) {
+            std::string x87;
+            fields >> x87;
+            const std::string own = RowText(state, column);
+            ++compared;
+            if (own == x87) {
+                continue;
+            }
+            ++differences;
+            const std::string where = texts.a + " " + texts.b + " " + texts.c + " " + texts.scale +
+                                      " column " + std::to_string(column);
+            ASSERT_TRUE(own[0] != 'F' && x87[0] != 'F') << where << ": " << own << " " << x87;
+            EXPECT_EQ(std::abs(std::stoi(own) - std::stoi(x87)), 1) << where;
+            const double ulps = UlpsFromHalfInteger(state, column);
+            nearest = std::max(nearest, ulps);
+            EXPECT_LE(ulps, NearTieUlps) << where << ": not a near-tie";
+        }
+    }
+    std::cout << differences << " of " << compared << " rows differ, each within " << nearest
+              << " units in the last place of a half-integer\n";
+    EXPECT_LE(differences, MostDifferences);
+}
+
+} // namespace
