@@ -16,20 +16,41 @@ template <typename Check> std::int32_t Height(const PlotState& state, long doubl
     return Round<Check>(Add<Check>(Multiply<Check>(p, k), m));
 }
 
+// What caused a fault of the height at x: x left of the vertex (with a negative scale every
+// column right of the vertex lands there), or a height beyond the 32-bit range.
+FloatFault::Cause CauseAt(const PlotState& state, long double x) {
+    if (!(x >= state.B)) {
+        return state.Scale < 0 ? FloatFault::Cause::NegativeScale : FloatFault::Cause::LeftOfVertex;
+    }
+    return FloatFault::Cause::HeightOutOfRange;
+}
+
 } // namespace
 
 std::int32_t Parabola(const PlotState& state, long double x) {
-    return Checked([&](auto check) { return Height<decltype(check)>(state, x); });
+    try {
+        return Checked([&](auto check) { return Height<decltype(check)>(state, x); });
+    } catch (const FloatFault& fault) {
+        throw FloatFault(fault.kind(), CauseAt(state, x));
+    }
 }
 
 // Flattened: the arithmetic is a few instructions an operation, and the calls between them
 // would cost as much again.
 [[gnu::flatten]] std::int32_t YAxis(const PlotState& state, std::int32_t X) {
     const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
-    const std::int32_t height = Checked([&](auto check) {
-        using Check = decltype(check);
-        return Height<Check>(state, Divide<Check>(static_cast<long double>(t), state.Scale));
-    });
+    std::int32_t height;
+    try {
+        height = Checked([&](auto check) {
+            using Check = decltype(check);
+            return Height<Check>(state, Divide<Check>(static_cast<long double>(t), state.Scale));
+        });
+    } catch (const FloatFault& fault) {
+        throw FloatFault(fault.kind(),
+                         state.Scale == 0
+                             ? FloatFault::Cause::ScaleZero
+                             : CauseAt(state, Divide(static_cast<long double>(t), state.Scale)));
+    }
     const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));
 }

@@ -2,6 +2,7 @@
 
 #include "Curve.h"
 #include "Extended.h"
+#include "FloatFault.h"
 
 #include <cstdint>
 
@@ -85,8 +86,12 @@ bool InSegmentAfter(const PlotState& state, std::int32_t first, std::int32_t las
 } // namespace
 
 std::int32_t StartColumn(const PlotState& state) {
-    const long double vertex = Multiply(static_cast<long double>(state.Scale), state.B);
-    return Round(Add(Add(vertex, Geometry::OriginColumn), 1.0L));
+    try {
+        const long double vertex = Multiply(static_cast<long double>(state.Scale), state.B);
+        return Round(Add(Add(vertex, Geometry::OriginColumn), 1.0L));
+    } catch (const FloatFault& fault) {
+        throw FloatFault(fault.kind(), FloatFault::Cause::VertexFarAway);
+    }
 }
 
 void TraceEveryColumn(PlotState& state, Canvas& canvas) {

@@ -181,7 +181,7 @@ long double ConvertReal(const RealSyntax& syntax) {
         return zero; // below half the smallest denormal
     }
     if (syntax.exponent > 4933) {
-        throw FloatFault(FloatFault::Kind::Overflow); // at least 10^4933
+        throw FloatFault(FloatFault::Kind::Overflow, FloatFault::Cause::BOutOfRange); // >= 10^4933
     }
     std::string normal = syntax.negative ? "-0." : "0.";
     normal += syntax.digits;
@@ -189,5 +189,9 @@ long double ConvertReal(const RealSyntax& syntax) {
         normal += '1'; // keeps the rounding direction of the dropped digits
     }
     normal += 'e' + std::to_string(syntax.exponent);
-    return DecimalToExtended(normal.c_str());
+    try {
+        return DecimalToExtended(normal.c_str());
+    } catch (const FloatFault& fault) {
+        throw FloatFault(fault.kind(), FloatFault::Cause::BOutOfRange);
+    }
 }

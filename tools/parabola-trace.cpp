@@ -1,11 +1,22 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
-// drawing surface, one a line.
+// drawing surface, one a line; with --png, also writes the picture of the plot area.
 #include "Entry.h"
+#include "FaultExplanation.h"
 #include "FloatFault.h"
+#include "PlotArea.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
 
+#if PARABOLA_TRACE_PNG
+#include "ImageCanvas.h"
+#include "PlotPicture.h"
+
+#include <QSaveFile>
+#endif
+
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -48,16 +59,101 @@ const char* Explain(EntryProblem problem) {
     return "malformed";
 }
 
+constexpr const char* Usage = "usage: parabola-trace [--png FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+                              "       parabola-trace --help | --version\n";
+
+// Passes every call on to two canvases: the record that is printed and the picture.
+class BothCanvases : public Canvas {
+  public:
+    BothCanvases(Canvas& first, Canvas& second) : first_(first), second_(second) {}
+    void SetPenColor(Color color) override {
+        Each([&](Canvas& c) { c.SetPenColor(color); });
+    }
+    void SetPenWidth(int width) override {
+        Each([&](Canvas& c) { c.SetPenWidth(width); });
+    }
+    void SetBrushColor(Color color) override {
+        Each([&](Canvas& c) { c.SetBrushColor(color); });
+    }
+    void MoveTo(std::int32_t X, std::int32_t Y) override {
+        Each([&](Canvas& c) { c.MoveTo(X, Y); });
+    }
+    void LineTo(std::int32_t X, std::int32_t Y) override {
+        Each([&](Canvas& c) { c.LineTo(X, Y); });
+    }
+    void Rectangle(int left, int top, int right, int bottom) override {
+        Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
+    }
+
+  private:
+    template <typename Call> void Each(Call call) {
+        call(first_);
+        call(second_);
+    }
+    Canvas& first_;
+    Canvas& second_;
+};
+
+// Writes the picture of the plot area as PNG, whole or not at all.
+bool WritePicture(Canvas& canvas, const char* file) {
+#if PARABOLA_TRACE_PNG
+    const auto& image = static_cast<ImageCanvas&>(canvas).image();
+    QSaveFile out(QString::fromLocal8Bit(file));
+    if (out.open(QIODevice::WriteOnly) && PlotPicture(image).save(&out, "PNG") && out.commit()) {
+        return true;
+    }
+    std::cerr << "parabola-trace: cannot write " << file << ": "
+              << out.errorString().toLocal8Bit().constData() << "\n";
+#else
+    (void)canvas;
+    (void)file;
+#endif
+    return false;
+}
+
+std::unique_ptr<Canvas> PictureCanvas() {
+#if PARABOLA_TRACE_PNG
+    return std::make_unique<ImageCanvas>(QSize(Geometry::ClientWidth, Geometry::PlotBottom));
+#else
+    return nullptr;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << Usage
+                  << "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
+                     "prints every drawing call.\n"
+                     "  --png FILE  also write the picture of the plot area as PNG\n"
+                     "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
+                     "64 wrong arguments.\n";
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "parabola-trace " PARABOLA_VERSION "\n";
+        return 0;
+    }
+    const char* png = nullptr;
+    if (argc == 7 && std::strcmp(argv[1], "--png") == 0) {
+        png = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 5) {
-        std::cerr << "usage: parabola-trace A_TEXT B_TEXT C_TEXT SCALE_TEXT\n";
+        std::cerr << Usage;
+        return 64;
+    }
+    std::unique_ptr<Canvas> picture;
+    if (png != nullptr && !(picture = PictureCanvas())) {
+        std::cerr << "parabola-trace: this build writes no pictures\n";
         return 64;
     }
     PlotState state;
-    RecordingCanvas canvas;
+    RecordingCanvas record;
     std::string fault;
+    FloatFault::Cause cause = FloatFault::Cause::Unknown;
     try {
         if (const auto rejection = ReadEntries({argv[1], argv[2], argv[3], argv[4]}, state)) {
             std::cerr << "parabola-trace: field " << FieldName(rejection->field) << ": "
@@ -65,15 +161,28 @@ int main(int argc, char** argv) {
                       << "\n";
             return 2;
         }
-        Trace(state, canvas);
+        if (picture) {
+            PaintPlotArea(*picture); // as "Parabola" paints it before the draw
+            BothCanvases both(record, *picture);
+            Trace(state, both);
+        } else {
+            Trace(state, record);
+        }
     } catch (const FloatFault& error) {
         fault = error.what(); // the calls made before it stand
+        cause = error.cause();
     }
-    for (const CanvasCall& call : canvas.calls) {
+    for (const CanvasCall& call : record.calls) {
         std::cout << call << '\n';
+    }
+    if (png != nullptr && !WritePicture(*picture, png)) {
+        return 1;
     }
     if (!fault.empty()) {
         std::cout << "Fault: " << fault << '\n';
+        if (*FaultExplanation(cause) != '\0') {
+            std::cerr << FaultExplanation(cause) << '\n';
+        }
         return 1;
     }
     return 0;

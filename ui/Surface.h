@@ -26,6 +26,8 @@ class Surface : public QWidget, public Canvas {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The menu key and Shift+F10 open the context menu, as a right click does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Changed();

@@ -2,15 +2,23 @@
 
 #include "Curve.h"
 #include "EntryMessage.h"
+#include "FaultExplanation.h"
 #include "FloatFault.h"
 #include "PlotArea.h"
+#include "PlotPicture.h"
 #include "Trace.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 TForm1* Form1 = nullptr;
 PlotState Plot;
@@ -26,6 +34,7 @@ namespace {
 
 const QString Prompt =
     QStringLiteral("Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).");
+const QString EmptyPlot = QStringLiteral("Prázdná oblast grafu s osou x a osou y.");
 
 } // namespace
 
@@ -48,6 +57,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), color_(clBtnFace()) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(200, 104);
     ClientArea->Fill(color_);
+    // The plot area's menu: its actions, shown by a right click or the keyboard's menu keys
+    // once the plotting look has enabled them.
+    ClientArea->addAction(CopyPicture);
+    ClientArea->addAction(SavePicture);
     FormCreate();
 }
 
@@ -93,10 +106,66 @@ void TForm1::Parabola1Click() {
     }
     PaintPlotArea(*Form1->ClientArea);
     Form1->StatusBar1->showMessage(Prompt);
+    Form1->CopyPicture->setEnabled(true);
+    Form1->SavePicture->setEnabled(true);
+    Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Form1->curves_.clear();
+    Form1->Describe(EmptyPlot);
 }
 
 void TForm1::Button3Click() {
     PaintPlotArea(*Form1->ClientArea);
+    Form1->curves_.clear();
+    Form1->Describe(EmptyPlot);
+}
+
+void TForm1::Describe(const QString& description) {
+    ClientArea->setAccessibleDescription(description);
+}
+
+void TForm1::CopyPictureClick() {
+    QGuiApplication::clipboard()->setImage(PlotPicture(Form1->ClientArea->image()));
+}
+
+void TForm1::SavePictureClick() {
+    QString folder = lastSaveFolder_;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), folder,
+                       QStringLiteral("Obrázky PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("parabola.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    SavePictureTo(dialog.selectedFiles().constFirst());
+}
+
+bool TForm1::SavePictureTo(const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && PlotPicture(ClientArea->image()).save(&file, "PNG") &&
+        file.commit()) {
+        lastSaveFolder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
+    // QSaveFile removes what it wrote, and an existing file stays as it was.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    QString reason;
+    if (!folder.isDir()) {
+        reason = QStringLiteral("Složka „%1“ neexistuje.")
+                     .arg(QDir::toNativeSeparators(folder.filePath()));
+    } else if (!folder.isWritable()) {
+        reason = QStringLiteral("Do složky „%1“ nelze zapisovat (chybí oprávnění).")
+                     .arg(QDir::toNativeSeparators(folder.filePath()));
+    } else {
+        reason = QStringLiteral("Zápis se nezdařil, například pro plný disk.");
+    }
+    QMessageBox::warning(this, QCoreApplication::applicationName(),
+                         QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.\n%2\n(%3)")
+                             .arg(QDir::toNativeSeparators(path), reason, file.errorString()));
+    return false;
 }
 
 void TForm1::Button1Click() {
@@ -115,9 +184,20 @@ void TForm1::Button1Click() {
             return;
         }
         Trace(Plot, *Form1->ClientArea);
+        Form1->curves_.append(QStringLiteral("a = %1, b = %2, c = %3, měřítko %4")
+                                  .arg(Form1->Edit1->text(), Form1->Edit2->text(),
+                                       Form1->Edit3->text(), Form1->Edit4->text()));
+        Form1->Describe(QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro %1.")
+                            .arg(Form1->curves_.join(QStringLiteral("; pro "))));
     } catch (const FloatFault& fault) {
         // The trace ends where the fault stopped it; what it drew stays.
-        QMessageBox::critical(Form1, QCoreApplication::applicationName(),
-                              QString::fromLatin1(fault.what()) + QLatin1Char('.'));
+        const QString message = QString::fromLatin1(fault.what()) + QLatin1Char('.');
+        const QString explanation = QString::fromUtf8(FaultExplanation(fault.cause()));
+        Form1->Describe(
+            QStringLiteral("Kreslení skončilo chybou: %1 %2").arg(message, explanation));
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                        QMessageBox::Ok, Form1);
+        box.setInformativeText(explanation);
+        box.exec();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -30,12 +31,24 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void Button3Click();
     void Button1Click();
     void FormCreate();
+    // The plot area's picture to the clipboard, or to a PNG file the user chooses.
+    void CopyPictureClick();
+    void SavePictureClick();
+
+    // Writes the plot area's picture to `path` as PNG, whole or not at all; a failure is
+    // reported in a warning box.
+    bool SavePictureTo(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The accessible description of the plot area: what it shows now.
+    void Describe(const QString& description);
+
     QColor color_;
+    QStringList curves_;     // the entries of the curves drawn since the area was painted
+    QString lastSaveFolder_; // where the last picture was saved
 };
 
 // The window, set as soon as its construction begins.
