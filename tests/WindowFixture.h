@@ -13,7 +13,7 @@
 // What a message box showed before the test answered it.
 struct Report {
     bool shown = false;
-    QString title, text;
+    QString title, text, informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -40,6 +40,7 @@ class WindowTest : public ::testing::Test {
                 report->shown = true;
                 report->title = box->windowTitle();
                 report->text = box->text();
+                report->informative = box->informativeText();
                 report->icon = box->icon();
                 box->accept();
                 timer->stop();

@@ -40,6 +40,33 @@ rm -f /tmp/trace_err.$$
 "${tool[@]}" 2 -2 -2 >/dev/null 2>&1; rc=$?
 check "usage" 64 "$rc"
 
+out=$("${tool[@]}" --version); rc=$?
+check "version" "0 parabola-trace 1.0.0" "$rc $out"
+out=$("${tool[@]}" --help); rc=$?
+check "help exit" 0 "$rc"
+check "help usage" "usage: parabola-trace [--png FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT" \
+    "$(head -1 <<<"$out")"
+
+# A fault's cause is explained on stderr; stdout keeps the fault line alone.
+out=$("${tool[@]}" 2 -2 -2 0 2>&1 >/dev/null)
+[[ "$out" == *"Měřítko je 0"* ]] || { echo "FAIL: no explanation of scale 0: [$out]"; failures=$((failures + 1)); }
+
+# --png writes the picture, also after a fault, and no file for a rejection or a wrong count.
+work=$(mktemp -d)
+if "${tool[@]}" --png "$work/probe.png" 2 -2 -2 25 >/dev/null 2>&1; then
+    out=$("${tool[@]}" --png "$work/plot.png" 2 -2 -2 25 | grep -c LineTo)
+    check "png keeps the lines" 191 "$out"
+    [[ $(head -c 8 "$work/plot.png" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] ||
+        { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
+    "${tool[@]}" --png "$work/fault.png" 2000000 -2 0 1000 >/dev/null 2>&1; rc=$?
+    check "png after a fault" "1 yes" "$rc $([[ -s "$work/fault.png" ]] && echo yes)"
+    "${tool[@]}" --png "$work/rejected.png" 2 '-2,5' -2 25 >/dev/null 2>&1; rc=$?
+    check "png of a rejection" "2 no" "$rc $([[ -e "$work/rejected.png" ]] && echo yes || echo no)"
+    "${tool[@]}" --png "$work/count.png" 2 -2 -2 >/dev/null 2>&1; rc=$?
+    check "png with a wrong count" "64 no" "$rc $([[ -e "$work/count.png" ]] && echo yes || echo no)"
+fi
+rm -rf "$work"
+
 if ((failures)); then
     echo "$failures failed"
     exit 1

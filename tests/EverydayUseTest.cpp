@@ -1,0 +1,322 @@
+// The plot's picture (context menu, clipboard, Ctrl+S, the trace tool's --png), Enter in the
+// entry fields, the explanation of each fault, and what a screen reader reads.
+#include "WindowFixture.h"
+
+#include "FaultExplanation.h"
+#include "PlotPicture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+class EverydayUseTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->Parabola1->trigger();
+    }
+
+    void SetEntries(const char* a, const char* b, const char* c, const char* scale) {
+        form->Edit1->setText(QString::fromUtf8(a));
+        form->Edit2->setText(QString::fromUtf8(b));
+        form->Edit3->setText(QString::fromUtf8(c));
+        form->Edit4->setText(QString::fromUtf8(scale));
+    }
+
+    Report Draw() {
+        return Answering([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+    }
+
+    QImage Picture() const { return PlotPicture(form->ClientArea->image()); }
+
+    bool HasLime() const {
+        const QImage picture = Picture();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((picture.pixel(x, y) & 0xFFFFFF) == 0x00FF00) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Runs `open`, which opens a popup menu, and returns the menu's item texts; then
+    // triggers the item `choose` (or none when empty).
+    template <typename Open> QStringList MenuItems(Open open, const QString& choose = {}) {
+        QStringList items;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                items << action->text();
+                if (action->text() == choose && action->isEnabled()) {
+                    chosen = action;
+                }
+            }
+            menu->close();
+            if (chosen != nullptr) {
+                chosen->trigger();
+            }
+        });
+        open();
+        QApplication::processEvents();
+        return items;
+    }
+
+    // Runs `action`, answering the file dialog it opens with `path` (or cancelling it when
+    // empty); returns the dialog's title and the file it proposed.
+    template <typename Action> QStringList AnsweringSave(Action action, const QString& path) {
+        QStringList seen;
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                seen << dialog->windowTitle() << dialog->selectedFiles().value(0);
+                if (path.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(path);
+                    static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own, which saves
+                }
+            }
+        });
+        timer->start();
+        action();
+        delete timer;
+        return seen;
+    }
+
+    QString Description() const {
+        return QAccessible::queryAccessibleInterface(form->ClientArea)
+            ->text(QAccessible::Description);
+    }
+};
+
+TEST_F(EverydayUseTest, ThePlotAreaHasAMenuOnlyInThePlottingLook) {
+    const QStringList expected{QStringLiteral("Kopírovat obrázek"),
+                               QStringLiteral("Uložit obrázek…")};
+    const QPoint inside(200, 200);
+    EXPECT_EQ(MenuItems([&] {
+                  QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                          form->ClientArea->mapToGlobal(inside));
+                  QApplication::sendEvent(form->ClientArea, &event);
+              }),
+              expected);
+    for (auto key :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        EXPECT_EQ(MenuItems([&] { QTest::keyClick(form->ClientArea, key.first, key.second); }),
+                  expected);
+    }
+
+    TForm1 fresh; // still in the picture look
+    fresh.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(MenuItems([&] {
+                    QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                            fresh.ClientArea->mapToGlobal(inside));
+                    QApplication::sendEvent(fresh.ClientArea, &event);
+                }).isEmpty());
+    EXPECT_FALSE(fresh.SavePicture->isEnabled());
+    Form1 = form.get();
+}
+
+TEST_F(EverydayUseTest, CopyPutsThePlotAreaOnTheClipboard) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    QGuiApplication::clipboard()->clear();
+    const QPoint inside(100, 300);
+    MenuItems(
+        [&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                    form->ClientArea->mapToGlobal(inside));
+            QApplication::sendEvent(form->ClientArea, &event);
+        },
+        QStringLiteral("Kopírovat obrázek"));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(457, 286)); // rows 99 (the frame's top) to 384
+    const QImage surface = form->ClientArea->image();
+    for (int y = 0; y < copied.height(); ++y) {
+        for (int x = 0; x < copied.width(); ++x) {
+            ASSERT_EQ(copied.pixel(x, y) & 0xFFFFFF, surface.pixel(x, y + 99) & 0xFFFFFF)
+                << x << "," << y;
+        }
+    }
+    EXPECT_EQ(copied.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);          // the frame
+    EXPECT_EQ(copied.pixel(180, 286 - 99) & 0xFFFFFF, 0x00FF00u); // the curve's first point
+}
+
+TEST_F(EverydayUseTest, CtrlSSavesAPngWhereTheUserChooses) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("krivka.png"));
+    const QStringList seen =
+        AnsweringSave([&] { QTest::keyClick(form->Edit1, Qt::Key_S, Qt::ControlModifier); }, path);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], QStringLiteral("Uložit obrázek"));
+    EXPECT_TRUE(seen[1].endsWith(QStringLiteral("/parabola.png"))) << seen[1].toStdString();
+    QImage saved(path, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              Picture().convertToFormat(QImage::Format_RGB32));
+    // The next dialog starts in the folder of the last save; cancelling writes nothing.
+    const QStringList again = AnsweringSave([&] { form->SavePicture->trigger(); }, QString());
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(again[1], folder.filePath(QStringLiteral("parabola.png")));
+}
+
+TEST_F(EverydayUseTest, ASaveIntoAMissingFolderLeavesNoFileAndSaysWhyInCzech) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("chybi/parabola.png"));
+    const Report report = Answering([&] { form->SavePictureTo(missing); });
+    EXPECT_TRUE(report.shown);
+    EXPECT_EQ(report.icon, QMessageBox::Warning);
+    EXPECT_TRUE(report.text.contains(QStringLiteral("Obrázek se nepodařilo uložit do souboru")));
+    EXPECT_TRUE(report.text.contains(missing));
+    EXPECT_TRUE(report.text.contains(QStringLiteral("neexistuje")));
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(EverydayUseTest, ASaveDeniedLeavesTheOldFileAsItWas) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder";
+    }
+    QTemporaryDir folder;
+    const QString locked = folder.filePath(QStringLiteral("zamceno"));
+    QDir().mkdir(locked);
+    const QString existing = locked + QStringLiteral("/parabola.png");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const Report denied = Answering([&] { form->SavePictureTo(existing); });
+    EXPECT_TRUE(denied.text.contains(QStringLiteral("oprávnění")));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files).size(), 1);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(EverydayUseTest, EnterInAnyFieldDraws) {
+    for (QLineEdit* edit : {form->Edit1, form->Edit2, form->Edit3, form->Edit4}) {
+        for (auto key : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            form->Button3Click();
+            SetEntries("2", "-2", "-2", "25");
+            const Report report = Answering([&] { QTest::keyClick(edit, key.first, key.second); });
+            EXPECT_FALSE(report.shown);
+            EXPECT_TRUE(HasLime()) << edit->objectName().toStdString();
+        }
+    }
+    SetEntries("2", "-2,5", "-2", "25"); // malformed: the same report as "Kresli" gives
+    const Report report = Answering([&] { QTest::keyClick(form->Edit3, Qt::Key_Return); });
+    EXPECT_TRUE(report.shown);
+    EXPECT_EQ(report.icon, QMessageBox::Warning);
+    EXPECT_EQ(form->focusWidget(), form->Edit2);
+}
+
+TEST_F(EverydayUseTest, EachFaultIsExplainedByItsCause) {
+    using Cause = FloatFault::Cause;
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* scale;
+        const char* message;
+        Cause cause;
+    } cases[] = {
+        {"2", "-2", "-2", "0", "Floating point division by zero.", Cause::ScaleZero},
+        {"2", "-2", "-2", "-25", "Invalid floating point operation.", Cause::NegativeScale},
+        {"2", "-9e7", "-2", "100", "Invalid floating point operation.", Cause::VertexFarAway},
+        {"2", "1e5000", "-2", "25", "Floating point overflow.", Cause::BOutOfRange},
+        {"2000000", "-2", "0", "1000", "Invalid floating point operation.",
+         Cause::HeightOutOfRange},
+    };
+    QStringList explanations;
+    for (const auto& c : cases) {
+        SetEntries(c.a, c.b, c.c, c.scale);
+        const Report report = Draw();
+        const QString explanation = QString::fromUtf8(FaultExplanation(c.cause));
+        EXPECT_EQ(report.icon, QMessageBox::Critical) << c.scale;
+        EXPECT_EQ(report.text, QString::fromLatin1(c.message)) << c.b << " " << c.scale;
+        EXPECT_EQ(report.informative, explanation) << c.b << " " << c.scale;
+        EXPECT_TRUE(Description().contains(report.text));
+        EXPECT_TRUE(Description().contains(explanation));
+        explanations << explanation;
+    }
+    explanations.removeDuplicates();
+    EXPECT_EQ(explanations.size(), std::size(cases)); // each cause its own
+    EXPECT_FALSE(explanations.contains(QString()));
+}
+
+TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
+    const std::pair<QWidget*, QString> names[] = {
+        {form->Edit1, QStringLiteral("a")},
+        {form->Edit2, QStringLiteral("b")},
+        {form->Edit3, QStringLiteral("c")},
+        {form->Edit4, QStringLiteral("Měřítko")},
+        {form->Image1, QStringLiteral("y = a·(x − b)^(2/3) + c")},
+        {form->ClientArea, QStringLiteral("Graf")},
+    };
+    for (const auto& [widget, name] : names) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name)
+            << widget->objectName().toStdString();
+    }
+    const QString empty = QStringLiteral("Prázdná oblast grafu s osou x a osou y.");
+    EXPECT_EQ(Description(), empty);
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    EXPECT_EQ(Description(), QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, "
+                                            "c = -2, měřítko 25."));
+    SetEntries("-1", "0.5", "3", "40");
+    Draw();
+    EXPECT_TRUE(
+        Description().endsWith(QStringLiteral("; pro a = -1, b = 0.5, c = 3, měřítko 40.")));
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_EQ(Description(), empty);
+}
+
+// The trace tool's picture is the window's, pixel for pixel, also when a fault ends the trace.
+TEST_F(EverydayUseTest, TheTraceToolDrawsTheWindowsPicture) {
+    const std::array<const char*, 4> entries[] = {
+        {"2", "-2", "-2", "25"},  {"-3", "1.5", "4", "10"},
+        {"1", "-8e7", "0", "25"}, {"2000000", "-2", "0", "1000"}, // faults part way
+        {"2", "-2", "-2", "0"},                                   // faults at once
+    };
+    QTemporaryDir folder;
+    for (const auto& e : entries) {
+        form->Parabola1->trigger();
+        SetEntries(e[0], e[1], e[2], e[3]);
+        Draw();
+        const QString path = folder.filePath(QStringLiteral("trace.png"));
+        QFile::remove(path);
+        QProcess tool;
+        tool.start(QStringLiteral(PARABOLA_TRACE),
+                   {QStringLiteral("--png"), path, e[0], e[1], e[2], e[3]});
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        const QImage traced(path, "PNG");
+        ASSERT_FALSE(traced.isNull()) << e[1];
+        EXPECT_EQ(traced.convertToFormat(QImage::Format_RGB32),
+                  Picture().convertToFormat(QImage::Format_RGB32))
+            << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
+    }
+}
+
+} // namespace
