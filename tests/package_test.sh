@@ -1,0 +1,36 @@
+#!/bin/bash
+# The Debian package: cpack builds it, lintian finds nothing but the maintainer's address
+# (which waits for a real one), and both programs run from the unpacked package, so that
+# nothing points back into the build tree.
+#   package_test.sh BUILD_DIR
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/out/parabola_1.0.0_*.deb 2>/dev/null | head -1)
+[[ -n "$deb" ]] || { echo "FAIL: no package"; exit 1; }
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+out=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" |
+    grep -vE "^E: parabola: bogus-mail-host(-in-debian-changelog)? ")
+[[ -z "$out" ]] || fail "lintian: $out"
+dpkg-deb -f "$deb" Section | grep -qx math || fail "section is not math"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no worked-out dependencies"
+file "$(dpkg-deb -x "$deb" "$work/root" && echo "$work/root/usr/bin/parabola")" |
+    grep -q ", stripped" || fail "parabola is not stripped"
+
+out=$("$work/root/usr/bin/parabola-trace" 2 -2 -2 25 | grep -c '^LineTo ')
+[[ "$out" == 191 ]] || fail "the unpacked trace tool drew $out lines, expected 191"
+QT_QPA_PLATFORM=offscreen timeout 5 "$work/root/usr/bin/parabola" >/dev/null 2>&1
+status=$?
+[[ "$status" == 124 ]] || fail "the unpacked program ended with $status instead of running"
+
+if ((failures)); then
+    echo "$failures failed"
+    exit 1
+fi
+echo "package: all checks passed"
