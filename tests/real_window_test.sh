@@ -1,8 +1,16 @@
 #!/bin/bash
 # The real program used as a person would, in a real X window under Xvfb: the start-up look,
 # "Kresli" > "Parabola" and the "Kresli" button by mouse clicks, then a close request.
-#   real_window_test.sh PROGRAM XCLOSE [SCREENSHOT_FOLDER]
+# With --window-manager ENTRY it runs under openbox, as on a desktop: the window must carry
+# the program's icon and the window class that the desktop entry ENTRY names, and closing it
+# through the window manager (as its close button does) must end the program with code 0.
+#   real_window_test.sh [--window-manager ENTRY] PROGRAM XCLOSE [SCREENSHOT_FOLDER]
 set -u
+entry=
+if [[ "${1:-}" == --window-manager ]]; then
+    entry=$2
+    shift 2
+fi
 program=$1
 xclose=$2
 shots=${3:-}
@@ -16,6 +24,7 @@ fail() {
 
 cleanup() {
     [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null
+    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
     [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
@@ -32,10 +41,26 @@ done
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM
 
+if [[ -n "$entry" ]]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    wmctrl -m >/dev/null 2>&1 || { echo "FAIL: openbox did not start"; exit 1; }
+fi
+
 "$program" &
 app=$!
+window=
 for _ in $(seq 100); do
-    xdotool search --name '^Parabola$' >/dev/null 2>&1 && break
+    if [[ -n "$entry" ]]; then
+        window=$(wmctrl -l | awk '$NF == "Parabola" { print $1; exit }')
+    else
+        window=$(xdotool search --name '^Parabola$' 2>/dev/null | head -1)
+    fi
+    [[ -n "$window" ]] && break
     sleep 0.1
 done
 
@@ -60,10 +85,23 @@ wait_for_pixel() { # shot x y colour
     return 1
 }
 
-# The window opens at 200,104; its client area starts below the menu bar.
+# The window opens at 200,104 (a window manager may move it by its frame); its client area
+# starts below the menu bar.
 left=200
 top=104
-wait_for_pixel start $((left + 450)) $((top + 40)) FFFFFF || fail "no white window at 200,104"
+if [[ -n "$entry" ]]; then
+    sleep 0.5 # the window manager maps and frames the window
+    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
+    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [[ -n "$class" && "$class" == "$wanted" ]] ||
+        fail "window class is [$class], the desktop entry names [$wanted]"
+    icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [[ "$icons" == *"Icon (16 x 16)"*"Icon (48 x 48)"* ]] || # (a plain Qt window has none)
+        fail "the window has not the program's icon: [$icons]"
+fi
+wait_for_pixel start $((left + 450)) $((top + 40)) FFFFFF || fail "no white window at $left,$top"
 menu=0
 for y in $(seq $top $((top + 40))); do
     if [[ $(pixel start 450 "$y") == FFFFFF ]]; then
@@ -103,7 +141,11 @@ if [[ -n "$shots" ]]; then
 fi
 
 # A close request, as the window's close button sends it, ends the program with code 0.
-"$xclose" Parabola || fail "no window to close"
+if [[ -n "$entry" ]]; then
+    wmctrl -c Parabola || fail "the window manager found no window to close"
+else
+    "$xclose" Parabola || fail "no window to close"
+fi
 status=timeout
 for _ in $(seq 50); do
     if ! kill -0 "$app" 2>/dev/null; then

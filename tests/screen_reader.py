@@ -1,0 +1,68 @@
+"""What a screen reader reads of the running program through AT-SPI: the names of the
+entry fields and the formula, and the plot area's description before and after a draw,
+with the commands run through their accessible actions, as a screen reader user runs them.
+Prints the tree it read and exits 1 on the first check that fails."""
+import sys
+import time
+
+import pyatspi
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "parabola":
+                return app
+        time.sleep(0.1)
+    sys.exit("FAIL: the program is not on the accessibility bus")
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def find(app, role, name):
+    for node in nodes(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    sys.exit(f"FAIL: no {role} named {name!r}")
+
+
+def act(node):
+    node.queryAction().doAction(0)
+    time.sleep(0.5)
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        sys.exit(f"FAIL: {what}: {got!r}, expected {wanted!r}")
+
+
+app = application()
+for name in ["a", "b", "c", "Měřítko"]:
+    find(app, "text", name)
+find(app, "image", "y = a·(x − b)^(2/3) + c")
+plot = find(app, "filler", "Graf")
+
+act(find(app, "menu item", "Parabola"))
+expect("the plot area after Parabola", plot.description,
+       "Prázdná oblast grafu s osou x a osou y.")
+act(find(app, "push button", "Kresli"))
+expect("the plot area after Kresli", plot.description,
+       "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.")
+
+for node in nodes(app):
+    depth = 0
+    parent = node.parent
+    while parent is not None and parent != app.parent:
+        depth += 1
+        parent = parent.parent
+    print("  " * (depth - 1) + f"[{node.getRoleName()}] {node.name!r}" +
+          (f" — {node.description!r}" if node.description else ""))
+print("screen reader: all checks passed")
