@@ -11,24 +11,8 @@ namespace {
 
 constexpr QRgb Black = 0x000000, Lime = 0x00FF00;
 
-class CommandsTest : public WindowTest {
+class CommandsTest : public PlottingTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        form->Parabola1->trigger();
-    }
-
-    void SetEntries(const char* a, const char* b, const char* c, const char* scale) {
-        form->Edit1->setText(QString::fromUtf8(a));
-        form->Edit2->setText(QString::fromUtf8(b));
-        form->Edit3->setText(QString::fromUtf8(c));
-        form->Edit4->setText(QString::fromUtf8(scale));
-    }
-
-    Report Draw() {
-        return Answering([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
-    }
-
     int CountOf(QRgb colour) const {
         int count = 0;
         for (int y = 0; y < 385; ++y) {

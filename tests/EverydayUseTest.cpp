@@ -17,24 +17,8 @@
 
 namespace {
 
-class EverydayUseTest : public WindowTest {
+class EverydayUseTest : public PlottingTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        form->Parabola1->trigger();
-    }
-
-    void SetEntries(const char* a, const char* b, const char* c, const char* scale) {
-        form->Edit1->setText(QString::fromUtf8(a));
-        form->Edit2->setText(QString::fromUtf8(b));
-        form->Edit3->setText(QString::fromUtf8(c));
-        form->Edit4->setText(QString::fromUtf8(scale));
-    }
-
-    Report Draw() {
-        return Answering([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
-    }
-
     QImage Picture() const { return PlotPicture(form->ClientArea->image()); }
 
     bool HasLime() const {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -78,4 +79,24 @@ class WindowTest : public ::testing::Test {
     }
 
     std::unique_ptr<TForm1> form;
+};
+
+// The window in its plotting look, with the entries typed and "Kresli" pressed by the test.
+class PlottingTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->Parabola1->trigger();
+    }
+
+    void SetEntries(const char* a, const char* b, const char* c, const char* scale) {
+        form->Edit1->setText(QString::fromUtf8(a));
+        form->Edit2->setText(QString::fromUtf8(b));
+        form->Edit3->setText(QString::fromUtf8(c));
+        form->Edit4->setText(QString::fromUtf8(scale));
+    }
+
+    Report Draw() {
+        return Answering([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+    }
 };

@@ -30,16 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and reports it.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
 
 if [[ -n "$entry" ]]; then
     openbox --sm-disable >/dev/null 2>&1 &

@@ -3,7 +3,7 @@
 # accessibility bus on it, the program under Xvfb with Qt's accessibility on.
 #   screen_reader_test.sh PROGRAM
 set -u
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || "${1:-}" != --in-session ]]; then
+if [[ "${1:-}" != --in-session ]]; then # a session bus of its own
     exec dbus-run-session -- "$0" --in-session "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 fi
 program=$2
@@ -16,15 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
