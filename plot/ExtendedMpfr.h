@@ -38,7 +38,7 @@ inline long double Finish(mpfr_t value, int ternary) {
 
 // A binary operation on finite operands, rounded to extended; overflow faults.
 template <typename Operation>
-long double Finite(long double a, long double b, Operation operation) {
+long double Rounded(long double a, long double b, Operation operation) {
     MPFR_DECL_INIT(x, Precision);
     MPFR_DECL_INIT(y, Precision);
     MPFR_DECL_INIT(result, Precision);
@@ -51,13 +51,14 @@ long double Finite(long double a, long double b, Operation operation) {
     return value;
 }
 
-inline bool Finite(long double a, long double b) {
+inline bool BothFinite(long double a, long double b) {
     return std::isfinite(a) && std::isfinite(b);
 }
 
-// An infinite or NaN result of operands that are not both finite: NaN is an invalid operation.
-inline long double Special(long double value) {
-    if (std::isnan(value)) {
+// The result of operands that are not both finite: a NaN from infinities (inf - inf) is an
+// invalid operation; a NaN operand gives NaN without a fault, as a quiet NaN does on the x87.
+inline long double Special(long double a, long double b, long double value) {
+    if (std::isnan(value) && !std::isnan(a) && !std::isnan(b)) {
         throw FloatFault(FloatFault::Kind::InvalidOperation);
     }
     return value;
@@ -79,10 +80,10 @@ inline long double Log2E() {
 } // namespace extended_mpfr
 
 template <typename Check> long double Add(long double a, long double b) {
-    if (!extended_mpfr::Finite(a, b)) {
-        return extended_mpfr::Special(a + b);
+    if (!extended_mpfr::BothFinite(a, b)) {
+        return extended_mpfr::Special(a, b, a + b);
     }
-    return extended_mpfr::Finite(a, b, mpfr_add);
+    return extended_mpfr::Rounded(a, b, mpfr_add);
 }
 
 template <typename Check> long double Subtract(long double a, long double b) {
@@ -90,37 +91,42 @@ template <typename Check> long double Subtract(long double a, long double b) {
 }
 
 template <typename Check> long double Multiply(long double a, long double b) {
-    if (!extended_mpfr::Finite(a, b)) {
+    if (!extended_mpfr::BothFinite(a, b)) {
         if ((std::isinf(a) && b == 0.0L) || (a == 0.0L && std::isinf(b))) {
             throw FloatFault(FloatFault::Kind::InvalidOperation);
         }
-        return extended_mpfr::Special(a * b);
+        return extended_mpfr::Special(a, b, a * b);
     }
-    return extended_mpfr::Finite(a, b, mpfr_mul);
+    return extended_mpfr::Rounded(a, b, mpfr_mul);
 }
 
 template <typename Check> long double Divide(long double a, long double b) {
-    if (std::isnan(a) || std::isnan(b) || (std::isinf(a) && std::isinf(b)) ||
-        (a == 0.0L && b == 0.0L)) {
+    if (std::isnan(a) || std::isnan(b)) {
+        return a + b; // NaN, without a fault
+    }
+    if ((std::isinf(a) && std::isinf(b)) || (a == 0.0L && b == 0.0L)) {
         throw FloatFault(FloatFault::Kind::InvalidOperation);
     }
     if (b == 0.0L) {
         throw FloatFault(FloatFault::Kind::DivisionByZero);
     }
-    if (!extended_mpfr::Finite(a, b)) {
+    if (!extended_mpfr::BothFinite(a, b)) {
         return a / b; // infinity over a finite value, or a finite value over infinity
     }
-    return extended_mpfr::Finite(a, b, mpfr_div);
+    return extended_mpfr::Rounded(a, b, mpfr_div);
 }
 
 template <typename Check> long double Ln(long double x) {
     using namespace extended_mpfr;
-    if (!(x > 0.0L)) { // also true for NaN
+    if (std::isnan(x) || std::isinf(x)) {
+        if (x < 0.0L) {
+            throw FloatFault(FloatFault::Kind::InvalidOperation);
+        }
+        return x; // NaN, or the logarithm of infinity
+    }
+    if (!(x > 0.0L)) {
         throw FloatFault(x == 0.0L ? FloatFault::Kind::DivisionByZero
                                    : FloatFault::Kind::InvalidOperation);
-    }
-    if (std::isinf(x)) {
-        return x;
     }
     // FYL2X: ln 2 (64 bits) times log2 x, rounded once.
     MPFR_DECL_INIT(operand, Precision);
@@ -137,7 +143,10 @@ template <typename Check> long double Ln(long double x) {
 
 template <typename Check> long double Exp(long double x) {
     using namespace extended_mpfr;
-    if (!std::isfinite(x)) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (std::isinf(x)) {
         // The split into whole and fraction computes inf - inf.
         throw FloatFault(FloatFault::Kind::InvalidOperation);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,60 @@ TEST(Extended, PowerOfZeroIsZeroAndOfOneIsOne) {
     EXPECT_NEAR(static_cast<double>(Power(8.0L, TwoThirds())), 4.0, 1e-15);
     EXPECT_EQ(FaultOf([] { Power(-1.0L, TwoThirds()); }), "Invalid floating point operation");
     EXPECT_EQ(FaultOf([] { Exp(12000.0L); }), "Floating point overflow");
+}
+
+// The operations' faults and special values, which both arithmetics must give alike.
+TEST(Extended, FaultsAndSpecialValuesAreTheX87s) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double max = ExtendedFromBits(0x7FFE, ~0ull); // the largest extended value
+    const struct {
+        const char* what;
+        std::function<long double()> call;
+        const char* fault; // or nullptr
+    } cases[] = {
+        {"inf - inf", [&] { return Add(inf, -inf); }, "Invalid floating point operation"},
+        {"max + max", [&] { return Add(max, max); }, "Floating point overflow"},
+        {"max - -max", [&] { return Subtract(max, -max); }, "Floating point overflow"},
+        {"inf * 0", [&] { return Multiply(inf, 0.0L); }, "Invalid floating point operation"},
+        {"max * 2", [&] { return Multiply(max, 2.0L); }, "Floating point overflow"},
+        {"1 / 0", [&] { return Divide(1.0L, 0.0L); }, "Floating point division by zero"},
+        {"0 / 0", [&] { return Divide(0.0L, 0.0L); }, "Invalid floating point operation"},
+        {"inf / inf", [&] { return Divide(inf, inf); }, "Invalid floating point operation"},
+        {"max / 0.5", [&] { return Divide(max, 0.5L); }, "Floating point overflow"},
+        {"ln 0", [&] { return Ln(0.0L); }, "Floating point division by zero"},
+        {"ln -1", [&] { return Ln(-1.0L); }, "Invalid floating point operation"},
+        {"ln -inf", [&] { return Ln(-inf); }, "Invalid floating point operation"},
+        {"exp inf", [&] { return Exp(inf); }, "Invalid floating point operation"},
+        {"exp -inf", [&] { return Exp(-inf); }, "Invalid floating point operation"},
+        {"exp 12000", [&] { return Exp(12000.0L); }, "Floating point overflow"},
+        {"exp max", [&] { return Exp(max); }, "Floating point overflow"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FaultOf(c.call), c.fault) << c.what;
+    }
+    EXPECT_EQ(Add(inf, 1.0L), inf);
+    EXPECT_EQ(Divide(inf, 2.0L), inf);
+    EXPECT_EQ(Ln(inf), inf);
+    EXPECT_EQ(Exp(-12000.0L), 0.0L); // underflow is no fault
+    // A quiet NaN operand gives NaN without a fault; rounding it faults.
+    EXPECT_TRUE(std::isnan(Add(nan, 1.0L)));
+    EXPECT_TRUE(std::isnan(Multiply(nan, 2.0L)));
+    EXPECT_TRUE(std::isnan(Divide(nan, 2.0L)));
+    EXPECT_TRUE(std::isnan(Ln(nan)));
+    EXPECT_TRUE(std::isnan(Exp(nan)));
+    EXPECT_EQ(FaultOf([&] { Round(nan); }), "Invalid floating point operation");
+}
+
+// Results below the normal range are denormals rounded once, to nearest.
+TEST(Extended, DenormalResultsAreRoundedOnce) {
+    const long double smallestNormal = ExtendedFromBits(0x0001, 0x8000000000000000ull);
+    // 2^-16382 / 3 = (2^63 / 3) * 2^-16445, and 2^63 / 3 = 3074457345618258602.67
+    EXPECT_EQ(Divide(smallestNormal, 3.0L), ExtendedFromBits(0, 3074457345618258603ull));
+    EXPECT_EQ(Multiply(smallestNormal, 0x1p-63L), ExtendedFromBits(0, 1)); // the smallest
+    EXPECT_EQ(Multiply(smallestNormal, 0x1p-64L), 0.0L);                   // a tie: to even, 0
+    EXPECT_EQ(Multiply(smallestNormal, 0x1.8p-64L), ExtendedFromBits(0, 1));
+    EXPECT_EQ(DecimalToExtended("0.123e-4947"), ExtendedFromBits(0, 337)); // 337.43 units
 }
 
 // Worked values with the initial entries a = 2, b = -2, c = -2, scale 25.

@@ -132,6 +132,9 @@ void TForm1::SavePictureClick() {
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     }
+    if (!QDir(folder).exists()) { // no Pictures folder, or the last one is gone
+        folder = QDir::homePath();
+    }
     QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), folder,
                        QStringLiteral("Obrázky PNG (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
