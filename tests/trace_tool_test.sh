@@ -62,6 +62,10 @@ if "${tool[@]}" --png "$work/probe.png" 2 -2 -2 25 >/dev/null 2>&1; then
     check "png after a fault" "1 yes" "$rc $([[ -s "$work/fault.png" ]] && echo yes)"
     "${tool[@]}" --png "$work/rejected.png" 2 '-2,5' -2 25 >/dev/null 2>&1; rc=$?
     check "png of a rejection" "2 no" "$rc $([[ -e "$work/rejected.png" ]] && echo yes || echo no)"
+    out=$("${tool[@]}" --png "$work/missing/plot.png" 2 -2 -2 25 2>/dev/null | grep -c LineTo)
+    check "png into a missing folder" "191 no" "$out $([[ -e "$work/missing" ]] && echo yes || echo no)"
+    "${tool[@]}" --png "$work/missing/plot.png" 2 -2 -2 25 >/dev/null 2>&1; rc=$?
+    check "png into a missing folder exit" 1 "$rc"
     "${tool[@]}" --png "$work/count.png" 2 -2 -2 >/dev/null 2>&1; rc=$?
     check "png with a wrong count" "64 no" "$rc $([[ -e "$work/count.png" ]] && echo yes || echo no)"
 fi
