@@ -7,11 +7,14 @@
 // Extended-precision arithmetic as the x87 unit does it: a 64-bit significand, the 15-bit
 // exponent range with its denormals, round to nearest (ties to even). Invalid operation,
 // division by zero and overflow are faults, raised as FloatFault; precision and underflow
-// are not. Values are held in long double, which holds every such value exactly.
+// are not. A quiet NaN operand gives NaN without a fault, as on the x87 (the core never holds
+// one: every operation that would make one faults). Values are held in long double, which
+// holds every such value exactly.
 //
-// Two implementations define these functions inline; the build includes the one it chose for
-// the processor: ExtendedX87.h runs the x87 instructions themselves, ExtendedMpfr.h computes
-// the same results through MPFR on any processor.
+// Two implementations define these functions, all inline so that a curve point compiles to
+// its instructions; the build includes the one it chose for the processor: ExtendedX87.h runs
+// the x87 instructions themselves, ExtendedMpfr.h computes the same results through MPFR on
+// any processor.
 
 // The value with the given sign-and-exponent word and 64-bit significand.
 inline long double ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand);
@@ -33,13 +36,12 @@ template <typename Check = CheckEach> long double Multiply(long double a, long d
 template <typename Check = CheckEach> long double Divide(long double a, long double b);
 
 // Natural logarithm, as the x87's FYL2X computes it: the extended ln 2 times log2 x, rounded
-// once. x < 0 (or NaN) is an invalid operation, x = 0 a division by zero.
+// once. x < 0 is an invalid operation, x = 0 a division by zero.
 template <typename Check = CheckEach> long double Ln(long double x);
 
 // e to the power x, as the x87 sequence computes it: p = x times the extended log2 e, n = p
 // rounded to a whole number, m = 2^(p - n) - 1 rounded once (F2XM1), then (m + 1) * 2^n.
-// An infinite or NaN x is an invalid operation, a result beyond the extended range an
-// overflow.
+// An infinite x is an invalid operation, a result beyond the extended range an overflow.
 template <typename Check = CheckEach> long double Exp(long double x);
 
 // base ** exponent for base >= 0: 0 when base = 0, otherwise Exp(exponent * Ln(base)).

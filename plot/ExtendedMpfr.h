@@ -69,11 +69,10 @@ inline void SetLn2(mpfr_t value) {
     mpfr_const_log2(value, MPFR_RNDN);
 }
 inline long double Log2E() {
-    MPFR_DECL_INIT(e, Wide);
+    MPFR_DECL_INIT(ln2, Wide);
     MPFR_DECL_INIT(value, Precision);
-    mpfr_set_ui(e, 1, MPFR_RNDN);
-    mpfr_exp(e, e, MPFR_RNDN);
-    mpfr_log2(value, e, MPFR_RNDN);
+    mpfr_const_log2(ln2, MPFR_RNDN);
+    mpfr_ui_div(value, 1, ln2, MPFR_RNDN); // log2 e = 1 / ln 2
     return mpfr_get_ld(value, MPFR_RNDN);
 }
 
