@@ -273,6 +273,17 @@ TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
     Draw();
     EXPECT_TRUE(
         Description().endsWith(QStringLiteral("; pro a = -1, b = 0.5, c = 3, měřítko 40.")));
+    // A fault adds itself to the curves that stay on the area; long texts are cut short.
+    SetEntries("2", "-2", "-2", "0");
+    Draw();
+    EXPECT_TRUE(
+        Description().startsWith(QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro a = 2")));
+    EXPECT_TRUE(Description().endsWith(
+        QStringLiteral("Kreslení skončilo chybou: Floating point division by zero. ") +
+        QString::fromUtf8(FaultExplanation(FloatFault::Cause::ScaleZero))));
+    SetEntries("2", ("-2." + std::string(100, '0')).c_str(), "-2", "25");
+    Draw();
+    EXPECT_TRUE(Description().endsWith(QStringLiteral("0…, c = -2, měřítko 25.")));
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(Description(), empty);
 }

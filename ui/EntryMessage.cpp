@@ -1,12 +1,11 @@
 #include "EntryMessage.h"
 
-namespace {
-
-// The text as the report shows it: long texts cut short.
-QString Shown(const QString& text) {
+QString ShownText(const QString& text) {
     constexpr int Longest = 40;
     return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("…");
 }
+
+namespace {
 
 QString Problem(const EntryRejection& rejection, bool whole) {
     switch (rejection.problem) {
@@ -41,5 +40,5 @@ QString EntryMessage(const EntryRejection& rejection, const QString& label, cons
         return QStringLiteral("Pole „%1“ je prázdné.\n%2").arg(label, expected);
     }
     return QStringLiteral("V poli „%1“ je „%2“: %3\n%4")
-        .arg(label, Shown(text), Problem(rejection, whole), expected);
+        .arg(label, ShownText(text), Problem(rejection, whole), expected);
 }

@@ -123,6 +123,14 @@ void TForm1::Describe(const QString& description) {
     ClientArea->setAccessibleDescription(description);
 }
 
+QString TForm1::CurvesDescription() const {
+    if (curves_.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro %1.")
+        .arg(curves_.join(QStringLiteral("; pro ")));
+}
+
 void TForm1::CopyPictureClick() {
     QGuiApplication::clipboard()->setImage(PlotPicture(Form1->ClientArea->image()));
 }
@@ -187,16 +195,18 @@ void TForm1::Button1Click() {
             return;
         }
         Trace(Plot, *Form1->ClientArea);
-        Form1->curves_.append(QStringLiteral("a = %1, b = %2, c = %3, měřítko %4")
-                                  .arg(Form1->Edit1->text(), Form1->Edit2->text(),
-                                       Form1->Edit3->text(), Form1->Edit4->text()));
-        Form1->Describe(QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro %1.")
-                            .arg(Form1->curves_.join(QStringLiteral("; pro "))));
+        Form1->curves_.append(
+            QStringLiteral("a = %1, b = %2, c = %3, měřítko %4")
+                .arg(ShownText(Form1->Edit1->text()), ShownText(Form1->Edit2->text()),
+                     ShownText(Form1->Edit3->text()), ShownText(Form1->Edit4->text())));
+        Form1->Describe(Form1->CurvesDescription());
     } catch (const FloatFault& fault) {
         // The trace ends where the fault stopped it; what it drew stays.
         const QString message = QString::fromLatin1(fault.what()) + QLatin1Char('.');
         const QString explanation = QString::fromUtf8(FaultExplanation(fault.cause()));
+        const QString curves = Form1->CurvesDescription();
         Form1->Describe(
+            (curves.isEmpty() ? QString() : curves + QLatin1Char(' ')) +
             QStringLiteral("Kreslení skončilo chybou: %1 %2").arg(message, explanation));
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                         QMessageBox::Ok, Form1);

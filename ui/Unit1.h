@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   private:
     // The accessible description of the plot area: what it shows now.
     void Describe(const QString& description);
+    // The curves drawn since the area was painted, with their entries; empty when none.
+    QString CurvesDescription() const;
 
     QColor color_;
     QStringList curves_;     // the entries of the curves drawn since the area was painted
