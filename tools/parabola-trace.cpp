@@ -94,30 +94,43 @@ class BothCanvases : public Canvas {
     Canvas& second_;
 };
 
-// Writes the picture of the plot area as PNG, whole or not at all.
-bool WritePicture(Canvas& canvas, const char* file) {
-#if PARABOLA_TRACE_PNG
-    const auto& image = static_cast<ImageCanvas&>(canvas).image();
-    QSaveFile out(QString::fromLocal8Bit(file));
-    if (out.open(QIODevice::WriteOnly) && PlotPicture(image).save(&out, "PNG") && out.commit()) {
-        return true;
-    }
-    std::cerr << "parabola-trace: cannot write " << file << ": "
-              << out.errorString().toLocal8Bit().constData() << "\n";
-#else
-    (void)canvas;
-    (void)file;
-#endif
-    return false;
-}
+// The picture of the plot area that --png writes, painted as the window paints it; a build
+// without Qt GUI has none.
+class Picture {
+  public:
+    virtual ~Picture() = default;
+    virtual Canvas& canvas() = 0;
+    // Writes the picture as PNG, whole or not at all.
+    virtual bool Write(const char* file) = 0;
+};
 
-std::unique_ptr<Canvas> PictureCanvas() {
 #if PARABOLA_TRACE_PNG
-    return std::make_unique<ImageCanvas>(QSize(Geometry::ClientWidth, Geometry::PlotBottom));
-#else
-    return nullptr;
-#endif
+class ImagePicture : public Picture {
+  public:
+    Canvas& canvas() override { return canvas_; }
+    bool Write(const char* file) override {
+        QSaveFile out(QString::fromLocal8Bit(file));
+        if (out.open(QIODevice::WriteOnly) && PlotPicture(canvas_.image()).save(&out, "PNG") &&
+            out.commit()) {
+            return true;
+        }
+        std::cerr << "parabola-trace: cannot write " << file << ": "
+                  << out.errorString().toLocal8Bit().constData() << "\n";
+        return false;
+    }
+
+  private:
+    ImageCanvas canvas_{QSize(Geometry::ClientWidth, Geometry::PlotBottom)};
+};
+
+std::unique_ptr<Picture> MakePicture() {
+    return std::make_unique<ImagePicture>();
 }
+#else
+std::unique_ptr<Picture> MakePicture() {
+    return nullptr;
+}
+#endif
 
 } // namespace
 
@@ -145,8 +158,8 @@ int main(int argc, char** argv) {
         std::cerr << Usage;
         return 64;
     }
-    std::unique_ptr<Canvas> picture;
-    if (png != nullptr && !(picture = PictureCanvas())) {
+    std::unique_ptr<Picture> picture;
+    if (png != nullptr && !(picture = MakePicture())) {
         std::cerr << "parabola-trace: this build writes no pictures\n";
         return 64;
     }
@@ -162,8 +175,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (picture) {
-            PaintPlotArea(*picture); // as "Parabola" paints it before the draw
-            BothCanvases both(record, *picture);
+            PaintPlotArea(picture->canvas()); // as "Parabola" paints it before the draw
+            BothCanvases both(record, picture->canvas());
             Trace(state, both);
         } else {
             Trace(state, record);
@@ -175,15 +188,14 @@ int main(int argc, char** argv) {
     for (const CanvasCall& call : record.calls) {
         std::cout << call << '\n';
     }
-    if (png != nullptr && !WritePicture(*picture, png)) {
-        return 1;
-    }
     if (!fault.empty()) {
         std::cout << "Fault: " << fault << '\n';
         if (*FaultExplanation(cause) != '\0') {
             std::cerr << FaultExplanation(cause) << '\n';
         }
+    }
+    if (picture && !picture->Write(png)) {
         return 1;
     }
-    return 0;
+    return fault.empty() ? 0 : 1;
 }
