@@ -127,6 +127,39 @@ expect_pixel plot $((left + 180)) $((client + 286)) 00FF00 "curve at its first c
 expect_pixel plot $((left + 300)) $((client + 151)) 00FF00 "curve at column 300"
 expect_pixel plot $((left + 371)) $((client + 100)) FFFFFF "unpainted one-point segment on the frame"
 
+if [[ -n "$entry" ]]; then
+    # The plot as a user copies and saves it: "Kopírovat obrázek" from the plot area's context
+    # menu puts on the clipboard the picture the screen shows, and Ctrl+S saves the same.
+    shown=$work/shown.png
+    convert "$work/plot.png" -crop "457x286+$left+$((client + 99))" +repage "$shown"
+    xdotool mousemove $((left + 100)) $((client + 300)) click 3
+    sleep 0.5
+    xdotool mousemove $((left + 130)) $((client + 311)) click 1 # the menu's first item
+    for _ in $(seq 20); do
+        xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null &&
+            [[ -s "$work/copied.png" ]] && break
+        sleep 0.1
+    done
+    differ=$(compare -metric AE "$shown" "$work/copied.png" null: 2>&1)
+    [[ "$differ" == 0 ]] || fail "the copied picture is not the plot area on the screen ($differ)"
+
+    xdotool key ctrl+s
+    for _ in $(seq 50); do
+        xdotool search --name '^Uložit obrázek$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdotool search --name '^Uložit obrázek$' >/dev/null 2>&1 || fail "Ctrl+S opened no dialog"
+    sleep 0.5
+    xdotool key ctrl+a type "$work/saved.png"
+    xdotool key Return
+    for _ in $(seq 50); do
+        [[ -s "$work/saved.png" ]] && break
+        sleep 0.1
+    done
+    differ=$(compare -metric AE "$shown" "$work/saved.png" null: 2>&1)
+    [[ "$differ" == 0 ]] || fail "the saved picture is not the plot area on the screen ($differ)"
+fi
+
 if [[ -n "$shots" ]]; then
     convert "$work/start.png" -crop "457x$((menu + 402))+$left+$top" +repage "$shots/start.png"
     convert "$work/plot.png" -crop "457x$((menu + 402))+$left+$top" +repage "$shots/plot.png"
