@@ -104,19 +104,21 @@ void TForm1::Parabola1Click() {
              Form1->Label2, Form1->Label3, Form1->Label4, Form1->Button1, Form1->Button3}) {
         widget->setVisible(true);
     }
-    PaintPlotArea(*Form1->ClientArea);
+    Form1->PaintEmptyPlot();
     Form1->StatusBar1->showMessage(Prompt);
     Form1->CopyPicture->setEnabled(true);
     Form1->SavePicture->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Form1->curves_.clear();
-    Form1->Describe(EmptyPlot);
 }
 
 void TForm1::Button3Click() {
-    PaintPlotArea(*Form1->ClientArea);
-    Form1->curves_.clear();
-    Form1->Describe(EmptyPlot);
+    Form1->PaintEmptyPlot();
+}
+
+void TForm1::PaintEmptyPlot() {
+    PaintPlotArea(*ClientArea);
+    curves_.clear();
+    Describe(EmptyPlot);
 }
 
 void TForm1::Describe(const QString& description) {

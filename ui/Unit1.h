@@ -43,6 +43,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Paints the plot area and its axes over whatever it shows, which leaves no curve.
+    void PaintEmptyPlot();
     // The accessible description of the plot area: what it shows now.
     void Describe(const QString& description);
     // The curves drawn since the area was painted, with their entries; empty when none.
