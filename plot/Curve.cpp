@@ -7,18 +7,18 @@
 
 namespace {
 
-template <typename Check> std::int32_t Height(const PlotState& state, long double x) {
-    const long double d = Subtract<Check>(x, state.B);
-    const long double p = Power<Check>(d, TwoThirds()); // d < 0: the logarithm faults
+template <typename Check> std::int32_t Height(const PlotState& state, Extended x) {
+    const Extended d = Subtract<Check>(x, state.B);
+    const Extended p = Power<Check>(d, TwoThirds()); // d < 0: the logarithm faults
     // Both products are exact in 64 bits and convert exactly to extended: no wrap-around.
-    const auto k = static_cast<long double>(std::int64_t{state.A} * state.Scale);
-    const auto m = static_cast<long double>(std::int64_t{state.C} * state.Scale);
+    const Extended k = ExtendedFromInteger(std::int64_t{state.A} * state.Scale);
+    const Extended m = ExtendedFromInteger(std::int64_t{state.C} * state.Scale);
     return Round<Check>(Add<Check>(Multiply<Check>(p, k), m));
 }
 
 // What caused a fault of the height at x: x left of the vertex (with a negative scale every
 // column right of the vertex lands there), or a height beyond the 32-bit range.
-FloatFault::Cause CauseAt(const PlotState& state, long double x) {
+FloatFault::Cause CauseAt(const PlotState& state, Extended x) {
     if (!(x >= state.B)) {
         return state.Scale < 0 ? FloatFault::Cause::NegativeScale : FloatFault::Cause::LeftOfVertex;
     }
@@ -27,7 +27,8 @@ FloatFault::Cause CauseAt(const PlotState& state, long double x) {
 
 } // namespace
 
-std::int32_t Parabola(const PlotState& state, long double x) {
+std::int32_t Parabola(const PlotState& state, Extended x) {
+    PrepareArithmetic();
     try {
         return Checked([&](auto check) { return Height<decltype(check)>(state, x); });
     } catch (const FloatFault& fault) {
@@ -38,18 +39,18 @@ std::int32_t Parabola(const PlotState& state, long double x) {
 // Flattened: the arithmetic is a few instructions an operation, and the calls between them
 // would cost as much again.
 [[gnu::flatten]] std::int32_t YAxis(const PlotState& state, std::int32_t X) {
-    const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
+    PrepareArithmetic();
+    const Extended t = ExtendedFromInteger(std::int64_t{X} - Geometry::OriginColumn);
+    const Extended scale = ExtendedFromInteger(state.Scale);
     std::int32_t height;
     try {
         height = Checked([&](auto check) {
             using Check = decltype(check);
-            return Height<Check>(state, Divide<Check>(static_cast<long double>(t), state.Scale));
+            return Height<Check>(state, Divide<Check>(t, scale));
         });
     } catch (const FloatFault& fault) {
-        throw FloatFault(fault.kind(),
-                         state.Scale == 0
-                             ? FloatFault::Cause::ScaleZero
-                             : CauseAt(state, Divide(static_cast<long double>(t), state.Scale)));
+        throw FloatFault(fault.kind(), state.Scale == 0 ? FloatFault::Cause::ScaleZero
+                                                        : CauseAt(state, Divide(t, scale)));
     }
     const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));

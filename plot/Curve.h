@@ -7,7 +7,7 @@
 // The curve's height above the horizontal axis at x (in axis units), in pixels, rounded:
 // round(a * scale * (x - b)^(2/3) + c * scale). Faults for x < b and for a height outside
 // the 32-bit range.
-std::int32_t Parabola(const PlotState& state, long double x);
+std::int32_t Parabola(const PlotState& state, Extended x);
 
 // The pixel row of the curve at pixel column X. Faults as Parabola does, and for Scale = 0.
 // Rows beyond the 32-bit range are clamped to it: they lie far outside the plot area, where

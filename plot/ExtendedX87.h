@@ -18,14 +18,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <type_traits>
 
 namespace extended_x87 {
 
 template <typename Check> constexpr bool Each = std::is_same_v<Check, CheckEach>;
 
-inline bool IsFinite(long double x) {
+inline bool IsFinite(Extended x) {
     return !std::isnan(x - x); // x - x is 0 for finite x, NaN for infinities and NaN
 }
 
@@ -49,8 +48,7 @@ inline void ClearFlags() {
 // The result of +, * or / with a flag up: a NaN is an invalid operation (inf - inf, inf * 0,
 // 0 / 0, inf / inf), an infinity from finite operands an overflow; an infinity from an
 // infinite operand, or a finite result, stands.
-[[gnu::cold, gnu::noinline]] inline long double Flagged(long double a, long double b,
-                                                        long double result) {
+[[gnu::cold, gnu::noinline]] inline Extended Flagged(Extended a, Extended b, Extended result) {
     if (std::isnan(result)) {
         Raise(FloatFault::Kind::InvalidOperation);
     }
@@ -61,7 +59,7 @@ inline void ClearFlags() {
     return result;
 }
 
-template <typename Check> long double Checked(long double a, long double b, long double result) {
+template <typename Check> Extended Checked(Extended a, Extended b, Extended result) {
     if constexpr (Each<Check>) {
         if (FlagUp(result)) [[unlikely]] {
             return Flagged(a, b, result);
@@ -72,20 +70,20 @@ template <typename Check> long double Checked(long double a, long double b, long
 
 } // namespace extended_x87
 
-template <typename Check> long double Add(long double a, long double b) {
+template <typename Check> Extended Add(Extended a, Extended b) {
     return extended_x87::Checked<Check>(a, b, a + b);
 }
 
-template <typename Check> long double Subtract(long double a, long double b) {
+template <typename Check> Extended Subtract(Extended a, Extended b) {
     return extended_x87::Checked<Check>(a, -b, a - b);
 }
 
-template <typename Check> long double Multiply(long double a, long double b) {
+template <typename Check> Extended Multiply(Extended a, Extended b) {
     return extended_x87::Checked<Check>(a, b, a * b);
 }
 
-template <typename Check> long double Divide(long double a, long double b) {
-    const long double quotient = a / b;
+template <typename Check> Extended Divide(Extended a, Extended b) {
+    const Extended quotient = a / b;
     if constexpr (extended_x87::Each<Check>) {
         if (extended_x87::FlagUp(quotient)) [[unlikely]] {
             if (b == 0.0L && !std::isnan(quotient)) { // x / 0 for x other than 0
@@ -97,10 +95,10 @@ template <typename Check> long double Divide(long double a, long double b) {
     return quotient;
 }
 
-template <typename Check> long double Ln(long double x) {
-    long double ln2;
+template <typename Check> Extended Ln(Extended x) {
+    Extended ln2;
     asm("fldln2" : "=t"(ln2));
-    long double result;
+    Extended result;
     // FYL2X: st(1) * log2(st(0)), popping both inputs and pushing the result. It gives NaN
     // for x < 0 and -inf for x = 0.
     asm("fyl2x" : "=t"(result) : "0"(x), "u"(ln2) : "st(1)");
@@ -118,15 +116,15 @@ template <typename Check> long double Ln(long double x) {
     return result; // infinity for an infinite x
 }
 
-template <typename Check> long double Exp(long double x) {
-    long double log2e;
+template <typename Check> Extended Exp(Extended x) {
+    Extended log2e;
     asm("fldl2e" : "=t"(log2e));
-    const long double power = x * log2e; // exponent of two
-    long double whole;
+    const Extended power = x * log2e; // exponent of two
+    Extended whole;
     asm("frndint" : "=t"(whole) : "0"(power)); // round to nearest: fraction in [-1/2, 1/2]
-    long double mantissa;
+    Extended mantissa;
     asm("f2xm1" : "=t"(mantissa) : "0"(power - whole)); // 2^fraction - 1
-    long double result;
+    Extended result;
     asm("fscale" : "=t"(result) : "0"(mantissa + 1.0L), "u"(whole));
     if constexpr (extended_x87::Each<Check>) {
         if (extended_x87::FlagUp(result)) [[unlikely]] {
@@ -142,7 +140,7 @@ template <typename Check> long double Exp(long double x) {
     return result;
 }
 
-template <typename Check> std::int32_t Round(long double x) {
+template <typename Check> std::int32_t Round(Extended x) {
     // FISTP rounds as the control word says (to nearest, ties to even). A value outside the
     // 32-bit range, infinite or NaN raises the invalid-operation flag and stores the integer
     // indefinite, INT32_MIN.
@@ -169,10 +167,22 @@ template <typename Calculation> auto Checked(Calculation calculation) {
     return result;
 }
 
-inline long double DecimalToExtended(const char* text) {
-    // The "C" locale: the decimal separator is '.' whatever the user's locale.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const long double value = strtold_l(text, nullptr, cLocale);
+inline void PrepareArithmetic() {
+    // Bits 0-5 mask the faults, bits 8-9 set the precision (3: 64 bits), bits 10-11 the
+    // rounding (0: to nearest).
+    constexpr std::uint16_t Fields = 0x0F3F, Wanted = 0x033F;
+    std::uint16_t control;
+    asm volatile("fnstcw %0" : "=m"(control));
+    if ((control & Fields) != Wanted) [[unlikely]] {
+        control = static_cast<std::uint16_t>((control & ~Fields) | Wanted);
+        asm volatile("fldcw %0" : : "m"(control) : "memory");
+    }
+}
+
+inline Extended DecimalToExtended(const char* text) {
+    // Correctly rounded to the 80-bit format by the C library (glibc, and MinGW-w64's own
+    // strtold on Windows); the text has no decimal point, so the locale does not matter.
+    const Extended value = std::strtold(text, nullptr);
     if (std::isinf(value)) {
         throw FloatFault(FloatFault::Kind::Overflow);
     }

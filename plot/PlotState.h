@@ -1,22 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
-// Extended values (the x87's 80-bit format: 64-bit significand, 15-bit exponent, denormals
-// down to 2^-16445) are held in long double, which must hold each of them exactly: the x87
-// format itself, or the 128-bit format of 64-bit ARM.
-static_assert(std::numeric_limits<long double>::digits >= 64 &&
-                  std::numeric_limits<long double>::max_exponent >= 16384 &&
-                  std::numeric_limits<long double>::min_exponent <= -16381 &&
-                  std::numeric_limits<long double>::has_denorm == std::denorm_present,
-              "long double must hold every x87 extended value exactly");
+// Extended: a value of the x87's 80-bit format, as the arithmetic the build chose holds it.
+#include PARABOLA_EXTENDED_VALUE
 
 // The values the draw command works on. The program keeps one instance for its whole run;
 // only the entry conversion writes A, B, C and Scale, only the trace writes X and Y.
 struct PlotState {
     std::int32_t A = 0;     // coefficient a
-    long double B = 0.0L;   // coefficient b, the abscissa of the vertex
+    Extended B{};           // coefficient b, the abscissa of the vertex
     std::int32_t C = 0;     // coefficient c, the ordinate of the vertex
     std::int32_t Scale = 0; // pixels per axis unit, the same on both axes
     std::int32_t X = 0;     // the trace's current column

@@ -86,9 +86,11 @@ bool InSegmentAfter(const PlotState& state, std::int32_t first, std::int32_t las
 } // namespace
 
 std::int32_t StartColumn(const PlotState& state) {
+    PrepareArithmetic();
     try {
-        const long double vertex = Multiply(static_cast<long double>(state.Scale), state.B);
-        return Round(Add(Add(vertex, Geometry::OriginColumn), 1.0L));
+        const Extended vertex = Multiply(ExtendedFromInteger(state.Scale), state.B);
+        return Round(
+            Add(Add(vertex, ExtendedFromInteger(Geometry::OriginColumn)), ExtendedFromInteger(1)));
     } catch (const FloatFault& fault) {
         throw FloatFault(fault.kind(), FloatFault::Cause::VertexFarAway);
     }

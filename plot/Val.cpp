@@ -175,20 +175,23 @@ RealSyntax ParseReal(std::string_view text) {
     return result;
 }
 
-long double ConvertReal(const RealSyntax& syntax) {
-    const long double zero = syntax.negative ? -0.0L : 0.0L;
+Extended ConvertReal(const RealSyntax& syntax) {
+    PrepareArithmetic();
+    const Extended zero = syntax.negative ? -ExtendedFromInteger(0) : ExtendedFromInteger(0);
     if (syntax.digits.empty() || syntax.exponent < -4952) {
         return zero; // below half the smallest denormal
     }
     if (syntax.exponent > 4933) {
         throw FloatFault(FloatFault::Kind::Overflow, FloatFault::Cause::BOutOfRange); // >= 10^4933
     }
-    std::string normal = syntax.negative ? "-0." : "0.";
+    // DIGITSeEXPONENT: a whole number of digits and a power of ten, with no decimal point.
+    std::string normal = syntax.negative ? "-" : "";
     normal += syntax.digits;
     if (syntax.inexactTail) {
         normal += '1'; // keeps the rounding direction of the dropped digits
     }
-    normal += 'e' + std::to_string(syntax.exponent);
+    const auto digitCount = static_cast<std::int64_t>(normal.size()) - (syntax.negative ? 1 : 0);
+    normal += 'e' + std::to_string(syntax.exponent - digitCount);
     try {
         return DecimalToExtended(normal.c_str());
     } catch (const FloatFault& fault) {

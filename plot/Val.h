@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include PARABOLA_EXTENDED_VALUE
+
 // Why an entry text is not a number of the form its field takes.
 enum class EntryProblem {
     None,
@@ -50,4 +52,4 @@ RealSyntax ParseReal(std::string_view text);
 
 // The extended value nearest to a well-formed real. A value beyond the extended range is an
 // overflow fault; a value below it gives 0 or a denormal.
-long double ConvertReal(const RealSyntax& syntax);
+Extended ConvertReal(const RealSyntax& syntax);

@@ -1,7 +1,9 @@
 // Prints the rows of every column 0..456 for random entries, one entry a line:
 //   A B_TEXT C SCALE B_BITS ROW0 ... ROW456
-// B_BITS is the converted b as a hexadecimal float; a row that faults is printed as F and
-// the fault kind's number. The agreement test compares these with the other arithmetic.
+// B_BITS is the converted b's sign-and-exponent word and significand in hexadecimal; a row that
+// faults is printed as F and the fault kind's number. The agreement test compares these with the
+// other arithmetic.
+#include "AgreementRows.h"
 #include "AgreementEntries.h"
 #include "Curve.h"
 #include "Entry.h"
@@ -15,8 +17,8 @@ int main() {
         if (ReadEntries(texts, state)) {
             return 1;
         }
-        std::printf("%s %s %s %s %La", texts.a.c_str(), texts.b.c_str(), texts.c.c_str(),
-                    texts.scale.c_str(), state.B);
+        std::printf("%s %s %s %s %s", texts.a.c_str(), texts.b.c_str(), texts.c.c_str(),
+                    texts.scale.c_str(), BitsText(state.B).c_str());
         for (std::int32_t column = 0; column < Geometry::PlotRight; ++column) {
             try {
                 std::printf(" %d", YAxis(state, column));

@@ -4,6 +4,7 @@
 // half-integer, where the x87's logarithm and exponential, not always correctly rounded, may
 // land on the other side.
 #include "AgreementEntries.h"
+#include "AgreementRows.h"
 #include "Curve.h"
 #include "Extended.h"
 #include "FloatFault.h"
@@ -21,14 +22,16 @@ namespace {
 // How far the exact height at a column lies from the nearest half-integer, in units in the
 // last place of the extended height (a * scale * (x - b)^(2/3), before c * scale is added).
 double UlpsFromHalfInteger(const PlotState& state, std::int32_t column) {
-    const long double d = Subtract(Divide(column - 228.0L, state.Scale), state.B); // exact ops
+    const Extended d =
+        Subtract(Divide(ExtendedFromInteger(column - 228), ExtendedFromInteger(state.Scale)),
+                 state.B); // the operations the curve does
     MPFR_DECL_INIT(power, 256);
     MPFR_DECL_INIT(exponent23, 64);
     MPFR_DECL_INIT(height, 256);
     MPFR_DECL_INIT(distance, 256);
-    mpfr_set_ld(power, d, MPFR_RNDN);
+    extended_mpfr::Load(power, d);
     mpfr_log(power, power, MPFR_RNDN);
-    mpfr_set_ld(exponent23, TwoThirds(), MPFR_RNDN); // the extended 2/3, exactly
+    extended_mpfr::Load(exponent23, TwoThirds()); // the extended 2/3, exactly
     mpfr_mul(power, power, exponent23, MPFR_RNDN);
     mpfr_exp(power, power, MPFR_RNDN);
     mpfr_mul_si(height, power, std::int64_t{state.A} * state.Scale, MPFR_RNDN);
@@ -75,9 +78,7 @@ TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
         ASSERT_EQ(printed.b, texts.b);
         PlotState state;
         ASSERT_FALSE(ReadEntries(texts, state).has_value());
-        char ownBits[64];
-        std::snprintf(ownBits, sizeof ownBits, "%La", state.B);
-        EXPECT_EQ(bits, ownBits) << "b = " << texts.b;
+        EXPECT_EQ(bits, BitsText(state.B)) << "b = " << texts.b;
         for (std::int32_t column = 0; column < Geometry::PlotRight; ++column) {
             std::string x87;
             fields >> x87;

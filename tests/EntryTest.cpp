@@ -1,4 +1,5 @@
 #include "Entry.h"
+#include "ExtendedText.h"
 #include "FloatFault.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(ValInteger, RejectedFormsSayWhereAndWhy) {
         ValInteger);
 }
 
-long double Real(const std::string& text) {
+Extended Real(const std::string& text) {
     const RealSyntax syntax = ParseReal(text);
     EXPECT_TRUE(syntax.ok()) << '"' << text << '"';
     return ConvertReal(syntax);
@@ -86,36 +87,38 @@ long double Real(const std::string& text) {
 TEST(ValReal, AcceptedFormsConvertToTheNearestExtended) {
     const struct {
         const char* text;
-        long double value;
+        const char* value; // the exact extended value, in hexadecimal
     } cases[] = {
-        {"-2", -2.0L},
-        {"1e3", 1000.0L},
-        {".5", 0.5L},
-        {"2.", 2.0L},
-        {".", 0.0L},
-        {"e5", 0.0L},
-        {"  +1.25E-2", 0xc.ccccccccccccccdp-10L}, // exact extended values, written in hex
-        {"-0.781", -0xc.7ef9db22d0e5604p-4L},
-        {"0.1", 0xc.ccccccccccccccdp-7L},
-        {"000123.4500e+02", 12345.0L},
-        {"1e-5000", 0.0L},
-        {"1.18973149535723176502e+4932", 0xf.fffffffffffffffp+16380L}, // the largest
-        {"3.64519953188247460253e-4951", 0x1p-16445L},                 // the smallest denormal
+        {"-2", "-0x2p0"},
+        {"1e3", "0x3e8p0"},
+        {".5", "0x8p-4"},
+        {"2.", "0x2p0"},
+        {".", "0x0p0"},
+        {"e5", "0x0p0"},
+        {"-0", "-0x0p0"},
+        {"  +1.25E-2", "0xc.ccccccccccccccdp-10"},
+        {"-0.781", "-0xc.7ef9db22d0e5604p-4"},
+        {"0.1", "0xc.ccccccccccccccdp-7"},
+        {"000123.4500e+02", "0x3039p0"},
+        {"1e-5000", "0x0p0"},
+        {"1.18973149535723176502e+4932", "0xf.fffffffffffffffp+16380"}, // the largest
+        {"3.64519953188247460253e-4951", "0x1p-16445"},                 // the smallest denormal
+        {"9.587e-4950", "0x1ap-16445"},                                 // 26.3 denormal units
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Real(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(ExtendedToBits(Real(c.text)), ExtendedToBits(X(c.value))) << '"' << c.text << '"';
     }
 }
 
 TEST(ValReal, LongTextsRoundCorrectly) {
     // Texts far longer than the digits kept for rounding.
-    EXPECT_EQ(Real("0.1" + std::string(20000, '0') + "1"), 0xc.ccccccccccccccdp-7L);
-    EXPECT_EQ(Real(std::string(30000, '0') + "7"), 7.0L);
-    EXPECT_EQ(Real("1" + std::string(4000, '0') + "e-4000"), 1.0L);
+    EXPECT_EQ(Real("0.1" + std::string(20000, '0') + "1"), X("0xc.ccccccccccccccdp-7"));
+    EXPECT_EQ(Real(std::string(30000, '0') + "7"), X("0x7p0"));
+    EXPECT_EQ(Real("1" + std::string(4000, '0') + "e-4000"), X("0x1p0"));
     // 2^64 + 1 is halfway between two extended values (2^64 and 2^64 + 2): the exact tie
     // goes to even, a nonzero digit far past the kept ones rounds up.
-    const long double below = 18446744073709551616.0L;
-    const long double above = below + 2.0L;
+    const Extended below = X("0x1p64");
+    const Extended above = X("0x8.000000000000001p61");
     EXPECT_EQ(Real("18446744073709551617"), below);
     EXPECT_EQ(Real("18446744073709551617" + std::string(15000, '0') + "1e-15001"), above);
 }
@@ -152,17 +155,17 @@ TEST(ValReal, IgnoresTheUserLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, "C.UTF-8");
     // Whatever the locale, '.' is the separator; a locale with ',' must not change that.
     if (std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr) {
-        EXPECT_EQ(Real("2.5"), 2.5L);
+        EXPECT_EQ(Real("2.5"), X("0x2.8p0"));
     }
     std::setlocale(LC_NUMERIC, previous ? previous : "C");
-    EXPECT_EQ(Real("2.5"), 2.5L);
+    EXPECT_EQ(Real("2.5"), X("0x2.8p0"));
 }
 
 TEST(ReadEntries, InitialTextsFillThePlotState) {
     PlotState state;
     EXPECT_FALSE(ReadEntries({"2", "-2", "-2", "25"}, state).has_value());
     EXPECT_EQ(state.A, 2);
-    EXPECT_EQ(state.B, -2.0L);
+    EXPECT_EQ(state.B, ExtendedFromInteger(-2));
     EXPECT_EQ(state.C, -2);
     EXPECT_EQ(state.Scale, 25);
 }
@@ -182,7 +185,7 @@ TEST(ReadEntries, AMalformedTextChangesNothingAndNamesItsField) {
     for (const auto& c : cases) {
         PlotState state;
         state.A = 11;
-        state.B = 12.0L;
+        state.B = ExtendedFromInteger(12);
         state.C = 13;
         state.Scale = 14;
         const auto rejection = ReadEntries(c.texts, state);
@@ -190,7 +193,7 @@ TEST(ReadEntries, AMalformedTextChangesNothingAndNamesItsField) {
         EXPECT_EQ(rejection->field, c.field);
         EXPECT_EQ(rejection->problem, c.problem);
         EXPECT_EQ(state.A, 11);
-        EXPECT_EQ(state.B, 12.0L);
+        EXPECT_EQ(state.B, ExtendedFromInteger(12));
         EXPECT_EQ(state.C, 13);
         EXPECT_EQ(state.Scale, 14);
     }

@@ -57,12 +57,13 @@ PlotState FarLeft(std::mt19937& random, std::int32_t distance, std::int32_t near
     PlotState state;
     state.A = std::uniform_int_distribution(-3, 3)(random);
     state.Scale = std::uniform_int_distribution(1, 4)(random);
-    const long double fraction = std::uniform_real_distribution<double>(0, 1)(random);
-    state.B = (-distance - 229 + fraction) / state.Scale;
+    const Extended fraction = FromDouble(std::uniform_real_distribution<double>(0, 1)(random));
+    const Extended scale = ExtendedFromInteger(state.Scale);
+    state.B = Divide(Add(ExtendedFromInteger(-distance - 229), fraction), scale);
     state.C = std::uniform_int_distribution(-60, 60)(random);
     if (nearRow != 0) {
-        const long double d = (-1.0L - 228) / state.Scale - state.B;
-        const long double height = Power(d, TwoThirds()) * state.A * state.Scale;
+        const Extended d = Subtract(Divide(ExtendedFromInteger(-1 - 228), scale), state.B);
+        const double height = ToDouble(Power(d, TwoThirds())) * state.A * state.Scale;
         const int offset = std::uniform_int_distribution(-1, 1)(random);
         state.C =
             static_cast<std::int32_t>(std::lround((245 - nearRow - height) / state.Scale)) + offset;
@@ -110,7 +111,7 @@ TEST(PrunedTrace, FlatCurveOnABoundaryRowFollowsTheParityOfItsRun) {
     // a = 0: every column lies on row 245 - c * scale; on row 100 each column flips the walk
     // between starting a segment and ending it, so what column 0 shows depends on the parity.
     for (std::int32_t distance = 3; distance < 12; ++distance) {
-        const PlotState state = Entries(0, -distance - 229, 145, 1);
+        const PlotState state = Entries(0, ExtendedFromInteger(-distance - 229), 145, 1);
         const Visible expected = RunVisible(state, TraceEveryColumn);
         const Visible actual = RunVisible(state, Trace);
         EXPECT_EQ(actual.calls, expected.calls) << distance;
@@ -120,20 +121,20 @@ TEST(PrunedTrace, FlatCurveOnABoundaryRowFollowsTheParityOfItsRun) {
 
 TEST(PrunedTrace, FaultsOnTheFirstColumnAsTheFullWalkDoes) {
     // Every visible column is in range, but the first one is not.
-    const PlotState state = Entries(500, -8e7L, -92831776, 25);
+    const PlotState state = Entries(500, "-8e7", -92831776, 25);
     const Visible visible = RunVisible(state, Trace);
     EXPECT_EQ(visible.fault, "Invalid floating point operation");
     EXPECT_EQ(visible.calls.size(), 2u);
 }
 
 TEST(PrunedTrace, AStartNearTheBottomOfTheRangeTracesTheVisibleColumns) {
-    PlotState state = Entries(2, -8e7L, -2, 25);
+    PlotState state = Entries(2, "-8e7", -2, 25);
     EXPECT_LT(StartColumn(state), -1999999000);
     RecordingCanvas canvas;
     Trace(state, canvas);
     EXPECT_EQ(state.X, 457);
     // The same curve lowered into the plot area is drawn across every visible column.
-    const long double height = Power(8e7L - 228.0L / 25, TwoThirds()) * 50;
+    const double height = ToDouble(Power(X("79999990.88"), TwoThirds())) * 50; // x - b at 0
     state.C = -static_cast<std::int32_t>(std::lround(height / 25)) + 2;
     RecordingCanvas lowered;
     Trace(state, lowered);

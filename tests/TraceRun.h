@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExtendedText.h"
 #include "FloatFault.h"
 #include "PlotState.h"
 #include "RecordingCanvas.h"
@@ -9,13 +10,18 @@
 #include <vector>
 
 // A plot state holding just the four entries.
-inline PlotState Entries(std::int32_t a, long double b, std::int32_t c, std::int32_t scale) {
+inline PlotState Entries(std::int32_t a, Extended b, std::int32_t c, std::int32_t scale) {
     PlotState state;
     state.A = a;
     state.B = b;
     state.C = c;
     state.Scale = scale;
     return state;
+}
+
+// The same with b written as ExtendedText's X reads it.
+inline PlotState Entries(std::int32_t a, const char* b, std::int32_t c, std::int32_t scale) {
+    return Entries(a, X(b), c, scale);
 }
 
 // What one trace did: every call on the surface, and the fault that ended it, if any.

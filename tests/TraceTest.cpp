@@ -137,7 +137,7 @@ TEST(Trace, AStartAtTheTopOfTheRangeEndsWithoutWrapping) {
     PlotState state;
     state.A = 1;
     state.Scale = 1;
-    state.B = 2147483647.0L - 229; // start column 2147483647
+    state.B = ExtendedFromInteger(2147483647 - 229); // start column 2147483647
     EXPECT_EQ(StartColumn(state), INT32_MAX);
     RecordingCanvas canvas;
     Trace(state, canvas);
@@ -171,7 +171,7 @@ TEST(Trace, LinesDrawnBeforeAFaultStay) {
     PlotState state;
     state.A = INT32_MAX;
     state.Scale = 256;
-    const long double height = Power(2.0L / 256, TwoThirds()) * (256.0L * INT32_MAX);
+    const double height = ToDouble(Power(X("0.0078125"), TwoThirds())) * (256.0 * INT32_MAX);
     state.C = -static_cast<std::int32_t>(std::nearbyint(height / 256));
     for (auto trace : {Trace, TraceEveryColumn}) {
         const Outcome out = RunTrace(state, trace);
@@ -191,7 +191,8 @@ TEST(Trace, FollowsTheNestedLoopsOnRandomEntries) {
         state.C = std::uniform_int_distribution(-12, 12)(random);
         state.Scale = std::uniform_int_distribution(1, 60)(random);
         // Start columns from -2 on: further left the trace skips invisible calls.
-        state.B = std::uniform_real_distribution<double>(-230, 500)(random) / state.Scale;
+        state.B = Divide(FromDouble(std::uniform_real_distribution<double>(-230, 500)(random)),
+                         ExtendedFromInteger(state.Scale));
         const Outcome expected = RunTrace(state, ReferenceWalk);
         const Outcome actual = RunTrace(state, Trace);
         ASSERT_EQ(actual.fault, expected.fault) << i;

@@ -64,7 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), color_(clBtnFace()) {
     FormCreate();
 }
 
-std::int32_t TForm1::Parabola(long double x) {
+std::int32_t TForm1::Parabola(Extended x) {
     return ::Parabola(Plot, x);
 }
 

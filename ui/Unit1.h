@@ -17,7 +17,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    std::int32_t Parabola(long double x);
+    std::int32_t Parabola(Extended x);
     std::int32_t YAxis(std::int32_t X);
 
     // The window colour. Setting a new one paints the whole client area in it; setting the
