@@ -1,15 +1,25 @@
 #!/bin/bash
 # Installs the Debian packages that are missing: those that building and running need; with
 # --test those that the tests, the fuzzing, the packaging checks and the real-window tests
-# need too; with --arm64 the cross compiler, qemu and the 64-bit ARM libraries the core's
-# tests link (from Debian's multiarch, which it enables).
-#   install-deps.sh [--test | --arm64]
+# need too; with --cross ARCH TRIPLET the cross compiler, qemu and the libraries of Debian
+# architecture ARCH that the core's tests link (from Debian's multiarch, which it enables);
+# with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs.
+#   install-deps.sh [--test | --cross ARCH TRIPLET | --windows]
 set -euo pipefail
 
 packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
-if [[ "${1:-}" == --arm64 ]]; then
-    packages=(cmake g++-aarch64-linux-gnu qemu-user-static libmpfr-dev:arm64 libgmp-dev:arm64
-              libgtest-dev:arm64)
+foreign=""
+if [[ "${1:-}" == --cross ]]; then
+    foreign=$2
+    packages=(cmake "g++-$3" qemu-user-static "libgtest-dev:$2")
+    if [[ "$2" != i386 ]]; then # the x87 arithmetic needs no MPFR
+        packages+=("libmpfr-dev:$2" "libgmp-dev:$2")
+    fi
+fi
+if [[ "${1:-}" == --windows ]]; then
+    packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+              msitools googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
+              xvfb xauth xdotool imagemagick openbox wmctrl x11-utils)
 fi
 if [[ "${1:-}" == --test ]]; then
     packages+=(
@@ -33,8 +43,8 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
-if [[ "${1:-}" == --arm64 ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    $sudo dpkg --add-architecture arm64
+if [[ -n "$foreign" ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+    $sudo dpkg --add-architecture "$foreign"
 fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

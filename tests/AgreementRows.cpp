@@ -1,4 +1,5 @@
-// Prints the rows of every column 0..456 for random entries, one entry a line:
+// Prints the rows of every column 0..456 for random entries, one entry a line
+// (agreement_rows [COUNT]):
 //   A B_TEXT C SCALE B_BITS ROW0 ... ROW456
 // B_BITS is the converted b's sign-and-exponent word and significand in hexadecimal; a row that
 // faults is printed as F and the fault kind's number. The agreement test compares these with the
@@ -10,9 +11,11 @@
 #include "FloatFault.h"
 
 #include <cstdio>
+#include <cstdlib>
 
-int main() {
-    for (const EntryTexts& texts : AgreementEntries()) {
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 400; // the first COUNT entries
+    for (const EntryTexts& texts : AgreementEntries(count)) {
         PlotState state;
         if (ReadEntries(texts, state)) {
             return 1;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -54,18 +55,31 @@ std::string RowText(const PlotState& state, std::int32_t column) {
     }
 }
 
+// The x87 build's rows: its agreement_rows program's output, or (for a build on another
+// processor) a file that it wrote there.
+std::string X87Rows() {
+#ifdef AGREEMENT_ROWS_FILE
+    std::unique_ptr<FILE, int (*)(FILE*)> rows(std::fopen(AGREEMENT_ROWS_FILE, "r"), std::fclose);
+#else
+    std::unique_ptr<FILE, int (*)(FILE*)> rows(popen(AGREEMENT_ROWS, "r"), pclose);
+#endif
+    std::string output;
+    char buffer[65536];
+    for (std::size_t n; rows && (n = std::fread(buffer, 1, sizeof buffer, rows.get())) > 0;) {
+        output.append(buffer, n);
+    }
+    return output;
+}
+
 TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
     constexpr double NearTieUlps = 4;
     constexpr int MostDifferences = 10;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(AGREEMENT_ROWS, "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
-        output.append(buffer, n);
-    }
+    const std::string output = X87Rows();
+    ASSERT_FALSE(output.empty()) << "no x87 rows";
     std::istringstream lines(output);
-    const std::vector<EntryTexts> entries = AgreementEntries();
+    // The x87 rows may be for the first entries only: they come in the same order.
+    const auto count = std::count(output.begin(), output.end(), '\n');
+    const std::vector<EntryTexts> entries = AgreementEntries(static_cast<int>(count));
     long compared = 0, differences = 0;
     double nearest = 0;
     for (const EntryTexts& texts : entries) {

@@ -1,0 +1,109 @@
+#!/bin/bash
+# Cross-builds the core, parabola-trace and the core's tests for other Debian architectures,
+# runs the tests under qemu, and compares each architecture's results with the native build's:
+# the rows of the agreement entries (equal but for near-ties on the portable arithmetic) and
+# the trace tool's output for the examples and random entries (equal, line for line).
+#   cross.sh ARCH... [--build-root DIR]   ARCH: arm64 armel armhf i386 mips64el ppc64el s390x,
+#                                          or all; each builds into DIR/ARCH (build-cross/ARCH)
+# The native build must exist (build/, or PARABOLA_NATIVE_BUILD).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+native=${PARABOLA_NATIVE_BUILD:-$root/build}
+build_root=$root/build-cross
+# Each architecture's GNU triplet, and qemu's name for its processor.
+declare -A triplets=(
+    [arm64]=aarch64-linux-gnu [armel]=arm-linux-gnueabi [armhf]=arm-linux-gnueabihf
+    [i386]=i686-linux-gnu [mips64el]=mips64el-linux-gnuabi64 [ppc64el]=powerpc64le-linux-gnu
+    [s390x]=s390x-linux-gnu
+)
+declare -A processors=(
+    [arm64]=aarch64 [armel]=arm [armhf]=arm [i386]=i386 [mips64el]=mips64el [ppc64el]=ppc64le
+    [s390x]=s390x
+)
+arches=()
+while (($#)); do
+    case $1 in
+    --build-root) build_root=$(realpath -m "$2"); shift 2 ;;
+    all) arches+=(arm64 armel armhf i386 mips64el ppc64el s390x); shift ;;
+    *)
+        [[ -n "${triplets[$1]:-}" ]] || { echo "cross.sh: unknown architecture $1" >&2; exit 64; }
+        arches+=("$1"); shift ;;
+    esac
+done
+((${#arches[@]})) || { echo "usage: cross.sh ARCH... [--build-root DIR]" >&2; exit 64; }
+if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows" ]]; then
+    echo "cross.sh: build the native tree first (scripts/build.sh $native)" >&2
+    exit 1
+fi
+
+# The entries the trace tools are compared on: the examples, then random ones.
+entries=$build_root/entries.txt
+mkdir -p "$build_root"
+{
+    cat <<'EXAMPLES'
+2 -2 -2 25
+-2 -0.781 4 25
+2 -2 -2 0
+2 -2 -2 -25
+0 -2 -2 25
+100000 0 0 100000
+2 1e5000 -2 25
+2 -8e7 -2 25
+-3 0.5 $A 1
+2 -2,5 -2 25
+EXAMPLES
+    RANDOM=2026
+    for ((i = 0; i < ${PARABOLA_CROSS_ENTRIES:-200}; i++)); do
+        echo "$((RANDOM % 61 - 30)) $((RANDOM % 40 - 20)).$((RANDOM % 1000)) \
+$((RANDOM % 21 - 10)) $((RANDOM % 90 - 5))"
+    done
+} >"$entries"
+rows=$build_root/x87-rows.txt
+"$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
+
+# Prints one line per entry: its exit code, then what the tool printed on stdout.
+trace_all() {
+    while read -r a b c scale; do
+        local code=0 output
+        output=$("$@" "$a" "$b" "$c" "$scale" 2>/dev/null) || code=$?
+        printf '%s %s %s %s exit %d\n%s\n' "$a" "$b" "$c" "$scale" "$code" "$output"
+    done <"$entries"
+}
+trace_all "$native/tools/parabola-trace" >"$build_root/native-trace.txt"
+
+for arch in "${arches[@]}"; do
+    triplet=${triplets[$arch]}
+    emulator="qemu-${processors[$arch]}-static -L /usr/$triplet"
+    build=$build_root/$arch
+    start=$SECONDS
+    echo "== $arch ($triplet)"
+    "$root/scripts/install-deps.sh" --cross "$arch" "$triplet"
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-cross.cmake" \
+        -DPARABOLA_TRIPLET="$triplet" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARABOLA_GUI=OFF \
+        -DPARABOLA_BENCH=OFF -DPARABOLA_X87_ROWS="$rows" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="${emulator// /;}" >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)" -E '^Agreement')
+    # The rows of every column for the agreement entries: on the x87 exactly the native rows,
+    # on the portable arithmetic the same but for near-ties.
+    if [[ -x "$build/tests/agreement_rows" ]]; then
+        # shellcheck disable=SC2086
+        $emulator "$build/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" \
+            >"$build/rows.txt"
+        cmp "$rows" "$build/rows.txt" || { echo "FAIL: the $arch rows differ"; exit 1; }
+        agreement="$(($(wc -l <"$rows") * 457)) rows, every one as the native one"
+    else
+        # shellcheck disable=SC2086
+        agreement=$($emulator "$build/tests/agreement_test" | grep 'rows differ')
+    fi
+    # shellcheck disable=SC2086 # the emulator is a command with its arguments
+    trace_all $emulator "$build/tools/parabola-trace" >"$build/trace.txt"
+    if ! diff -q "$build_root/native-trace.txt" "$build/trace.txt" >/dev/null; then
+        echo "FAIL: the $arch trace tool differs from the native one:"
+        diff "$build_root/native-trace.txt" "$build/trace.txt" | head -20
+        exit 1
+    fi
+    echo "$arch: the tests pass; agreement: $agreement; the trace tool prints what the native" \
+        "one prints for $(wc -l <"$entries") entries ($(wc -l <"$build/trace.txt") lines);" \
+        "$((SECONDS - start)) s"
+done
