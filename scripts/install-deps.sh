@@ -11,10 +11,7 @@ packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
 foreign=""
 if [[ "${1:-}" == --cross ]]; then
     foreign=$2
-    packages=(cmake "g++-$3" qemu-user-static "libgtest-dev:$2")
-    if [[ "$2" != i386 ]]; then # the x87 arithmetic needs no MPFR
-        packages+=("libmpfr-dev:$2" "libgmp-dev:$2")
-    fi
+    packages=(cmake "g++-$3" qemu-user-static "libgtest-dev:$2" "libmpfr-dev:$2" "libgmp-dev:$2")
 fi
 if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64

@@ -1,4 +1,5 @@
-// The portable arithmetic against the x87: the rows of every column for the agreement
+// The portable arithmetic against the x87 (or the x87 under an emulator against the real
+// one): the rows of every column for the agreement
 // entries, as the x87 build prints them (AGREEMENT_ROWS), must be this build's rows but for
 // near-ties, rows whose exact height lies within a few units in the last place of a
 // half-integer, where the x87's logarithm and exponential, not always correctly rounded, may
@@ -10,6 +11,9 @@
 #include "FloatFault.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint> // before mpfr.h, which then declares its intmax_t functions
+#define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
 #include <algorithm>
@@ -19,6 +23,15 @@
 #include <sstream>
 
 namespace {
+
+// Sets `out` to a finite extended value, exactly, from its bits.
+void SetExtended(mpfr_t out, Extended value) {
+    const ExtendedBits bits = ExtendedToBits(value);
+    const int biased = bits.signExponent & 0x7FFF;
+    mpfr_set_uj(out, bits.significand, MPFR_RNDN);
+    mpfr_mul_2si(out, out, (biased == 0 ? 1 : biased) - 16383 - 63, MPFR_RNDN);
+    mpfr_setsign(out, out, (bits.signExponent & 0x8000) != 0, MPFR_RNDN);
+}
 
 // How far the exact height at a column lies from the nearest half-integer, in units in the
 // last place of the extended height (a * scale * (x - b)^(2/3), before c * scale is added).
@@ -30,9 +43,9 @@ double UlpsFromHalfInteger(const PlotState& state, std::int32_t column) {
     MPFR_DECL_INIT(exponent23, 64);
     MPFR_DECL_INIT(height, 256);
     MPFR_DECL_INIT(distance, 256);
-    extended_mpfr::Load(power, d);
+    SetExtended(power, d);
     mpfr_log(power, power, MPFR_RNDN);
-    extended_mpfr::Load(exponent23, TwoThirds()); // the extended 2/3, exactly
+    SetExtended(exponent23, TwoThirds()); // the extended 2/3, exactly
     mpfr_mul(power, power, exponent23, MPFR_RNDN);
     mpfr_exp(power, power, MPFR_RNDN);
     mpfr_mul_si(height, power, std::int64_t{state.A} * state.Scale, MPFR_RNDN);
