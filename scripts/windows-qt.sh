@@ -1,0 +1,55 @@
+#!/bin/bash
+# Builds Qt (Core, Gui and Widgets, statically) for 64-bit Windows with MinGW-w64 from Debian's
+# source package of the host's Qt, and installs it into DIR, once: a DIR that holds a finished
+# build is left as it is. Only what the programs need is built; the host's Qt provides moc, rcc
+# and uic.
+#   windows-qt.sh DIR
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+prefix=$1
+if [[ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
+    exit 0
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/parabola-qt.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+# Debian's sources: a deb-src entry beside each deb one, if there is none yet.
+if ! (cd "$work" && apt-get source --download-only -qq qt6-base >/dev/null 2>&1); then
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [[ -f "$list" ]] && grep -q '^Types: deb$' "$list" || continue
+        sed 's/^Types: deb$/Types: deb-src/' "$list" |
+            $sudo tee "/etc/apt/sources.list.d/parabola-deb-src-$(basename "$list")" >/dev/null
+    done
+    if [[ -f /etc/apt/sources.list ]] && grep -q '^deb ' /etc/apt/sources.list; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            $sudo tee /etc/apt/sources.list.d/parabola-deb-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq
+    (cd "$work" && apt-get source --download-only -qq qt6-base)
+fi
+tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work"
+source_dir=$(echo "$work"/qtbase-everywhere-src-*)
+
+# Without OpenGL, one check in the Windows platform plugin still asks for the dynamic OpenGL
+# library's context.
+perl -0pi -e 's/#if QT_CONFIG\(dynamicgl\)(\n\s+return QOpenGLStaticContext)/#if QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)$1/' \
+    "$source_dir/src/plugins/platforms/windows/qwindowswindow.cpp"
+
+features=()
+for feature in sql network dbus opengl vulkan printsupport concurrent xml testlib icu tabletevent \
+    direct2d gif ico jpeg system_zlib system_png system_pcre2 system_harfbuzz system_freetype; do
+    features+=("-DFEATURE_$feature=OFF") # Qt's own zlib, libpng, PCRE2, HarfBuzz, FreeType
+done
+cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    "${features[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -40 "$work/configure.log"; exit 1; }
+echo "Building Qt for Windows into $prefix (once; about half an hour on two cores)"
+cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
+    { grep -A20 FAILED "$work/build.log" | head -60; exit 1; }
+cmake --install "$work/build" >/dev/null

@@ -1,0 +1,79 @@
+#!/bin/bash
+# The Windows trace tool under Wine prints exactly what the native one prints, line for line
+# (its lines end in CR LF, as Windows console programs write them), with the same exit code
+# and the same messages on stderr: for the worked examples, faults, malformed entries, wrong
+# argument counts, and random entries.
+#   windows_trace_test.sh NATIVE_TRACE WINDOWS_TRACE [RANDOM_ENTRIES]   (default 300)
+set -u
+native=$1
+windows=$2
+count=${3:-300}
+work=$(mktemp -d)
+trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
+wineserver -p 2>/dev/null # one server for all the runs
+
+{
+    cat <<'EXAMPLES'
+2 -2 -2 25
+-2 -0.781 4 25
+2 -2 -2 0
+2 -2 -2 -25
+2 1e8 -2 25
+0 -2 -2 25
+7 1.25 -3 40
+100000 0 0 100000
+2 1e5000 -2 25
+2 1e4932 -2 25
+2 -8e7 -2 25
+500 -8e7 -92831776 25
+2147483647 0 0 256
+-3 0.5 $A 1
+$7FFFFFFF -2 -2 1
+2.5 -2 -2 25
+2 -2,5 -2 25
+2 -2 -2 25x
+2 1.5.3 -2 25
+x y z w
+EXAMPLES
+    RANDOM=1216
+    for ((i = 0; i < count; i++)); do
+        echo "$((RANDOM % 61 - 30)) $((RANDOM % 10 - 5)).$((RANDOM % 1000)) $((RANDOM % 21 - 10))" \
+            "$((RANDOM % 90 - 5))"
+    done
+} >"$work/entries"
+
+run_all() { # PROGRAM...: each entry's exit code, stdout and stderr, without CRs
+    local a b c scale
+    while read -r a b c scale; do
+        echo "== $a $b $c $scale"
+        "$@" "$a" "$b" "$c" "$scale" >"$work/out" 2>"$work/err"
+        echo "exit $?"
+        tr -d '\r' <"$work/out"
+        echo "-- stderr"
+        tr -d '\r' <"$work/err"
+    done <"$work/entries"
+    for arguments in "" "1 2 3" "1 2 3 4 5" "--version" "--help"; do
+        echo "== arguments [$arguments]"
+        # shellcheck disable=SC2086 # the arguments split at the blanks
+        "$@" $arguments >"$work/out" 2>"$work/err"
+        echo "exit $?"
+        tr -d '\r' <"$work/out" | sed 's/parabola-trace\.exe/parabola-trace/g'
+        echo "-- stderr"
+        tr -d '\r' <"$work/err" | sed 's/parabola-trace\.exe/parabola-trace/g'
+    done
+}
+run_all "$native" >"$work/native.txt"
+run_all wine "$windows" >"$work/windows.txt"
+if ! cmp -s "$work/native.txt" "$work/windows.txt"; then
+    echo "FAIL: the Windows trace tool differs from the native one:"
+    diff "$work/native.txt" "$work/windows.txt" | head -30
+    exit 1
+fi
+# Line ends: CR LF, every one.
+wine "$windows" 2 -2 -2 25 >"$work/crlf"
+if grep -qv $'\r$' "$work/crlf"; then
+    echo "FAIL: a line of the Windows trace tool does not end in CR LF"
+    exit 1
+fi
+echo "The Windows trace tool prints what the native one prints for $(wc -l <"$work/entries")" \
+    "entries and 5 argument lists ($(wc -l <"$work/native.txt") lines, exit codes and stderr)."
