@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test: the suite in a normal build, the
 # core's tests with the portable arithmetic, the fuzz targets for a bounded time, the suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the core's tests built for
-# 64-bit ARM and run under emulation.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests built for four
+# other Debian architectures and run under emulation, and the Windows build under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh" --test
@@ -21,4 +21,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build-asan" && ctest --output-on-failure -j "$(nproc)")
 
-"$root/scripts/arm64.sh" "$root/build-arm64"
+# 64-bit ARM, 32-bit ARM (a 64-bit long double), 32-bit x86 (the x87) and big-endian s390x;
+# the other three on demand, with scripts/cross.sh all.
+"$root/scripts/cross.sh" arm64 armhf i386 s390x
+
+"$root/scripts/windows.sh" "$root/build-windows"

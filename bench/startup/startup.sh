@@ -16,6 +16,7 @@ cleanup() {
 trap cleanup EXIT
 source "$root/tests/xvfb.sh"
 start_xvfb
+export XDG_RUNTIME_DIR=$work
 
 program=$build/ui/parabola
 empty=$build/bench/startup/empty-window
