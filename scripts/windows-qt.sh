@@ -32,10 +32,14 @@ fi
 tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work"
 source_dir=$(echo "$work"/qtbase-everywhere-src-*)
 
-# Without OpenGL, one check in the Windows platform plugin still asks for the dynamic OpenGL
-# library's context.
+# Without OpenGL and Direct2D, two checks in the Windows platform plugin still ask for what
+# only they bring: the dynamic OpenGL library's context, and the DirectWrite font database
+# (which Qt GUI builds only together with Direct2D).
+plugin=$source_dir/src/plugins/platforms/windows
 perl -0pi -e 's/#if QT_CONFIG\(dynamicgl\)(\n\s+return QOpenGLStaticContext)/#if QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)$1/' \
-    "$source_dir/src/plugins/platforms/windows/qwindowswindow.cpp"
+    "$plugin/qwindowswindow.cpp"
+perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)(\n\s+if \(d->m_options & QWindowsIntegration::FontDatabaseDirectWrite\))/#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$1/' \
+    "$plugin/qwindowsintegration.cpp"
 
 features=()
 for feature in sql network dbus opengl vulkan printsupport concurrent xml testlib icu tabletevent \

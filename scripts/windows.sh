@@ -16,7 +16,7 @@ qt=${PARABOLA_WINDOWS_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola/qt-$version-x
 "$root/scripts/windows-qt.sh" "$qt"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+    -DCMAKE_BUILD_TYPE=Release -DPARABOLA_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DPARABOLA_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cmake --build "$build" --target windows_zip windows_msi

@@ -90,7 +90,7 @@ if [[ -n "$entry" ]]; then
     [[ -n "$class" && "$class" == "$wanted" ]] ||
         fail "window class is [$class], the desktop entry names [$wanted]"
     icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-    [[ "$icons" == *"Icon (16 x 16)"*"Icon (48 x 48)"* ]] || # (a plain Qt window has none)
+    [[ "$icons" == *"Icon (16 x 16)"*"Icon (32 x 32)"* ]] || # (a plain Qt window has none)
         fail "the window has not the program's icon: [$icons]"
 fi
 wait_for_pixel start $((left + 450)) $((top + 40)) FFFFFF || fail "no white window at $left,$top"

@@ -6,7 +6,7 @@
 # runs, and a silent removal leaves none of its files.
 #   windows_package_test.sh BUILD_DIR   (WINEPREFIX set, as scripts/windows.sh sets it)
 set -u
-build=$1
+build=$(realpath "$1")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 failures=0
 fail() {
@@ -21,8 +21,9 @@ for exe in ui/parabola.exe tools/parabola-trace.exe; do
     file=$build/$exe
     # Every imported DLL is one of Windows' own, which Wine has in system32.
     while read -r dll; do
+        # api-ms-win-*: Windows' API sets, which its loader maps to its own DLLs.
         if [[ "$dll" == lib*.dll || "$dll" == Qt6* ]] ||
-            ! ls "$system32" | grep -qix "$dll"; then
+            { [[ "$dll" != api-ms-win-* ]] && ! ls "$system32" | grep -qix "$dll"; }; then
             fail "$exe imports $dll, which is not a Windows system DLL"
         fi
     done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
@@ -30,25 +31,21 @@ for exe in ui/parabola.exe tools/parabola-trace.exe; do
     wanted="Windows GUI"
     [[ "$exe" == *trace* ]] && wanted="Windows CUI"
     [[ "$subsystem" == "$wanted" ]] || fail "$exe has the subsystem [$subsystem], not $wanted"
-    resources=$(wrestool -l "$file")
-    grep -q 'type=group_icon' <<<"$resources" || fail "$exe has no icon"
-    sizes=$(wrestool -x -t 14 "$file" -o - 2>/dev/null | wc -c)
-    ((sizes > 0)) || fail "$exe has an empty icon group"
-    grep -q 'type=version' <<<"$resources" || fail "$exe has no version resource"
+    # The icon with its small sizes and the large one, and the version.
+    wrestool -x -t 14 "$file" >"$work/icon.ico" 2>/dev/null
+    sizes=$(icotool -l "$work/icon.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\).*/\1/p' |
+        sort -n | tr '\n' ' ')
+    [[ "$sizes" == "16 24 32 48 64 128 256 " ]] || fail "$exe has the icon sizes [$sizes]"
+    wrestool -l "$file" | grep -q 'type=version' || fail "$exe has no version resource"
     strings -el "$file" | grep -qx "$version" || fail "$exe does not carry version $version"
     strings -el "$file" | grep -q '^Copyright (c) [0-9]* the Parabola authors$' ||
         fail "$exe does not carry the licence's copyright line"
 done
-# The main icon holds the small sizes and the large one.
-wrestool -x -t 14 "$build/ui/parabola.exe" >/dev/null 2>&1
-wrestool -x -t 3 -o "$work" "$build/ui/parabola.exe" 2>/dev/null
-icons=$(ls "$work" | wc -l)
-((icons >= 5)) || fail "parabola.exe carries $icons icon images"
 
 # The zip: the two programs, the licence and the README, in one folder.
 zip=$build/parabola-$version-win64.zip
 listing=$(cd "$work" && cmake -E tar tf "$zip" | sort | tr '\n' ' ')
-wanted="parabola-$version-win64/LICENSE.txt parabola-$version-win64/README.txt"
+wanted="parabola-$version-win64/ parabola-$version-win64/LICENSE.txt parabola-$version-win64/README.txt"
 wanted+=" parabola-$version-win64/parabola-trace.exe parabola-$version-win64/parabola.exe "
 [[ "$listing" == "$wanted" ]] || fail "the zip holds [$listing], not [$wanted]"
 
@@ -57,25 +54,32 @@ msi=$build/parabola-$version-win64.msi
 msiinfo export "$msi" Upgrade | grep -q '{0635A0FB-7FFD-441C-87C2-5BDE2A51B24C}' ||
     fail "the MSI has not the project's UpgradeCode"
 folder="$WINEPREFIX/drive_c/Program Files/Parabola"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Parabola.lnk"
+# The Start-menu shortcut: for all users on Windows; Wine puts it in the user's own menu.
+start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+             "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+find_shortcut() { find "${start_menus[@]}" -name Parabola.lnk 2>/dev/null; }
 wine msiexec /i "$(winepath -w "$msi")" /qn
 code=$?
 ((code == 0)) || fail "msiexec /i ended with $code"
 for file in parabola.exe parabola-trace.exe LICENSE.txt; do
     [[ -f "$folder/$file" ]] || fail "the MSI did not install $file"
 done
-[[ -f "$shortcut" ]] || fail "the MSI did not make the Start-menu shortcut"
+[[ -n "$(find_shortcut)" ]] || fail "the MSI did not make the Start-menu shortcut"
 uninstall=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
     tr -d '\r')
 grep -q 'DisplayName.*Parabola' <<<"$uninstall" || fail "no uninstall entry named Parabola"
 grep -q "DisplayVersion.*$version" <<<"$uninstall" || fail "the uninstall entry has no version"
-grep -q 'DisplayIcon' <<<"$uninstall" || fail "the uninstall entry has no icon"
+# Add/Remove Programs shows the product's icon, which the installer keeps for it.
+products=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s | tr -d '\r')
+icon=$(sed -n 's/.*ProductIcon *REG_SZ *//p' <<<"$products" | head -1)
+[[ -n "$icon" && -s "$(winepath -u "$icon" 2>/dev/null)" ]] ||
+    fail "the installed product has no icon [$icon]"
 installed=$(wine "$folder/parabola-trace.exe" 2 -2 -2 25 | tr -d '\r' | sed -n 3p)
 [[ "$installed" == "MoveTo 180 286" ]] || fail "the installed trace tool printed [$installed]"
 wine msiexec /x "$(winepath -w "$msi")" /qn
 code=$?
 ((code == 0)) || fail "msiexec /x ended with $code"
-left=$(find "$folder" "$shortcut" 2>/dev/null)
+left=$(find "$folder" 2>/dev/null; find_shortcut)
 [[ -z "$left" ]] || fail "the removal left: $left"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
     grep -q 'DisplayName.*Parabola' && fail "the removal left the uninstall entry"

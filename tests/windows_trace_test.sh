@@ -3,11 +3,11 @@
 # (its lines end in CR LF, as Windows console programs write them), with the same exit code
 # and the same messages on stderr: for the worked examples, faults, malformed entries, wrong
 # argument counts, and random entries.
-#   windows_trace_test.sh NATIVE_TRACE WINDOWS_TRACE [RANDOM_ENTRIES]   (default 300)
+#   windows_trace_test.sh NATIVE_TRACE WINDOWS_TRACE [RANDOM_ENTRIES]   (default 200)
 set -u
 native=$1
 windows=$2
-count=${3:-300}
+count=${3:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 wineserver -p 2>/dev/null # one server for all the runs

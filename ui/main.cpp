@@ -8,8 +8,12 @@ int main(int argc, char** argv) {
     // Desktops match the window to its desktop entry by this name (Wayland) and by the
     // window class, the program's name (X11).
     QGuiApplication::setDesktopFileName(QStringLiteral(PARABOLA_APP_ID));
+    // The window manager shows the window's icon small (title bar, task list, Alt+Tab): two
+    // small sizes do, and each size is decoded and sent to the window system at start-up.
+    // Launchers take the large sizes from the installed icon theme (on Windows, from the
+    // program's icon resource).
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32}) {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
