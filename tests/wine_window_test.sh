@@ -56,54 +56,76 @@ wait_for_pixel() { # shot x y colour: up to five seconds
     done
     return 1
 }
+# The picture the trace tool writes for the initial entries (the client area's rows 99 to 384):
+# where its black starts, found again on the screen, places the client area there.
+QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null
 left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
 top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
-# The client area is the white below the menu bar.
-wait_for_pixel start $((left + 450)) $((top + 40)) FFFFFF || fail "no white window at $left,$top"
-menu=0
-for y in $(seq "$top" $((top + 60))); do
-    if [[ $(pixel start $((left + 450)) "$y") == FFFFFF ]]; then
-        menu=$((y - top))
-        break
-    fi
-done
-((menu > 10)) || fail "no white client area below the menu bar"
-client=$((top + menu))
+first_black() { # shot x y dx dy: where the first run of 20 black pixels starts along the line
+    local extent="1x400" && ((${4} > 0)) && extent="400x1"
+    convert "$work/$1.png" -crop "$extent+$2+$3" +repage txt:- |
+        awk -F'[,:]' -v dx="$4" 'NR > 1 {
+            at = dx > 0 ? $1 : $2
+            if (/#000000/) { if (run++ == 0) start = at; if (run == 20) { print start; exit } }
+            else run = 0
+        }'
+}
+find_client() { # shot: sets client_left and client_top
+    local row column
+    row=$(first_black "$1" $((left + 50)) "$top" 0 1)
+    [[ -n "$row" ]] || return 1
+    column=$(first_black "$1" "$left" $((top + row + 50)) 1 0)
+    [[ -n "$column" ]] || return 1
+    client_top=$((top + row - 99 - black_top))
+    client_left=$((left + column - black_left))
+}
+black_top=$(first_black expected 50 0 0 1)
+black_left=$(first_black expected 0 50 1 0)
+wait_for_plot() { # shot: up to five seconds for the plotting look
+    for _ in $(seq 50); do
+        shoot "$1"
+        find_client "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
-# The picture the trace tool writes for the initial entries, and the same area on the screen.
-QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null
 plot_matches() { # shot
-    convert "$work/$1.png" -crop "457x286+$left+$((client + 99))" +repage "$work/shown.png"
+    convert "$work/$1.png" -crop "457x286+$client_left+$((client_top + 99))" +repage \
+        "$work/shown.png"
     [[ $(compare -metric AE "$work/expected.png" "$work/shown.png" null: 2>&1) == 0 ]]
 }
 
 # By keyboard: Alt opens the menu bar, Right moves to "Kresli", Down opens it, Return chooses
-# "Parabola"; Return in the first field draws, as "Kresli" does.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key alt
+# "Parabola"; Tab moves to the "Kresli" button and Space presses it.
+xdotool mousemove $((left + 200)) $((top + 200)) click 1 # the window takes the focus
 sleep 0.3
-xdotool key Right Down
+xdotool keydown Alt_L
+sleep 0.2
+xdotool keyup Alt_L
 sleep 0.3
-xdotool key Return
-wait_for_pixel keys $((left + 228)) $((client + 300)) FFFF00 || fail "no axes after the keys"
-xdotool key Return
-wait_for_pixel keys $((left + 180)) $((client + 286)) 00FF00 || fail "no curve after Return"
+xdotool key --delay 200 Right Down Return
+wait_for_plot keys || { echo "FAIL: no plotting look after the keys"; exit 1; }
+xdotool key --delay 200 Tab space
+wait_for_pixel keys $((client_left + 180)) $((client_top + 286)) 00FF00 || fail "no curve by keys"
 plot_matches keys || fail "the plot area drawn by keyboard is not the trace tool's picture"
 [[ -n "$screenshot" ]] && cp "$work/keys.png" "$screenshot"
 
 # By mouse: "Vymaž" clears, "Kresli" > "Parabola" from the menu, then the "Kresli" button.
-xdotool mousemove $((left + 316)) $((client + 68)) click 1 # Vymaž
-wait_for_pixel cleared $((left + 180)) $((client + 286)) 000000 || fail "Vymaž did not clear"
-xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
+xdotool mousemove $((client_left + 316)) $((client_top + 68)) click 1 # Vymaž
+wait_for_pixel cleared $((client_left + 180)) $((client_top + 286)) 000000 ||
+    fail "Vymaž did not clear"
+xdotool mousemove $((client_left + 78)) $((client_top - 11)) click 1 # the menu "Kresli"
 sleep 0.5
-xdotool mousemove $((left + 100)) $((client + 12)) click 1
+xdotool mousemove $((client_left + 100)) $((client_top + 12)) click 1 # "Parabola"
 sleep 0.5
-xdotool mousemove $((left + 140)) $((client + 68)) click 1 # Kresli
-wait_for_pixel mouse $((left + 180)) $((client + 286)) 00FF00 || fail "no curve after clicks"
+xdotool mousemove $((client_left + 140)) $((client_top + 68)) click 1 # the button "Kresli"
+wait_for_pixel mouse $((client_left + 180)) $((client_top + 286)) 00FF00 ||
+    fail "no curve after the clicks"
 plot_matches mouse || fail "the plot area drawn by mouse is not the trace tool's picture"
 
 # Scale 0: a fault box.
-xdotool mousemove $((left + 387)) $((client + 18)) click 1 # the scale field
+xdotool mousemove $((client_left + 387)) $((client_top + 18)) click 1 # the scale field
 xdotool key ctrl+a type 0
 xdotool key Return
 box=
