@@ -73,13 +73,30 @@ trace_all "$native/tools/parabola-trace" >"$build_root/native-trace.txt"
 
 for arch in "${arches[@]}"; do
     triplet=${triplets[$arch]}
-    emulator="qemu-${processors[$arch]}-static -L /usr/$triplet"
     build=$build_root/$arch
     start=$SECONDS
     echo "== $arch ($triplet)"
     "$root/scripts/install-deps.sh" --cross "$arch" "$triplet"
+    # The architecture's MPFR, GMP and GoogleTest, unpacked into a folder of their own rather
+    # than installed beside the host's (which would need the same versions of every package
+    # the two share, and the architectures' archives are not always in step).
+    sysroot=$build_root/sysroot-$arch
+    if [[ ! -f "$sysroot/.unpacked" ]]; then
+        rm -rf "$sysroot" "$build_root/debs-$arch"
+        mkdir -p "$sysroot" "$build_root/debs-$arch"
+        (cd "$build_root/debs-$arch" && apt-get download -qq "libmpfr-dev:$arch" "libmpfr6:$arch" \
+            "libgmp-dev:$arch" "libgmp10:$arch" "libgtest-dev:$arch")
+        for deb in "$build_root/debs-$arch"/*.deb; do
+            dpkg-deb -x "$deb" "$sysroot"
+        done
+        touch "$sysroot/.unpacked"
+    fi
+    # MPFR needs GMP from the same folder: its run path reaches only the program's own libraries.
+    emulator="qemu-${processors[$arch]}-static -L /usr/$triplet"
+    emulator+=" -E LD_LIBRARY_PATH=$sysroot/usr/lib/$triplet"
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-cross.cmake" \
-        -DPARABOLA_TRIPLET="$triplet" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARABOLA_GUI=OFF \
+        -DPARABOLA_TRIPLET="$triplet" -DPARABOLA_SYSROOT="$sysroot" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARABOLA_GUI=OFF \
         -DPARABOLA_BENCH=OFF -DPARABOLA_X87_ROWS="$rows" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="${emulator// /;}" >/dev/null
     cmake --build "$build" -j "$(nproc)"

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs the Debian packages that are missing: those that building and running need; with
 # --test those that the tests, the fuzzing, the packaging checks and the real-window tests
-# need too; with --cross ARCH TRIPLET the cross compiler, qemu and the libraries of Debian
-# architecture ARCH that the core's tests link (from Debian's multiarch, which it enables);
+# need too; with --cross ARCH TRIPLET the cross compiler and qemu, and Debian's package lists
+# for architecture ARCH (multiarch, which it enables), from which scripts/cross.sh takes the
+# libraries that the core's tests link;
 # with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs.
 #   install-deps.sh [--test | --cross ARCH TRIPLET | --windows]
 set -euo pipefail
@@ -11,7 +12,7 @@ packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
 foreign=""
 if [[ "${1:-}" == --cross ]]; then
     foreign=$2
-    packages=(cmake "g++-$3" qemu-user-static "libgtest-dev:$2" "libmpfr-dev:$2" "libgmp-dev:$2")
+    packages=(cmake "g++-$3" qemu-user-static)
 fi
 if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
@@ -27,6 +28,15 @@ if [[ "${1:-}" == --test ]]; then
     )
 fi
 
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then
+    sudo="sudo"
+fi
+if [[ -n "$foreign" ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+    $sudo dpkg --add-architecture "$foreign"
+    $sudo apt-get update -qq
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -35,13 +45,6 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} == 0)) && exit 0
 
-sudo=""
-if [[ $(id -u) -ne 0 ]]; then
-    sudo="sudo"
-fi
 echo "Installing: ${missing[*]}"
-if [[ -n "$foreign" ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
-    $sudo dpkg --add-architecture "$foreign"
-fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
