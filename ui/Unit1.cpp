@@ -46,14 +46,16 @@ static void InitResources() {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), color_(clBtnFace()) {
     Form1 = this; // the handlers, FormCreate among them, reach the window through Form1
     InitResources();
+    // MS Sans Serif 8 points, 11 pixels high, or the nearest sans serif where it is missing;
+    // set before the widgets are made, so that they load and lay out one font, once.
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPixelSize(11);
+    face.setStyleHint(QFont::SansSerif);
+    setFont(face);
     setupUi(this);
     // A tool window with a close button only, at a fixed place and size.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont face = font();
-    face.setPixelSize(11);
-    face.setStyleHint(QFont::SansSerif);
-    setFont(face);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(200, 104);
     ClientArea->Fill(color_);
