@@ -8,7 +8,7 @@
 #   install-deps.sh [--test | --cross ARCH TRIPLET | --windows]
 set -euo pipefail
 
-packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev)
+packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libfontconfig-dev)
 foreign=""
 if [[ "${1:-}" == --cross ]]; then
     foreign=$2

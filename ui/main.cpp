@@ -3,7 +3,17 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef PARABOLA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#include <thread>
+
 int main(int argc, char** argv) {
+#ifdef PARABOLA_FONTCONFIG
+    // Reading the system's font configuration takes as long as connecting to the window system
+    // does; the first text of the window needs it. Both run at once.
+    std::thread fontConfiguration([] { FcInit(); });
+#endif
     QApplication application(argc, argv);
     // Desktops match the window to its desktop entry by this name (Wayland) and by the
     // window class, the program's name (X11).
@@ -17,6 +27,9 @@ int main(int argc, char** argv) {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
+#ifdef PARABOLA_FONTCONFIG
+    fontConfiguration.join();
+#endif
     TForm1 form; // sets Form1
     form.show();
     return application.exec();
