@@ -15,13 +15,6 @@ program=$1
 xclose=$2
 shots=${3:-}
 work=$(mktemp -d)
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
 cleanup() {
     [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null
     [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
@@ -34,13 +27,7 @@ source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
 if [[ -n "$entry" ]]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    wmctrl -m >/dev/null 2>&1 || { echo "FAIL: openbox did not start"; exit 1; }
+    start_openbox
 fi
 
 "$program" &
@@ -56,26 +43,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-shoot() { import -window root "$work/$1.png"; }
-# The colour of one screen pixel as RRGGBB.
-pixel() {
-    convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'
-}
 expect_pixel() { # shot x y colour what
     local got
     got=$(pixel "$1" "$2" "$3")
     [[ "$got" == "$4" ]] || fail "$5: pixel ($2,$3) is $got, expected $4"
 }
 
-# Waits up to two seconds for a screen pixel to take a colour; the screenshot is left in $1.
-wait_for_pixel() { # shot x y colour
-    for _ in $(seq 20); do
-        shoot "$1"
-        [[ $(pixel "$1" "$2" "$3") == "$4" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The window opens at 200,104 (a window manager may move it by its frame); its client area
 # starts below the menu bar.

@@ -10,11 +10,6 @@ program=$1
 trace=$2
 screenshot=${3:-}
 work=$(mktemp -d)
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 cleanup() {
     [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null
     wineserver -k 2>/dev/null
@@ -25,12 +20,7 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_openbox
 
 wine "$program" &
 app=$!
@@ -43,19 +33,6 @@ done
 [[ -n "$window" ]] || { echo "FAIL: no window titled Parabola"; exit 1; }
 sleep 1
 
-shoot() { import -window root "$work/$1.png"; }
-pixel() {
-    convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1 |
-        tr -d '#'
-}
-wait_for_pixel() { # shot x y colour: up to five seconds
-    for _ in $(seq 50); do
-        shoot "$1"
-        [[ $(pixel "$1" "$2" "$3") == "$4" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # The picture the trace tool writes for the initial entries (the client area's rows 99 to 384):
 # where its black starts, found again on the screen, places the client area there.
 QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null

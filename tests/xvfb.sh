@@ -1,5 +1,6 @@
 # Sourced by the real-window tests: starts Xvfb on a free display in the background (its
-# process in $xvfb, its display in DISPLAY) and leaves Qt to pick the X11 platform.
+# process in $xvfb, its display in DISPLAY) and leaves Qt to pick the X11 platform; starts
+# openbox (its process in $wm); takes screenshots and reads their pixels; counts failures.
 # Needs $work, a temporary folder.
 start_xvfb() {
     # Xvfb picks a free display and reports it.
@@ -12,4 +13,39 @@ start_xvfb() {
     [[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
     export DISPLAY=":$(cat "$work/display")"
     unset QT_QPA_PLATFORM
+}
+
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start"
+    exit 1
+}
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+shoot() { import -window root "$work/$1.png"; }
+
+# The colour of one screen pixel as RRGGBB.
+pixel() {
+    convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1 |
+        tr -d '#'
+}
+
+# Waits up to five seconds for a screen pixel to take a colour; the screenshot is left in $1.
+wait_for_pixel() { # shot x y colour
+    for _ in $(seq 50); do
+        shoot "$1"
+        [[ $(pixel "$1" "$2" "$3") == "$4" ]] && return 0
+        sleep 0.1
+    done
+    return 1
 }
