@@ -71,8 +71,8 @@ PlotState FarLeft(std::mt19937& random, std::int32_t distance, std::int32_t near
     return state;
 }
 
-// 600 entries; PARABOLA_FAR_LEFT_ENTRIES sets another count (the emulated ARM run takes a
-// tenth: each full walk there costs forty times as much).
+// 600 entries; PARABOLA_FAR_LEFT_ENTRIES sets another count (the runs under qemu take 30:
+// each full walk there costs forty times as much).
 int FarLeftEntries() {
     const char* count = std::getenv("PARABOLA_FAR_LEFT_ENTRIES");
     return count != nullptr ? std::atoi(count) : 600;
