@@ -39,18 +39,21 @@ std::int32_t Parabola(const PlotState& state, Extended x) {
 // Flattened: the arithmetic is a few instructions an operation, and the calls between them
 // would cost as much again.
 [[gnu::flatten]] std::int32_t YAxis(const PlotState& state, std::int32_t X) {
-    PrepareArithmetic();
-    const Extended t = ExtendedFromInteger(std::int64_t{X} - Geometry::OriginColumn);
-    const Extended scale = ExtendedFromInteger(state.Scale);
+    const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
+    // The column in axis units; converted where it is used, so that the x87 divides by the
+    // whole-number scale straight from memory.
+    const auto x = [&]<typename Check>(Check) {
+        return Divide<Check>(ExtendedFromInteger(t), ExtendedFromInteger(state.Scale));
+    };
     std::int32_t height;
     try {
         height = Checked([&](auto check) {
             using Check = decltype(check);
-            return Height<Check>(state, Divide<Check>(t, scale));
+            return Height<Check>(state, x(check));
         });
     } catch (const FloatFault& fault) {
         throw FloatFault(fault.kind(), state.Scale == 0 ? FloatFault::Cause::ScaleZero
-                                                        : CauseAt(state, Divide(t, scale)));
+                                                        : CauseAt(state, x(CheckEach{})));
     }
     const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));

@@ -12,4 +12,7 @@ std::int32_t Parabola(const PlotState& state, Extended x);
 // The pixel row of the curve at pixel column X. Faults as Parabola does, and for Scale = 0.
 // Rows beyond the 32-bit range are clamped to it: they lie far outside the plot area, where
 // every row is treated alike.
+// Called for every column, it leaves preparing the thread's arithmetic (PrepareArithmetic)
+// to whoever starts the walk: StartColumn does, and reading the x87's control word for each
+// column would cost a third of the column's time.
 std::int32_t YAxis(const PlotState& state, std::int32_t X);
