@@ -14,7 +14,7 @@ fail() {
     failures=$((failures + 1))
 }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 system32=$WINEPREFIX/drive_c/windows/system32
 
 for exe in ui/parabola.exe tools/parabola-trace.exe; do
