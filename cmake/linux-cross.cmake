@@ -1,9 +1,9 @@
 # Cross-building for another Debian architecture with Debian's cross compiler for the GNU
 # triplet PARABOLA_TRIPLET (aarch64-linux-gnu, arm-linux-gnueabihf, i686-linux-gnu, ...). The
-# libraries come from Debian's packages of that architecture, unpacked into PARABOLA_SYSROOT
-# (the programs find them there by their run path), and ctest runs the
-# programs under qemu user emulation: scripts/cross.sh passes CMAKE_CROSSCOMPILING_EMULATOR,
-# qemu-PROCESSOR-static -L /usr/TRIPLET, with qemu's name for the processor.
+# libraries come from Debian's packages of that architecture, unpacked into PARABOLA_SYSROOT,
+# and ctest runs the programs under qemu user emulation: scripts/cross.sh passes
+# CMAKE_CROSSCOMPILING_EMULATOR, qemu-PROCESSOR-static -L /usr/TRIPLET with LD_LIBRARY_PATH
+# naming the unpacked libraries, with qemu's name for the processor.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PARABOLA_TRIPLET PARABOLA_SYSROOT)
 if(NOT PARABOLA_TRIPLET)
   message(FATAL_ERROR "Set PARABOLA_TRIPLET to the GNU triplet of the target")

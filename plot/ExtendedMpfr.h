@@ -9,11 +9,10 @@
 
 #include "FloatFault.h"
 
-#include <cstdint> // before mpfr.h, which then declares its intmax_t functions
-#define MPFR_USE_INTMAX_T 1
-#include <mpfr.h>
+#include "ExtendedMpfrLoad.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace extended_mpfr {
 
@@ -23,24 +22,6 @@ constexpr mpfr_prec_t Wide = 128;     // intermediate steps that the x87 rounds 
 // just below 2^16384, its smallest denormal 2^-16445.
 constexpr mpfr_exp_t MinExponent = -16444;
 constexpr mpfr_exp_t MaxExponent = 16384;
-constexpr int Bias = 16383;
-
-// Sets `out` (of at least 64 bits) to x, exactly.
-inline void Load(mpfr_t out, Extended x) {
-    const ExtendedBits bits = ExtendedToBits(x);
-    const int biased = bits.signExponent & 0x7FFF;
-    const int sign = (bits.signExponent & 0x8000) != 0 ? -1 : 1;
-    if (IsNaN(x)) {
-        mpfr_set_nan(out);
-    } else if (IsInfinite(x)) {
-        mpfr_set_inf(out, sign);
-    } else {
-        mpfr_set_uj(out, bits.significand, MPFR_RNDN);
-        // Denormals (biased 0) share the exponent of the smallest normal numbers.
-        mpfr_mul_2si(out, out, (biased == 0 ? 1 : biased) - Bias - 63, MPFR_RNDN);
-        mpfr_setsign(out, out, sign < 0, MPFR_RNDN);
-    }
-}
 
 // The Float80 holding `value`, which is already an extended value (64 bits at most, within
 // the range, a denormal only where the range needs one).

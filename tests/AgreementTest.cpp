@@ -8,13 +8,10 @@
 #include "AgreementRows.h"
 #include "Curve.h"
 #include "Extended.h"
+#include "ExtendedMpfrLoad.h"
 #include "FloatFault.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdint> // before mpfr.h, which then declares its intmax_t functions
-#define MPFR_USE_INTMAX_T 1
-#include <mpfr.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,15 +20,6 @@
 #include <sstream>
 
 namespace {
-
-// Sets `out` to a finite extended value, exactly, from its bits.
-void SetExtended(mpfr_t out, Extended value) {
-    const ExtendedBits bits = ExtendedToBits(value);
-    const int biased = bits.signExponent & 0x7FFF;
-    mpfr_set_uj(out, bits.significand, MPFR_RNDN);
-    mpfr_mul_2si(out, out, (biased == 0 ? 1 : biased) - 16383 - 63, MPFR_RNDN);
-    mpfr_setsign(out, out, (bits.signExponent & 0x8000) != 0, MPFR_RNDN);
-}
 
 // How far the exact height at a column lies from the nearest half-integer, in units in the
 // last place of the extended height (a * scale * (x - b)^(2/3), before c * scale is added).
@@ -43,9 +31,9 @@ double UlpsFromHalfInteger(const PlotState& state, std::int32_t column) {
     MPFR_DECL_INIT(exponent23, 64);
     MPFR_DECL_INIT(height, 256);
     MPFR_DECL_INIT(distance, 256);
-    SetExtended(power, d);
+    extended_mpfr::Load(power, d);
     mpfr_log(power, power, MPFR_RNDN);
-    SetExtended(exponent23, TwoThirds()); // the extended 2/3, exactly
+    extended_mpfr::Load(exponent23, TwoThirds()); // the extended 2/3, exactly
     mpfr_mul(power, power, exponent23, MPFR_RNDN);
     mpfr_exp(power, power, MPFR_RNDN);
     mpfr_mul_si(height, power, std::int64_t{state.A} * state.Scale, MPFR_RNDN);

@@ -5,8 +5,9 @@
 
 #ifdef PARABOLA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#endif
+
 #include <thread>
+#endif
 
 int main(int argc, char** argv) {
 #ifdef PARABOLA_FONTCONFIG
