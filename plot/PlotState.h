@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Extended: a value of the x87's 80-bit format, as the arithmetic the build chose holds it.
-#include PARABOLA_EXTENDED_VALUE
+#include "ExtendedValue.h"
 
 // The values the draw command works on. The program keeps one instance for its whole run;
 // only the entry conversion writes A, B, C and Scale, only the trace writes X and Y.

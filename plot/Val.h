@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include PARABOLA_EXTENDED_VALUE
+#include "ExtendedValue.h"
 
 // Why an entry text is not a number of the form its field takes.
 enum class EntryProblem {

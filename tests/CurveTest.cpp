@@ -40,7 +40,7 @@ TEST(Extended, BitsAndComparisons) {
         EXPECT_EQ(value, value) << text;
     }
     EXPECT_EQ(ExtendedToBits(X("1")), (ExtendedBits{0x3FFF, 0x8000000000000000ull}));
-    EXPECT_EQ(ExtendedToBits(X("-0")), (ExtendedBits{0x8000, 0}));
+    EXPECT_EQ(ExtendedToBits(X("-0")), (ExtendedBits{Format80::SignBit, 0}));
     EXPECT_EQ(ExtendedToBits(ExtendedFromInteger(INT64_MIN)),
               (ExtendedBits{0xC03E, 0x8000000000000000ull}));
     EXPECT_EQ(ExtendedToBits(ExtendedFromInteger(-3)),

@@ -19,9 +19,9 @@ inline Extended X(std::string_view text) {
     const std::string_view body = negative ? text.substr(1) : text;
     Extended value;
     if (body == "inf") {
-        value = ExtendedFromBits(0x7FFF, 0x8000000000000000ull);
+        value = ExtendedFromBits(Format80::MaxBiased, Format80::LeadingBit);
     } else if (body == "nan") {
-        value = ExtendedFromBits(0x7FFF, 0xC000000000000000ull);
+        value = ExtendedFromBits(Format80::MaxBiased, Format80::LeadingBit | Format80::QuietBit);
     } else if (body.substr(0, 2) == "0x") {
         std::uint64_t significand = 0;
         long exponent = 0;
@@ -43,7 +43,7 @@ inline Extended X(std::string_view text) {
             value = ExtendedFromBits(0, 0);
         } else {
             const int shift = std::countl_zero(significand);
-            long biased = 16383 + 63 - shift + exponent; // with the leading bit at 63
+            long biased = Format80::Bias + 63 - shift + exponent; // with the leading bit at 63
             significand <<= shift;
             if (biased <= 0) { // a denormal: the bits below 2^-16445 must be zero
                 significand >>= 1 - biased;
@@ -66,17 +66,18 @@ inline Extended FromDouble(double value) {
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent); // value = fraction * 2^exponent
     const auto significand = static_cast<std::int64_t>(std::ldexp(fraction, 53));
-    const Extended power = ExtendedFromBits(static_cast<std::uint16_t>(16383 + exponent - 53),
-                                            0x8000000000000000ull); // 2^(exponent - 53)
+    const Extended power = ExtendedFromBits(
+        static_cast<std::uint16_t>(Format80::Bias + exponent - 53), Format80::LeadingBit);
     return Multiply(ExtendedFromInteger(significand), power);
 }
 
 // An extended value rounded to a double, for approximate test arithmetic.
 inline double ToDouble(Extended value) {
     const ExtendedBits bits = ExtendedToBits(value);
-    const int biased = bits.signExponent & 0x7FFF;
-    const double magnitude = biased == 0x7FFF ? HUGE_VAL
-                                              : std::ldexp(static_cast<double>(bits.significand),
-                                                           (biased == 0 ? 1 : biased) - 16383 - 63);
-    return (bits.signExponent & 0x8000) != 0 ? -magnitude : magnitude;
+    const double magnitude =
+        bits.Biased() == Format80::MaxBiased
+            ? HUGE_VAL
+            : std::ldexp(static_cast<double>(bits.significand),
+                         Format80::EffectiveBiased(bits.signExponent) - Format80::Bias - 63);
+    return bits.Negative() ? -magnitude : magnitude;
 }

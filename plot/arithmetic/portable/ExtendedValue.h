@@ -5,7 +5,7 @@
 // on 32-bit ARM, double-double on POWER), and its byte order never matters. The portable
 // arithmetic converts them to and from MPFR at each operation.
 
-#include "ExtendedBits.h"
+#include "Format80.h"
 
 #include <bit>
 #include <cstdint>
@@ -14,16 +14,17 @@ struct Float80 {
     ExtendedBits bits;
 
     constexpr bool IsNaN() const {
-        return (bits.signExponent & 0x7FFF) == 0x7FFF && (bits.significand << 1) != 0;
+        return bits.Biased() == Format80::MaxBiased && (bits.significand << 1) != 0;
     }
     constexpr bool IsInfinite() const {
-        return (bits.signExponent & 0x7FFF) == 0x7FFF && (bits.significand << 1) == 0;
+        return bits.Biased() == Format80::MaxBiased && (bits.significand << 1) == 0;
     }
     constexpr bool IsZero() const { return bits.significand == 0 && !IsInfinite(); }
-    constexpr bool Negative() const { return (bits.signExponent & 0x8000) != 0; }
+    constexpr bool Negative() const { return bits.Negative(); }
 
     constexpr Float80 operator-() const {
-        return Float80{{static_cast<std::uint16_t>(bits.signExponent ^ 0x8000), bits.significand}};
+        return Float80{
+            {static_cast<std::uint16_t>(bits.signExponent ^ Format80::SignBit), bits.significand}};
     }
 
     // As IEEE comparisons: NaN is unordered with everything, -0 equals +0.
@@ -50,7 +51,7 @@ struct Float80 {
         return a.Negative() ? -magnitude : magnitude;
     }
     static constexpr int CompareMagnitudes(ExtendedBits a, ExtendedBits b) {
-        const int ea = a.signExponent & 0x7FFF, eb = b.signExponent & 0x7FFF;
+        const int ea = a.Biased(), eb = b.Biased();
         if (ea != eb) {
             return ea < eb ? -1 : 1;
         }
@@ -70,19 +71,20 @@ constexpr ExtendedBits ExtendedToBits(Extended value) {
 
 // The extended value nearest to 2/3: 3FFE AAAAAAAAAAAAAAAB.
 constexpr Extended TwoThirds() {
-    return Float80{{0x3FFE, 0xAAAAAAAAAAAAAAABull}};
+    return Float80{{Format80::Bias - 1, 0xAAAAAAAAAAAAAAABull}};
 }
 
 // A whole number, exactly: every 64-bit integer fits the 64-bit significand.
 constexpr Extended ExtendedFromInteger(std::int64_t value) {
-    const std::uint16_t sign = value < 0 ? 0x8000 : 0;
+    const std::uint16_t sign = value < 0 ? Format80::SignBit : 0;
     const std::uint64_t magnitude =
         value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
     if (magnitude == 0) {
         return Float80{{sign, 0}};
     }
     const int shift = std::countl_zero(magnitude);
-    return Float80{{static_cast<std::uint16_t>(sign | (16383 + 63 - shift)), magnitude << shift}};
+    return Float80{
+        {static_cast<std::uint16_t>(sign | (Format80::Bias + 63 - shift)), magnitude << shift}};
 }
 
 constexpr bool IsNaN(Extended x) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Included by Extended.h, after the value type and the check tags; Extended.h states what
+// these operations do and checks that they are all here.
+
 // The extended arithmetic on the x87 unit itself: every operation is the x87 instruction, so
 // results agree with the classic run time to the last bit (glibc's logl and expl are more
 // accurate but differ in the last place, which moves a pixel where a row lies within a few
@@ -13,6 +16,7 @@
 // between them would cost as much again. A quiet NaN operand gives NaN without a fault, as
 // on the x87; the core never holds one, since every operation that would make one faults.
 
+#include "ExtendedValue.h"
 #include "FloatFault.h"
 
 #include <cmath>
@@ -70,19 +74,19 @@ template <typename Check> Extended Checked(Extended a, Extended b, Extended resu
 
 } // namespace extended_x87
 
-template <typename Check> Extended Add(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Add(Extended a, Extended b) {
     return extended_x87::Checked<Check>(a, b, a + b);
 }
 
-template <typename Check> Extended Subtract(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Subtract(Extended a, Extended b) {
     return extended_x87::Checked<Check>(a, -b, a - b);
 }
 
-template <typename Check> Extended Multiply(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Multiply(Extended a, Extended b) {
     return extended_x87::Checked<Check>(a, b, a * b);
 }
 
-template <typename Check> Extended Divide(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Divide(Extended a, Extended b) {
     const Extended quotient = a / b;
     if constexpr (extended_x87::Each<Check>) {
         if (extended_x87::FlagUp(quotient)) [[unlikely]] {
@@ -95,7 +99,7 @@ template <typename Check> Extended Divide(Extended a, Extended b) {
     return quotient;
 }
 
-template <typename Check> Extended Ln(Extended x) {
+template <typename Check = CheckEach> Extended Ln(Extended x) {
     Extended ln2;
     asm("fldln2" : "=t"(ln2));
     Extended result;
@@ -116,7 +120,7 @@ template <typename Check> Extended Ln(Extended x) {
     return result; // infinity for an infinite x
 }
 
-template <typename Check> Extended Exp(Extended x) {
+template <typename Check = CheckEach> Extended Exp(Extended x) {
     Extended log2e;
     asm("fldl2e" : "=t"(log2e));
     const Extended power = x * log2e; // exponent of two
@@ -140,7 +144,7 @@ template <typename Check> Extended Exp(Extended x) {
     return result;
 }
 
-template <typename Check> std::int32_t Round(Extended x) {
+template <typename Check = CheckEach> std::int32_t Round(Extended x) {
     // FISTP rounds as the control word says (to nearest, ties to even). A value outside the
     // 32-bit range, infinite or NaN raises the invalid-operation flag and stores the integer
     // indefinite, INT32_MIN.

@@ -1,5 +1,8 @@
 #pragma once
 
+// Included by Extended.h, after the value type and the check tags; Extended.h states what
+// these operations do and checks that they are all here.
+
 // The extended arithmetic through MPFR, for processors without the x87 unit: every result is
 // computed at the x87's 64-bit precision, rounded to nearest (ties to even), then brought
 // into its exponent range with its denormals. +, -, *, / and the decimal conversion are then
@@ -7,6 +10,7 @@
 // rounded once as the instruction rounds it. Values are Float80s, loaded into MPFR exactly
 // and stored back exactly after each operation.
 
+#include "ExtendedValue.h"
 #include "FloatFault.h"
 
 #include "ExtendedMpfrLoad.h"
@@ -26,12 +30,13 @@ constexpr mpfr_exp_t MaxExponent = 16384;
 // The Float80 holding `value`, which is already an extended value (64 bits at most, within
 // the range, a denormal only where the range needs one).
 inline Extended Store(const mpfr_t value) {
-    const std::uint16_t sign = mpfr_signbit(value) ? 0x8000 : 0;
+    using namespace Format80;
+    const std::uint16_t sign = mpfr_signbit(value) ? SignBit : 0;
     if (mpfr_nan_p(value)) {
-        return ExtendedFromBits(0x7FFF, 0xC000000000000000ull);
+        return ExtendedFromBits(MaxBiased, LeadingBit | QuietBit);
     }
     if (mpfr_inf_p(value)) {
-        return ExtendedFromBits(sign | 0x7FFF, 0x8000000000000000ull);
+        return ExtendedFromBits(sign | MaxBiased, LeadingBit);
     }
     if (mpfr_zero_p(value)) {
         return ExtendedFromBits(sign, 0);
@@ -40,7 +45,9 @@ inline Extended Store(const mpfr_t value) {
     const long biased = std::max<long>(exponent - 1 + Bias, 0);
     MPFR_DECL_INIT(significand, Precision);
     mpfr_abs(significand, value, MPFR_RNDN);
-    mpfr_mul_2si(significand, significand, 63 - (biased == 0 ? 1 : biased) + Bias, MPFR_RNDN);
+    mpfr_mul_2si(significand, significand,
+                 SignificandBits - 1 - EffectiveBiased(static_cast<std::uint16_t>(biased)) + Bias,
+                 MPFR_RNDN);
     return ExtendedFromBits(static_cast<std::uint16_t>(sign | biased),
                             mpfr_get_uj(significand, MPFR_RNDN)); // a whole number, exactly
 }
@@ -91,19 +98,19 @@ inline Extended Log2E() {
 
 } // namespace extended_mpfr
 
-template <typename Check> Extended Add(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Add(Extended a, Extended b) {
     return extended_mpfr::Rounded(a, b, mpfr_add);
 }
 
-template <typename Check> Extended Subtract(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Subtract(Extended a, Extended b) {
     return extended_mpfr::Rounded(a, b, mpfr_sub);
 }
 
-template <typename Check> Extended Multiply(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Multiply(Extended a, Extended b) {
     return extended_mpfr::Rounded(a, b, mpfr_mul);
 }
 
-template <typename Check> Extended Divide(Extended a, Extended b) {
+template <typename Check = CheckEach> Extended Divide(Extended a, Extended b) {
     // x / 0 for a finite x other than 0; 0 / 0 is an invalid operation, inf / 0 infinity.
     if (b == ExtendedFromInteger(0) && !IsNaN(a) && !IsInfinite(a) && !(a == b)) {
         throw FloatFault(FloatFault::Kind::DivisionByZero);
@@ -111,7 +118,7 @@ template <typename Check> Extended Divide(Extended a, Extended b) {
     return extended_mpfr::Rounded(a, b, mpfr_div);
 }
 
-template <typename Check> Extended Ln(Extended x) {
+template <typename Check = CheckEach> Extended Ln(Extended x) {
     using namespace extended_mpfr;
     const Extended zero = ExtendedFromInteger(0);
     if (IsNaN(x) || (IsInfinite(x) && x > zero)) {
@@ -134,7 +141,7 @@ template <typename Check> Extended Ln(Extended x) {
     return Finish(result, mpfr_set(result, product, MPFR_RNDN));
 }
 
-template <typename Check> Extended Exp(Extended x) {
+template <typename Check = CheckEach> Extended Exp(Extended x) {
     using namespace extended_mpfr;
     if (IsNaN(x)) {
         return x;
@@ -170,7 +177,7 @@ template <typename Check> Extended Exp(Extended x) {
     return scaledResult;
 }
 
-template <typename Check> std::int32_t Round(Extended x) {
+template <typename Check = CheckEach> std::int32_t Round(Extended x) {
     static_assert(sizeof(int) == 4);
     MPFR_DECL_INIT(value, extended_mpfr::Precision);
     extended_mpfr::Load(value, x);

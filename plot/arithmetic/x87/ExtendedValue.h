@@ -2,7 +2,7 @@
 
 // Extended values in the x87's own 80-bit long double, which the x87 arithmetic computes on.
 
-#include "ExtendedBits.h"
+#include "Format80.h"
 
 #include <cmath>
 #include <cstdint>
