@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -57,30 +58,56 @@ std::string RowText(const PlotState& state, std::int32_t column) {
 }
 
 // The x87 build's rows: its agreement_rows program's output, or (for a build on another
-// processor) a file that it wrote there.
-std::string X87Rows() {
-#ifdef AGREEMENT_ROWS_FILE
-    std::unique_ptr<FILE, int (*)(FILE*)> rows(std::fopen(AGREEMENT_ROWS_FILE, "r"), std::fclose);
-#else
-    std::unique_ptr<FILE, int (*)(FILE*)> rows(popen(AGREEMENT_ROWS, "r"), pclose);
-#endif
-    std::string output;
+// processor) a file that it wrote there; PARABOLA_X87_ROWS_COMMAND or PARABOLA_X87_ROWS_FILE
+// name others. `complete` says whether the program, or the file's reading, ended well.
+struct Rows {
+    std::string text;
+    bool complete = false;
+};
+
+Rows X87Rows() {
+    Rows rows;
     char buffer[65536];
-    for (std::size_t n; rows && (n = std::fread(buffer, 1, sizeof buffer, rows.get())) > 0;) {
-        output.append(buffer, n);
+    auto read = [&](FILE* from) {
+        for (std::size_t n; from && (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;) {
+            rows.text.append(buffer, n);
+        }
+    };
+    const char* command = std::getenv("PARABOLA_X87_ROWS_COMMAND");
+    const char* file = command ? nullptr : std::getenv("PARABOLA_X87_ROWS_FILE");
+    if (!command && !file) {
+#ifdef AGREEMENT_ROWS_FILE
+        file = AGREEMENT_ROWS_FILE;
+#else
+        command = AGREEMENT_ROWS;
+#endif
     }
-    return output;
+    if (command) {
+        FILE* pipe = popen(command, "r");
+        read(pipe);
+        rows.complete = pipe && pclose(pipe) == 0;
+    } else if (FILE* in = std::fopen(file, "r")) {
+        read(in);
+        rows.complete = !std::ferror(in);
+        std::fclose(in);
+    }
+    return rows;
 }
 
 TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
     constexpr double NearTieUlps = 4;
     constexpr int MostDifferences = 10;
-    const std::string output = X87Rows();
-    ASSERT_FALSE(output.empty()) << "no x87 rows";
+    const Rows rows = X87Rows();
+    ASSERT_TRUE(rows.complete) << "the x87 rows could not be read, or their writer failed";
+    const std::string& output = rows.text;
     std::istringstream lines(output);
-    // The x87 rows may be for the first entries only: they come in the same order.
-    const auto count = std::count(output.begin(), output.end(), '\n');
-    const std::vector<EntryTexts> entries = AgreementEntries(static_cast<int>(count));
+    // The x87 rows may be for the first entries only: they come in the same order, after
+    // their count, and end with a line of their own.
+    std::string word;
+    int count = 0;
+    ASSERT_TRUE(lines >> word >> count && word == "rows" && count > 0) << "no count of rows";
+    lines.ignore(1);
+    const std::vector<EntryTexts> entries = AgreementEntries(count);
     long compared = 0, differences = 0;
     double nearest = 0;
     for (const EntryTexts& texts : entries) {
@@ -96,7 +123,7 @@ TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
         EXPECT_EQ(bits, BitsText(state.B)) << "b = " << texts.b;
         for (std::int32_t column = 0; column < Geometry::PlotRight; ++column) {
             std::string x87;
-            fields >> x87;
+            ASSERT_TRUE(fields >> x87) << "the x87 row of " << texts.b << " ends at " << column;
             const std::string own = RowText(state, column);
             ++compared;
             if (own == x87) {
@@ -112,6 +139,8 @@ TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
             EXPECT_LE(ulps, NearTieUlps) << where << ": not a near-tie";
         }
     }
+    std::string last;
+    ASSERT_TRUE(std::getline(lines, last) && last == "end") << "the x87 rows end early";
     std::cout << differences << " of " << compared << " rows differ, each within " << nearest
               << " units in the last place of a half-integer\n";
     EXPECT_LE(differences, MostDifferences);
