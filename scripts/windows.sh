@@ -23,9 +23,19 @@ cmake --build "$build" --target windows_zip windows_msi
 
 # Wine in a prefix of the build's own, made on the first start.
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[[ -d "$WINEPREFIX" ]] || wineboot --init >/dev/null 2>&1
-(cd "$build" && ctest --output-on-failure)
-"$root/tests/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
-"$root/tests/windows_package_test.sh" "$build"
-"$root/tests/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
+# Each step has a time limit, so that a Wine that hangs fails the run instead of stalling it.
+limited() { # SECONDS WHAT COMMAND...
+    local seconds=$1 what=$2 code=0
+    shift 2
+    timeout --kill-after=10 "$seconds" "$@" || code=$?
+    ((code == 124 || code == 137)) && echo "FAIL: $what did not end within $seconds s"
+    return "$code"
+}
+[[ -d "$WINEPREFIX" ]] || limited 300 "Wine's first start" wineboot --init >/dev/null 2>&1
+(cd "$build" && ctest --output-on-failure --timeout 300)
+limited 900 "the trace tool's comparison under Wine" \
+    "$root/tests/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
+limited 600 "the package test under Wine" "$root/tests/windows_package_test.sh" "$build"
+limited 600 "the real-window test under Wine" \
+    "$root/tests/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 ls -l "$build"/*.zip "$build"/*.msi "$build/ui/parabola.exe" "$build/tools/parabola-trace.exe"
