@@ -1,96 +1,21 @@
 #include "ImageCanvas.h"
 
-#include <algorithm>
-#include <cstdlib>
-
-ImageCanvas::ImageCanvas(QSize size) : image_(size, QImage::Format_RGB32) {
-    image_.fill(Qt::white);
-}
+ImageCanvas::ImageCanvas(QSize size)
+    : pixels_(size.width(), size.height()),
+      // 0xFFRRGGBB values are what Format_RGB32 holds; the image never writes to them, so it
+      // never detaches from the buffer.
+      image_(reinterpret_cast<const uchar*>(pixels_.Pixels()), pixels_.Width(), pixels_.Height(),
+             pixels_.Width() * 4, QImage::Format_RGB32) {}
 
 void ImageCanvas::Fill(QColor color) {
-    image_.fill(color);
-    dirty_ = image_.rect();
+    const QRgb rgb = color.rgb();
+    pixels_.Fill(
+        Color{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))});
 }
 
 QRect ImageCanvas::TakeDirty() {
-    const QRect dirty = dirty_;
-    dirty_ = QRect();
-    return dirty;
-}
-
-void ImageCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
-                           std::int64_t bottom, QColor color) {
-    // [left, right) x [top, bottom), clipped to the image.
-    left = std::max<std::int64_t>(left, 0);
-    top = std::max<std::int64_t>(top, 0);
-    right = std::min<std::int64_t>(right, image_.width());
-    bottom = std::min<std::int64_t>(bottom, image_.height());
-    if (left >= right || top >= bottom) {
-        return;
-    }
-    const QRgb rgb = color.rgb();
-    for (auto y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-        std::fill(line + left, line + right, rgb);
-    }
-    dirty_ |= QRect(int(left), int(top), int(right - left), int(bottom - top));
-}
-
-void ImageCanvas::PlotPen(std::int64_t x, std::int64_t y) {
-    // A pen of width w covers a w x w square centred on the pixel.
-    const int before = (penWidth_ - 1) / 2;
-    FillRect(x - before, y - before, x - before + penWidth_, y - before + penWidth_, pen_);
-}
-
-void ImageCanvas::MoveTo(std::int32_t X, std::int32_t Y) {
-    currentX_ = X;
-    currentY_ = Y;
-}
-
-void ImageCanvas::LineTo(std::int32_t X, std::int32_t Y) {
-    // Steps along the longer axis; the other coordinate is the nearest pixel to the exact
-    // line, halves rounding up. The end point itself is not painted.
-    const std::int64_t dx = std::int64_t{X} - currentX_, dy = std::int64_t{Y} - currentY_;
-    const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
-    // Only the steps whose pixels can fall within the image (with the pen's reach) are taken.
-    const std::int64_t reach = penWidth_;
-    std::int64_t first = 0, last = steps; // [first, last)
-    auto clip = [&](std::int64_t start, std::int64_t delta, std::int64_t size) {
-        if (delta == 0 || std::llabs(delta) != steps) {
-            return; // not the stepping axis
-        }
-        const std::int64_t sign = delta > 0 ? 1 : -1;
-        // start + sign * i within [-reach, size + reach)
-        std::int64_t lo = sign > 0 ? -reach - start : start - (size + reach) + 1;
-        std::int64_t hi = sign > 0 ? size + reach - start : start + reach + 1;
-        first = std::max(first, lo);
-        last = std::min(last, hi);
-    };
-    clip(currentX_, dx, image_.width());
-    clip(currentY_, dy, image_.height());
-    for (std::int64_t i = std::max<std::int64_t>(first, 0); i < last; ++i) {
-        const auto along = [&](std::int64_t start, std::int64_t delta) {
-            const __int128 twice = 2 * static_cast<__int128>(i) * delta + steps;
-            __int128 q = twice / (2 * steps);
-            if (twice % (2 * steps) < 0) {
-                --q; // floor division
-            }
-            return start + static_cast<std::int64_t>(q);
-        };
-        PlotPen(along(currentX_, dx), along(currentY_, dy));
-    }
-    currentX_ = X;
-    currentY_ = Y;
-}
-
-void ImageCanvas::Rectangle(int left, int top, int right, int bottom) {
-    // The inside in the brush colour, then the outline along the edge pixels (left, top) to
-    // (right - 1, bottom - 1), the pen's width centred on them.
-    FillRect(left, top, right, bottom, brush_);
-    const int before = (penWidth_ - 1) / 2;
-    const int after = penWidth_ - before;
-    FillRect(left - before, top - before, right - 1 + after, top + after, pen_);
-    FillRect(left - before, bottom - 1 - before, right - 1 + after, bottom - 1 + after, pen_);
-    FillRect(left - before, top - before, left + after, bottom - 1 + after, pen_);
-    FillRect(right - 1 - before, top - before, right - 1 + after, bottom - 1 + after, pen_);
+    const PixelRect dirty = pixels_.TakeDirty();
+    return dirty.Empty()
+               ? QRect()
+               : QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
 }

@@ -15,6 +15,9 @@ struct CanvasCall {
 
 std::ostream& operator<<(std::ostream& out, const CanvasCall& call);
 
+// Makes the calls again, in order, on another canvas.
+void Replay(const std::vector<CanvasCall>& calls, Canvas& canvas);
+
 class RecordingCanvas : public Canvas {
   public:
     std::vector<CanvasCall> calls;

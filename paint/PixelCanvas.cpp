@@ -1,0 +1,106 @@
+#include "PixelCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+PixelRect PixelRect::United(const PixelRect& other) const {
+    if (Empty()) {
+        return other;
+    }
+    if (other.Empty()) {
+        return *this;
+    }
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+PixelCanvas::PixelCanvas(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * height_, Value(clWhite)) {}
+
+void PixelCanvas::Fill(Color color) {
+    std::fill(pixels_.begin(), pixels_.end(), Value(color));
+    dirty_ = {0, 0, width_, height_};
+}
+
+PixelRect PixelCanvas::TakeDirty() {
+    const PixelRect dirty = dirty_;
+    dirty_ = {};
+    return dirty;
+}
+
+void PixelCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom, std::uint32_t value) {
+    // [left, right) x [top, bottom), clipped to the buffer.
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, width_);
+    bottom = std::min<std::int64_t>(bottom, height_);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    for (auto y = top; y < bottom; ++y) {
+        std::uint32_t* line = pixels_.data() + y * width_;
+        std::fill(line + left, line + right, value);
+    }
+    dirty_ = dirty_.United({int(left), int(top), int(right), int(bottom)});
+}
+
+void PixelCanvas::PlotPen(std::int64_t x, std::int64_t y) {
+    // A pen of width w covers a w x w square centred on the pixel.
+    const int before = (penWidth_ - 1) / 2;
+    FillRect(x - before, y - before, x - before + penWidth_, y - before + penWidth_, pen_);
+}
+
+void PixelCanvas::MoveTo(std::int32_t X, std::int32_t Y) {
+    currentX_ = X;
+    currentY_ = Y;
+}
+
+void PixelCanvas::LineTo(std::int32_t X, std::int32_t Y) {
+    // Steps along the longer axis; the other coordinate is the nearest pixel to the exact
+    // line, halves rounding up. The end point itself is not painted.
+    const std::int64_t dx = std::int64_t{X} - currentX_, dy = std::int64_t{Y} - currentY_;
+    const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    // Only the steps whose pixels can fall within the image (with the pen's reach) are taken.
+    const std::int64_t reach = penWidth_;
+    std::int64_t first = 0, last = steps; // [first, last)
+    auto clip = [&](std::int64_t start, std::int64_t delta, std::int64_t size) {
+        if (delta == 0 || std::llabs(delta) != steps) {
+            return; // not the stepping axis
+        }
+        const std::int64_t sign = delta > 0 ? 1 : -1;
+        // start + sign * i within [-reach, size + reach)
+        std::int64_t lo = sign > 0 ? -reach - start : start - (size + reach) + 1;
+        std::int64_t hi = sign > 0 ? size + reach - start : start + reach + 1;
+        first = std::max(first, lo);
+        last = std::min(last, hi);
+    };
+    clip(currentX_, dx, width_);
+    clip(currentY_, dy, height_);
+    for (std::int64_t i = std::max<std::int64_t>(first, 0); i < last; ++i) {
+        const auto along = [&](std::int64_t start, std::int64_t delta) {
+            const __int128 twice = 2 * static_cast<__int128>(i) * delta + steps;
+            __int128 q = twice / (2 * steps);
+            if (twice % (2 * steps) < 0) {
+                --q; // floor division
+            }
+            return start + static_cast<std::int64_t>(q);
+        };
+        PlotPen(along(currentX_, dx), along(currentY_, dy));
+    }
+    currentX_ = X;
+    currentY_ = Y;
+}
+
+void PixelCanvas::Rectangle(int left, int top, int right, int bottom) {
+    // The inside in the brush colour, then the outline along the edge pixels (left, top) to
+    // (right - 1, bottom - 1), the pen's width centred on them.
+    FillRect(left, top, right, bottom, brush_);
+    const int before = (penWidth_ - 1) / 2;
+    const int after = penWidth_ - before;
+    FillRect(left - before, top - before, right - 1 + after, top + after, pen_);
+    FillRect(left - before, bottom - 1 - before, right - 1 + after, bottom - 1 + after, pen_);
+    FillRect(left - before, top - before, left + after, bottom - 1 + after, pen_);
+    FillRect(right - 1 - before, top - before, right - 1 + after, bottom - 1 + after, pen_);
+}
