@@ -65,7 +65,7 @@ rows=$build_root/x87-rows.txt
 trace_all() {
     while read -r a b c scale; do
         local code=0 output
-        output=$("$@" "$a" "$b" "$c" "$scale" 2>/dev/null) || code=$?
+        output=$(timeout 60 "$@" "$a" "$b" "$c" "$scale" 2>/dev/null) || code=$?
         printf '%s %s %s %s exit %d\n%s\n' "$a" "$b" "$c" "$scale" "$code" "$output"
     done <"$entries"
 }
@@ -92,19 +92,24 @@ for arch in "${arches[@]}"; do
         touch "$sysroot/.unpacked"
     fi
     # MPFR needs GMP from the same folder: its run path reaches only the program's own libraries.
+    # The packages unpack into the multiarch folder, which is not always the compiler's
+    # triplet (i386-linux-gnu, not i686-linux-gnu).
+    multiarch=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+    [[ -d "$sysroot/usr/lib/$multiarch" ]] ||
+        { echo "FAIL: no $sysroot/usr/lib/$multiarch in the unpacked $arch libraries"; exit 1; }
     emulator="qemu-${processors[$arch]}-static -L /usr/$triplet"
-    emulator+=" -E LD_LIBRARY_PATH=$sysroot/usr/lib/$triplet"
+    emulator+=" -E LD_LIBRARY_PATH=$sysroot/usr/lib/$multiarch"
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-cross.cmake" \
         -DPARABOLA_TRIPLET="$triplet" -DPARABOLA_SYSROOT="$sysroot" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARABOLA_GUI=OFF \
         -DPARABOLA_BENCH=OFF -DPARABOLA_X87_ROWS="$rows" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="${emulator// /;}" >/dev/null
     cmake --build "$build" -j "$(nproc)"
-    (cd "$build" && ctest --output-on-failure -j "$(nproc)" -E '^Agreement')
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E '^Agreement')
     # The rows of every column for the agreement entries: the native rows but for near-ties
     # (on 32-bit x86 too: qemu's x87 logarithm and exponential are not the hardware's there).
     # shellcheck disable=SC2086
-    agreement=$($emulator "$build/tests/agreement_test" | grep 'rows differ') ||
+    agreement=$(timeout 600 $emulator "$build/tests/agreement_test" | grep 'rows differ') ||
         { echo "FAIL: the $arch rows are not the native ones"; exit 1; }
     # shellcheck disable=SC2086 # the emulator is a command with its arguments
     trace_all $emulator "$build/tools/parabola-trace" >"$build/trace.txt"
