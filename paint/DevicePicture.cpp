@@ -1,0 +1,100 @@
+#include "DevicePicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+DevicePicture::DevicePicture(int width, int height, int originX, int originY)
+    : width_(width), height_(height), originX_(originX), originY_(originY) {}
+
+void DevicePicture::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) {
+        ratio = 1;
+    }
+    ratio_ = ratio;
+    device_ = PixelCanvas(deviceWidth > 0 ? deviceWidth : int(std::lround(width_ * ratio)),
+                          deviceHeight > 0 ? deviceHeight : int(std::lround(height_ * ratio)));
+    device_.Fill(fill_);
+    scaled_ = std::make_unique<ScaledCanvas>(device_, ratio, originX_, originY_);
+    Replay(record_.calls, *scaled_);
+}
+
+template <typename Call> void DevicePicture::Both(Call call) {
+    call(record_);
+    if (scaled_) {
+        call(*scaled_);
+    }
+}
+
+void DevicePicture::Fill(Color color) {
+    fill_ = color;
+    if (scaled_) {
+        device_.Fill(color);
+    }
+    Restart();
+}
+
+void DevicePicture::Restart() {
+    record_.calls.clear();
+    record_.SetPenColor(pen_);
+    record_.SetPenWidth(penWidth_);
+    record_.SetBrushColor(brush_);
+    record_.MoveTo(x_, y_);
+    painted_ = {};
+}
+
+void DevicePicture::SetPenColor(Color color) {
+    pen_ = color;
+    Both([&](Canvas& c) { c.SetPenColor(color); });
+}
+
+void DevicePicture::SetPenWidth(int width) {
+    penWidth_ = std::max(width, 1);
+    Both([&](Canvas& c) { c.SetPenWidth(width); });
+}
+
+void DevicePicture::SetBrushColor(Color color) {
+    brush_ = color;
+    Both([&](Canvas& c) { c.SetBrushColor(color); });
+}
+
+void DevicePicture::MoveTo(std::int32_t X, std::int32_t Y) {
+    x_ = X;
+    y_ = Y;
+    Both([&](Canvas& c) { c.MoveTo(X, Y); });
+}
+
+void DevicePicture::Cover(std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom) {
+    const auto clip = [](std::int64_t v, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, size));
+    };
+    const PixelRect area{clip(left, width_), clip(top, height_), clip(right, width_),
+                         clip(bottom, height_)};
+    if (!area.Empty()) {
+        painted_ = painted_.United(area);
+    }
+}
+
+void DevicePicture::LineTo(std::int32_t X, std::int32_t Y) {
+    // A pen of width w reaches (w - 1) / 2 pixels before a point and w / 2 after it.
+    const int before = (penWidth_ - 1) / 2, after = penWidth_ / 2;
+    Cover(std::int64_t{std::min(x_, X)} - before, std::int64_t{std::min(y_, Y)} - before,
+          std::int64_t{std::max(x_, X)} + after + 1, std::int64_t{std::max(y_, Y)} + after + 1);
+    Both([&](Canvas& c) { c.LineTo(X, Y); });
+    x_ = X;
+    y_ = Y;
+}
+
+void DevicePicture::Rectangle(int left, int top, int right, int bottom) {
+    // The fill and the outline together cover [left - before, right - 1 + after) and the same
+    // down; whatever was painted only there is gone.
+    const int before = (penWidth_ - 1) / 2, after = penWidth_ - before;
+    const PixelRect covered{left - before, top - before, right - 1 + after, bottom - 1 + after};
+    if (painted_.Empty() ||
+        (covered.left <= painted_.left && covered.top <= painted_.top &&
+         covered.right >= painted_.right && covered.bottom >= painted_.bottom)) {
+        Restart();
+    }
+    Cover(covered.left, covered.top, covered.right, covered.bottom);
+    Both([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
+}
