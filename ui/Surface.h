@@ -1,12 +1,15 @@
 #pragma once
 
+#include "DevicePicture.h"
 #include "ImageCanvas.h"
 
 #include <QWidget>
 
 // The window's drawing surface: what is drawn goes into an image that the widget shows, so a
 // repaint by the system shows the drawing again instead of wiping it. Child widgets (the
-// input panel) lie on top of it and are never painted over.
+// input panel) lie on top of it and are never painted over. On a scaled display the widget
+// shows the same drawing painted at the display's resolution (made on the first paint there);
+// the image, which is copied and saved, stays in pixels.
 class Surface : public QWidget, public Canvas {
     Q_OBJECT
 
@@ -17,10 +20,10 @@ class Surface : public QWidget, public Canvas {
     // Paints the whole surface in one colour, as a change of the window colour does.
     void Fill(QColor color);
 
-    void SetPenColor(Color color) override { canvas_.SetPenColor(color); }
-    void SetPenWidth(int width) override { canvas_.SetPenWidth(width); }
-    void SetBrushColor(Color color) override { canvas_.SetBrushColor(color); }
-    void MoveTo(std::int32_t X, std::int32_t Y) override { canvas_.MoveTo(X, Y); }
+    void SetPenColor(Color color) override;
+    void SetPenWidth(int width) override;
+    void SetBrushColor(Color color) override;
+    void MoveTo(std::int32_t X, std::int32_t Y) override;
     void LineTo(std::int32_t X, std::int32_t Y) override;
     void Rectangle(int left, int top, int right, int bottom) override;
 
@@ -31,6 +34,11 @@ class Surface : public QWidget, public Canvas {
 
   private:
     void Changed();
+    template <typename Call> void Each(Call call) {
+        call(canvas_);
+        call(device_);
+    }
 
     ImageCanvas canvas_;
+    DevicePicture device_;
 };

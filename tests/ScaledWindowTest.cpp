@@ -1,0 +1,92 @@
+// The window on a scaled display (ctest runs these with QT_SCALE_FACTOR set): the plot area
+// is shown at the display's resolution, crisp, while the picture that is copied and saved
+// stays in pixels.
+#include "WindowFixture.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+class ScaledWindow : public PlottingTest {
+  protected:
+    void SetUp() override {
+        PlottingTest::SetUp();
+        ratio = form->ClientArea->devicePixelRatioF();
+        if (ratio == 1) {
+            GTEST_SKIP() << "needs a scaled display: QT_SCALE_FACTOR";
+        }
+    }
+    // What the surface shows, in device pixels.
+    QImage Shown() const { return form->ClientArea->grab().toImage(); }
+    qreal ratio = 1;
+};
+
+TEST_F(ScaledWindow, ThePlotIsSharpAtTheDisplaysResolution) {
+    SetEntries("2", "-2", "-2", "25");
+    ASSERT_FALSE(Draw().shown);
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.width(), std::lround(457 * ratio));
+    // Below the frame's top: only the picture's own colours, nothing blended.
+    std::set<QRgb> colours;
+    const int top = static_cast<int>(std::ceil(99 * ratio));
+    for (int y = top; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            colours.insert(shown.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    EXPECT_EQ(colours, (std::set<QRgb>{0x000000, 0xFFFFFF, 0xFFFF00, 0x00FF00}));
+    // The vertical axis is the ratio rounded wide on every row away from the other axis and
+    // the curve.
+    const int axis = static_cast<int>(std::lround(ratio));
+    std::set<int> widths;
+    for (int y = top + 4 * axis; y < shown.height() - 4 * axis; ++y) {
+        if (std::abs(y - 245 * ratio) <= 2 * axis) {
+            continue;
+        }
+        int run = 0;
+        bool curve = false;
+        for (int x = static_cast<int>(220 * ratio); x < static_cast<int>(236 * ratio); ++x) {
+            run += (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFF00;
+            curve = curve || (shown.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+        }
+        if (!curve) {
+            widths.insert(run);
+        }
+    }
+    EXPECT_EQ(widths, std::set<int>{axis}) << "the vertical axis";
+    widths.clear();
+    for (int x = 4 * axis; x < shown.width() - 4 * axis; ++x) {
+        if (std::abs(x - 228 * ratio) <= 2 * axis) {
+            continue;
+        }
+        int run = 0;
+        bool curve = false;
+        for (int y = static_cast<int>(237 * ratio); y < static_cast<int>(253 * ratio); ++y) {
+            run += (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFF00;
+            curve = curve || (shown.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+        }
+        if (!curve) {
+            widths.insert(run);
+        }
+    }
+    EXPECT_EQ(widths, std::set<int>{axis}) << "the horizontal axis";
+    // The picture that is copied and saved is the one in pixels.
+    EXPECT_EQ(form->ClientArea->image().size(), QSize(457, 385));
+    EXPECT_EQ(Pixel(180, 285), 0x00FF00u);
+}
+
+TEST_F(ScaledWindow, ClearingShowsTheEmptyPlotAreaAgain) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    const QImage shown = Shown();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_NE(shown.pixel(x, y) & 0xFFFFFF, 0x00FF00u) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(ShowsPlotArea());
+}
+
+} // namespace
