@@ -5,6 +5,7 @@
 #include "FloatFault.h"
 #include "PlotArea.h"
 #include "RecordingCanvas.h"
+#include "SystemText.h"
 #include "Trace.h"
 
 #if PARABOLA_TRACE_PNG
@@ -14,10 +15,13 @@
 #include <QSaveFile>
 #endif
 
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,22 +104,22 @@ class Picture {
   public:
     virtual ~Picture() = default;
     virtual Canvas& canvas() = 0;
-    // Writes the picture as PNG, whole or not at all.
-    virtual bool Write(const char* file) = 0;
+    // Writes the picture as PNG, whole or not at all; says why not on `err`.
+    virtual bool Write(const char* file, std::ostream& err) = 0;
 };
 
 #if PARABOLA_TRACE_PNG
 class ImagePicture : public Picture {
   public:
     Canvas& canvas() override { return canvas_; }
-    bool Write(const char* file) override {
-        QSaveFile out(QString::fromLocal8Bit(file));
+    bool Write(const char* file, std::ostream& err) override {
+        QSaveFile out(QString::fromUtf8(file)); // arguments are UTF-8 on every system
         if (out.open(QIODevice::WriteOnly) && PlotPicture(canvas_.image()).save(&out, "PNG") &&
             out.commit()) {
             return true;
         }
-        std::cerr << "parabola-trace: cannot write " << file << ": "
-                  << out.errorString().toLocal8Bit().constData() << "\n";
+        err << "parabola-trace: cannot write " << file << ": "
+            << out.errorString().toUtf8().constData() << "\n";
         return false;
     }
 
@@ -132,20 +136,19 @@ std::unique_ptr<Picture> MakePicture() {
 }
 #endif
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The tool itself, on UTF-8 arguments, writing UTF-8 text to `out` and `err`.
+int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::cout << Usage
-                  << "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
-                     "prints every drawing call.\n"
-                     "  --png FILE  also write the picture of the plot area as PNG\n"
-                     "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
-                     "64 wrong arguments.\n";
+        out << Usage
+            << "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
+               "prints every drawing call.\n"
+               "  --png FILE  also write the picture of the plot area as PNG\n"
+               "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
+               "64 wrong arguments.\n";
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "parabola-trace " PARABOLA_VERSION "\n";
+        out << "parabola-trace " PARABOLA_VERSION "\n";
         return 0;
     }
     const char* png = nullptr;
@@ -155,12 +158,12 @@ int main(int argc, char** argv) {
         argc -= 2;
     }
     if (argc != 5) {
-        std::cerr << Usage;
+        err << Usage;
         return 64;
     }
     std::unique_ptr<Picture> picture;
     if (png != nullptr && !(picture = MakePicture())) {
-        std::cerr << "parabola-trace: this build writes no pictures\n";
+        err << "parabola-trace: this build writes no pictures\n";
         return 64;
     }
     PlotState state;
@@ -169,9 +172,8 @@ int main(int argc, char** argv) {
     FloatFault::Cause cause = FloatFault::Cause::Unknown;
     try {
         if (const auto rejection = ReadEntries({argv[1], argv[2], argv[3], argv[4]}, state)) {
-            std::cerr << "parabola-trace: field " << FieldName(rejection->field) << ": "
-                      << Explain(rejection->problem) << " at position " << rejection->position
-                      << "\n";
+            err << "parabola-trace: field " << FieldName(rejection->field) << ": "
+                << Explain(rejection->problem) << " at position " << rejection->position << "\n";
             return 2;
         }
         if (picture) {
@@ -186,16 +188,32 @@ int main(int argc, char** argv) {
         cause = error.cause();
     }
     for (const CanvasCall& call : record.calls) {
-        std::cout << call << '\n';
+        out << call << '\n';
     }
     if (!fault.empty()) {
-        std::cout << "Fault: " << fault << '\n';
+        out << "Fault: " << fault << '\n';
         if (*FaultExplanation(cause) != '\0') {
-            std::cerr << FaultExplanation(cause) << '\n';
+            err << FaultExplanation(cause) << '\n';
         }
     }
-    if (picture && !picture->Write(png)) {
+    if (picture && !picture->Write(png, err)) {
         return 1;
     }
     return fault.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    std::ostringstream out, err;
+    const int code = Run(static_cast<int>(arguments.size()), pointers.data(), out, err);
+    WriteText(stdout, out.str());
+    WriteText(stderr, err.str());
+    return code;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text between the trace tool and its system, in UTF-8 on every system. Each system has its
+// own file: SystemTextPosix.cpp, SystemTextWindows.cpp.
+
+// The program's arguments, argv[0] first, as UTF-8 (on Windows from the wide command line, so
+// that no character outside the ANSI code page is lost).
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// Writes UTF-8 text to standard output or error: bytes as they are to a pipe or a file, and to
+// a Windows console as the characters themselves, whatever its code page (852 in a Czech one).
+void WriteText(std::FILE* stream, std::string_view text);
