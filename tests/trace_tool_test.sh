@@ -60,6 +60,11 @@ if "${tool[@]}" --png "$work/probe.png" 2 -2 -2 25 >/dev/null 2>&1; then
         { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
     "${tool[@]}" --png "$work/fault.png" 2000000 -2 0 1000 >/dev/null 2>&1; rc=$?
     check "png after a fault" "1 yes" "$rc $([[ -s "$work/fault.png" ]] && echo yes)"
+    # A fault while b is read leaves the empty plot area, as one on the first column does.
+    "${tool[@]}" --png "$work/b-fault.png" 2 1e5000 -2 25 >/dev/null 2>&1
+    "${tool[@]}" --png "$work/empty.png" 2 -2 -2 0 >/dev/null 2>&1
+    check "png after a fault in b" yes \
+        "$(cmp -s "$work/b-fault.png" "$work/empty.png" && [[ -s "$work/empty.png" ]] && echo yes)"
     "${tool[@]}" --png "$work/rejected.png" 2 '-2,5' -2 25 >/dev/null 2>&1; rc=$?
     check "png of a rejection" "2 no" "$rc $([[ -e "$work/rejected.png" ]] && echo yes || echo no)"
     out=$("${tool[@]}" --png "$work/missing/plot.png" 2 -2 -2 25 2>/dev/null | grep -c LineTo)

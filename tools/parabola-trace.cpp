@@ -170,6 +170,11 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     RecordingCanvas record;
     std::string fault;
     FloatFault::Cause cause = FloatFault::Cause::Unknown;
+    if (picture) {
+        // As "Parabola" paints it before the draw, so that a fault while the entries are
+        // read (b beyond the range) leaves the empty plot area, as the window shows it.
+        PaintPlotArea(picture->canvas());
+    }
     try {
         if (const auto rejection = ReadEntries({argv[1], argv[2], argv[3], argv[4]}, state)) {
             err << "parabola-trace: field " << FieldName(rejection->field) << ": "
@@ -177,7 +182,6 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             return 2;
         }
         if (picture) {
-            PaintPlotArea(picture->canvas()); // as "Parabola" paints it before the draw
             BothCanvases both(record, picture->canvas());
             Trace(state, both);
         } else {
