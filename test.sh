@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: the suite in a normal build, the
 # core's tests with the portable arithmetic, the fuzz targets for a bounded time, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests built for four
-# other Debian architectures and run under emulation, and the Windows build under Wine.
+# other Debian architectures and run under emulation, the web page in WebAssembly (under
+# Node.js and in headless Chromium), and the Windows build under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh" --test
@@ -24,5 +25,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # 64-bit ARM, 32-bit ARM (a 64-bit long double), 32-bit x86 (the x87) and big-endian s390x;
 # the other three on demand, with scripts/cross.sh all.
 "$root/scripts/cross.sh" arm64 armhf i386 s390x
+
+"$root/scripts/web.sh" "$root/build-web"
 
 "$root/scripts/windows.sh" "$root/build-windows"

@@ -36,39 +36,11 @@ if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows"
     exit 1
 fi
 
-# The entries the trace tools are compared on: the examples, then random ones.
-entries=$build_root/entries.txt
 mkdir -p "$build_root"
-{
-    cat <<'EXAMPLES'
-2 -2 -2 25
--2 -0.781 4 25
-2 -2 -2 0
-2 -2 -2 -25
-0 -2 -2 25
-100000 0 0 100000
-2 1e5000 -2 25
-2 -8e7 -2 25
--3 0.5 $A 1
-2 -2,5 -2 25
-EXAMPLES
-    RANDOM=2026
-    for ((i = 0; i < ${PARABOLA_CROSS_ENTRIES:-200}; i++)); do
-        echo "$((RANDOM % 61 - 30)) $((RANDOM % 10 - 5)).$((RANDOM % 1000)) \
-$((RANDOM % 21 - 10)) $((RANDOM % 90 - 5))"
-    done
-} >"$entries"
+source "$root/scripts/trace-entries.sh"
+write_entries "$build_root/entries.txt"
 rows=$build_root/x87-rows.txt
 "$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
-
-# Prints one line per entry: its exit code, then what the tool printed on stdout.
-trace_all() {
-    while read -r a b c scale; do
-        local code=0 output
-        output=$(timeout 60 "$@" "$a" "$b" "$c" "$scale" 2>/dev/null) || code=$?
-        printf '%s %s %s %s exit %d\n%s\n' "$a" "$b" "$c" "$scale" "$code" "$output"
-    done <"$entries"
-}
 trace_all "$native/tools/parabola-trace" >"$build_root/native-trace.txt"
 
 for arch in "${arches[@]}"; do

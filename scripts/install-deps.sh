@@ -4,8 +4,10 @@
 # need too; with --cross ARCH TRIPLET the cross compiler and qemu, and Debian's package lists
 # for architecture ARCH (multiarch, which it enables), from which scripts/cross.sh takes the
 # libraries that the core's tests link;
-# with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs.
-#   install-deps.sh [--test | --cross ARCH TRIPLET | --windows]
+# with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs; with --web
+# emscripten, what building GMP and MPFR from Debian's sources needs, Node.js and npm, and
+# Chromium for the page's tests.
+#   install-deps.sh [--test | --cross ARCH TRIPLET | --windows | --web]
 set -euo pipefail
 
 packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libfontconfig-dev)
@@ -18,6 +20,12 @@ if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
               msitools wixl googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
               icoutils xvfb xauth xdotool imagemagick openbox wmctrl x11-utils)
+fi
+if [[ "${1:-}" == --web ]]; then
+    packages=(cmake make m4 emscripten nodejs chromium googletest dpkg-dev xz-utils
+              ca-certificates fonts-dejavu-core)
+    # Debian's npm, unless Node.js came with one of its own (as NodeSource's does).
+    command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ "${1:-}" == --test ]]; then
     packages+=(

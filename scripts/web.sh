@@ -1,0 +1,52 @@
+#!/bin/bash
+# Builds the web page with Debian's emscripten and tests it: installs what is missing, builds
+# GMP and MPFR for WebAssembly once (into ~/.cache/parabola, or PARABOLA_WEB_LIBS), builds the
+# page, the trace tool (parabola-trace.js) and the core's tests into BUILD_DIR (build-web/),
+# runs the tests under Node.js, compares the trace tool with the native one (build/, or
+# PARABOLA_NATIVE_BUILD) on the entries scripts/cross.sh uses, and goes through the page in
+# headless Chromium.
+#   web.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$root/build-web}")
+native=${PARABOLA_NATIVE_BUILD:-$root/build}
+if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows" ]]; then
+    echo "web.sh: build the native tree first (scripts/build.sh $native)" >&2
+    exit 1
+fi
+"$root/scripts/install-deps.sh" --web
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripten's tools
+libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola/wasm-gmp-6.2.1-mpfr-4.2.0}
+"$root/scripts/web-libs.sh" "$libs"
+
+mkdir -p "$build"
+source "$root/scripts/trace-entries.sh"
+write_entries "$build/entries.txt"
+rows=$build/x87-rows.txt
+"$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
+
+start=$SECONDS
+# Node.js 18 (Debian's) reads programs of this emscripten only without its fetch.
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$libs" \
+    -DPARABOLA_BENCH=OFF -DPARABOLA_X87_ROWS="$rows" -Dgtest_disable_pthreads=ON \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+# The trace tool in WebAssembly prints what the native one prints, entry for entry.
+trace_all "$native/tools/parabola-trace" >"$build/native-trace.txt"
+trace_all node --no-experimental-fetch "$build/parabola-trace.js" >"$build/trace.txt"
+if ! diff -q "$build/native-trace.txt" "$build/trace.txt" >/dev/null; then
+    echo "FAIL: the WebAssembly trace tool differs from the native one:"
+    diff "$build/native-trace.txt" "$build/trace.txt" | head -20
+    exit 1
+fi
+echo "web: the trace tool prints what the native one prints for $(wc -l <"$entries") entries" \
+    "($(wc -l <"$build/trace.txt") lines)"
+
+# The page in Chromium, with the test tools pinned by web/package-lock.json.
+(cd "$root/web" && timeout 600 npm ci --no-audit --no-fund --loglevel=error)
+PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace \
+    PARABOLA_TRACE_ENTRIES=$build/entries.txt \
+    timeout 900 node "$root/web/tests/page.test.mjs"
+echo "web: built and tested in $((SECONDS - start)) s; serve it with: node web/serve.mjs $build"

@@ -1,0 +1,153 @@
+// The web page's plot: the core's commands on a drawing surface of pixels, painted twice, as
+// the desktop's surface (whose plot area is the picture that is copied and saved) and at the
+// display's resolution (what the page shows). The page calls these functions and shows the
+// RGBA pixels they leave in the module's memory.
+#include "DevicePicture.h"
+#include "Entry.h"
+#include "EntryReport.h"
+#include "FaultExplanation.h"
+#include "FloatFault.h"
+#include "PixelCanvas.h"
+#include "PlotArea.h"
+#include "Trace.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PictureTop = Geometry::PlotTop - 1; // the frame's first row
+constexpr int PictureWidth = Geometry::ClientWidth;
+constexpr int PictureHeight = Geometry::PlotBottom - PictureTop;
+
+PlotState Plot;
+PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
+DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
+std::vector<std::uint8_t> PictureRgba, DeviceRgba;
+std::string Message, Explanation;
+int RejectedField = -1;
+
+// Passes every call to the surface and the device picture.
+class PageCanvas : public Canvas {
+  public:
+    void SetPenColor(Color color) override {
+        Each([&](Canvas& c) { c.SetPenColor(color); });
+    }
+    void SetPenWidth(int width) override {
+        Each([&](Canvas& c) { c.SetPenWidth(width); });
+    }
+    void SetBrushColor(Color color) override {
+        Each([&](Canvas& c) { c.SetBrushColor(color); });
+    }
+    void MoveTo(std::int32_t X, std::int32_t Y) override {
+        Each([&](Canvas& c) { c.MoveTo(X, Y); });
+    }
+    void LineTo(std::int32_t X, std::int32_t Y) override {
+        Each([&](Canvas& c) { c.LineTo(X, Y); });
+    }
+    void Rectangle(int left, int top, int right, int bottom) override {
+        Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
+    }
+
+  private:
+    template <typename Call> void Each(Call call) {
+        call(Surface);
+        call(Device);
+    }
+};
+
+// 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes.
+void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uint8_t>& rgba) {
+    rgba.resize(std::size_t(canvas.Width()) * height * 4);
+    std::uint8_t* out = rgba.data();
+    const std::uint32_t* in = canvas.Pixels() + std::size_t(top) * canvas.Width();
+    for (std::size_t i = 0, n = std::size_t(canvas.Width()) * height; i < n; ++i, out += 4) {
+        out[0] = std::uint8_t(in[i] >> 16);
+        out[1] = std::uint8_t(in[i] >> 8);
+        out[2] = std::uint8_t(in[i]);
+        out[3] = 255;
+    }
+}
+
+void Publish() {
+    ToRgba(Surface, PictureTop, PictureHeight, PictureRgba);
+    ToRgba(Device.Device(), 0, Device.Device().Height(), DeviceRgba);
+}
+
+} // namespace
+
+extern "C" {
+
+// "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
+EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
+    PageCanvas canvas;
+    PaintPlotArea(canvas);
+    Publish();
+}
+
+// "Kresli": 0 drawn, 1 a fault ended the draw (PlotMessage and PlotExplanation say which and
+// why; what it drew stays), 2 a malformed entry (PlotMessage says which, PlotRejectedField
+// gives its index a, b, c, scale = 0..3), and nothing is drawn.
+EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, const char* scale) {
+    Message.clear();
+    Explanation.clear();
+    RejectedField = -1;
+    const EntryTexts texts{a, b, c, scale};
+    const char* labels[] = {"a", "b", "c", "Měřítko"};
+    try {
+        if (const auto rejection = ReadEntries(texts, Plot)) {
+            RejectedField = static_cast<int>(rejection->field);
+            const std::string* fields[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
+            Message = EntryReport(*rejection, labels[RejectedField], *fields[RejectedField]);
+            return 2;
+        }
+        PageCanvas canvas;
+        Trace(Plot, canvas);
+        Publish();
+        return 0;
+    } catch (const FloatFault& fault) {
+        Message = std::string(fault.what()) + ".";
+        Explanation = FaultExplanation(fault.cause());
+        Publish();
+        return 1;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* PlotMessage() {
+    return Message.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* PlotExplanation() {
+    return Explanation.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int PlotRejectedField() {
+    return RejectedField;
+}
+
+// The plot area's size in the display's device pixels (457 x 286 at ratio 1): the device
+// picture is made again at that resolution from the calls since the plot area was painted.
+EMSCRIPTEN_KEEPALIVE void PlotSetDeviceSize(int width, int height) {
+    if (width < 1 || height < 1 || width > 16 * PictureWidth || height > 16 * PictureHeight) {
+        width = PictureWidth;
+        height = PictureHeight;
+    }
+    Device.SetRatio(double(width) / PictureWidth, width, height);
+    Publish();
+}
+
+// The picture of the plot area (457 x 286) and the device picture, as RGBA bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPictureRgba() {
+    return PictureRgba.data();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotDeviceRgba() {
+    return DeviceRgba.data();
+}
+EMSCRIPTEN_KEEPALIVE int PlotDeviceWidth() {
+    return Device.Device().Width();
+}
+EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
+    return Device.Device().Height();
+}
+}

@@ -1,0 +1,342 @@
+// The page's window: the desktop program's menus, panel, plot area and reports, on the plot
+// module that paints with the program's own code.
+'use strict';
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const Prompt = 'Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).';
+  const EmptyPlot = 'Prázdná oblast grafu s osou x a osou y.';
+  const Width = 457, Height = 286; // the picture of the plot area
+  const Defaults = { a: '2', b: '-2', c: '-2', scale: '25' };
+  const fields = ['a', 'b', 'c', 'scale'].map($);
+  const client = $('client'), panel = $('panel'), plot = $('plot'), status = $('status');
+  const context = plot.getContext('2d');
+
+  let module = null;
+  const ready = createPlotModule().then((loaded) => {
+    module = loaded;
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('parabola-ready');
+  });
+  let plotting = false;
+  let curves = []; // the entries of the curves drawn, for the description
+  let device = { width: Width, height: Height };
+
+  // --- The plot area -------------------------------------------------------------------
+
+  function imageData(pointer, width, height) {
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, pointer, width * height * 4);
+    return new ImageData(bytes.slice(), width, height);
+  }
+
+  function show() {
+    const width = module._PlotDeviceWidth(), height = module._PlotDeviceHeight();
+    if (plot.width !== width) plot.width = width;
+    if (plot.height !== height) plot.height = height;
+    context.putImageData(imageData(module._PlotDeviceRgba(), width, height), 0, 0);
+  }
+
+  // The canvas holds as many pixels as the display gives the plot area, so that each is one
+  // of the screen's own: at 150 % the 457 x 286 area is 686 x 429 of them.
+  new ResizeObserver((entries) => {
+    const entry = entries[entries.length - 1];
+    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    const width = box ? box.inlineSize : Math.round(Width * devicePixelRatio);
+    const height = box ? box.blockSize : Math.round(Height * devicePixelRatio);
+    if (width === device.width && height === device.height && module) return;
+    device = { width, height };
+    if (module) {
+      module._PlotSetDeviceSize(width, height);
+      show();
+    }
+  }).observe(plot, { box: 'device-pixel-content-box' });
+
+  function describe(text) {
+    $('plot-description').textContent = text;
+  }
+
+  // An entry as reports show it: long texts cut short.
+  const shown = (text) => (text.length <= 40 ? text : text.slice(0, 40) + '…');
+
+  function curvesDescription() {
+    return curves.length ? `Křivka y = a·(x − b)^(2/3) + c pro ${curves.join('; pro ')}.` : '';
+  }
+
+  function paintPlotArea() {
+    module._PlotShowArea();
+    module._PlotSetDeviceSize(device.width, device.height);
+    show();
+    curves = [];
+    describe(EmptyPlot);
+  }
+
+  // --- Commands ------------------------------------------------------------------------
+
+  async function parabolaClick() {
+    await ready;
+    $('formula').hidden = true;
+    client.classList.add('plotting');
+    panel.hidden = false;
+    plot.hidden = false;
+    paintPlotArea();
+    status.textContent = Prompt;
+    plotting = true;
+    $('kresli').focus();
+  }
+
+  function clearClick() {
+    if (plotting) paintPlotArea();
+  }
+
+  async function drawClick() {
+    await ready;
+    const texts = fields.map((field) => field.value);
+    const start = performance.now();
+    const code = module.ccall('PlotDraw', 'number', ['string', 'string', 'string', 'string'], texts);
+    const message = module.UTF8ToString(module._PlotMessage());
+    if (code === 2) {
+      const field = fields[module._PlotRejectedField()];
+      await report('warning', message, '');
+      field.focus();
+      field.select();
+      return;
+    }
+    show();
+    performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
+    if (code === 0) {
+      const [a, b, c, scale] = texts.map(shown);
+      curves.push(`a = ${a}, b = ${b}, c = ${c}, měřítko ${scale}`);
+      describe(curvesDescription());
+      return;
+    }
+    const explanation = module.UTF8ToString(module._PlotExplanation());
+    const drawn = curvesDescription();
+    describe(`${drawn ? drawn + ' ' : ''}Kreslení skončilo chybou: ${message} ${explanation}`);
+    await report('critical', message, explanation);
+  }
+
+  // "Konec": a tab that the page did not open cannot be closed by it, so the page then
+  // starts again as the program does, with the formula and the first entries.
+  function quitClick() {
+    window.close();
+    setTimeout(() => {
+      plotting = false;
+      $('formula').hidden = false;
+      client.classList.remove('plotting');
+      panel.hidden = true;
+      plot.hidden = true;
+      status.textContent = '';
+      for (const field of fields) field.value = Defaults[field.id];
+      curves = [];
+      describe('');
+      if (module) module._PlotShowArea();
+    }, 50);
+  }
+
+  function pictureBlob() {
+    const canvas = document.createElement('canvas');
+    canvas.width = Width;
+    canvas.height = Height;
+    canvas.getContext('2d').putImageData(imageData(module._PlotPictureRgba(), Width, Height), 0, 0);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  }
+
+  async function copyClick() {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob() })]);
+    } catch (error) {
+      await report('warning', 'Obrázek se nepodařilo zkopírovat do schránky.',
+        'Prohlížeč stránce schránku nepovolil; obrázek lze uložit (Ctrl+S).');
+    }
+  }
+
+  async function saveClick() {
+    const url = URL.createObjectURL(await pictureBlob());
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = 'parabola.png';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // --- Reports -------------------------------------------------------------------------
+
+  function report(kind, message, explanation) {
+    const dialog = $('report');
+    $('report-icon').className = `icon ${kind}`;
+    $('report-message').textContent = message;
+    $('report-explanation').textContent = explanation;
+    $('report-explanation').hidden = !explanation;
+    dialog.setAttribute('role', kind === 'critical' ? 'alertdialog' : 'dialog');
+    const before = document.activeElement;
+    dialog.showModal();
+    return new Promise((resolve) => {
+      dialog.addEventListener('close', () => {
+        if (before && before.focus) before.focus();
+        resolve();
+      }, { once: true });
+    });
+  }
+
+  // --- Menus ---------------------------------------------------------------------------
+
+  const tops = [$('menu-soubor'), $('menu-kresli')];
+  const actions = { konec: quitClick, parabola: parabolaClick, copy: copyClick, save: saveClick };
+  let returnFocus = null;
+
+  const itemsOf = (menu) => [...menu.querySelectorAll('[role="menuitem"]')];
+  const popupOf = (top) => $(top.getAttribute('aria-controls'));
+
+  function closeMenus() {
+    for (const top of tops) {
+      top.setAttribute('aria-expanded', 'false');
+      popupOf(top).hidden = true;
+    }
+    $('plot-menu').hidden = true;
+  }
+
+  function leaveMenus() {
+    closeMenus();
+    const target = returnFocus && returnFocus !== document.body && document.contains(returnFocus)
+      ? returnFocus : null;
+    returnFocus = null;
+    if (target) target.focus();
+    else document.activeElement.blur(); // focus on nothing, as before the menu bar
+  }
+
+  function openMenu(top, focusFirst) {
+    closeMenus();
+    top.setAttribute('aria-expanded', 'true');
+    const popup = popupOf(top);
+    popup.hidden = false;
+    (focusFirst ? itemsOf(popup)[0] : top).focus();
+  }
+
+  function enterMenuBar() {
+    if (!returnFocus && !tops.includes(document.activeElement)) returnFocus = document.activeElement;
+    tops[0].focus();
+  }
+
+  function activate(item) {
+    const action = actions[item.id];
+    leaveMenus();
+    if (action) action();
+  }
+
+  function openPlotMenu(x, y) {
+    if (!plotting) return;
+    closeMenus();
+    returnFocus = plot;
+    const menu = $('plot-menu');
+    const bounds = client.getBoundingClientRect();
+    menu.style.left = `${Math.min(x - bounds.left, 457 - 150)}px`;
+    menu.style.top = `${Math.min(y - bounds.top, 385 - 50)}px`;
+    menu.hidden = false;
+    itemsOf(menu)[0].focus();
+  }
+
+  for (const top of tops) {
+    top.addEventListener('click', () => {
+      if (top.getAttribute('aria-expanded') === 'true') leaveMenus();
+      else {
+        if (!returnFocus) returnFocus = document.activeElement;
+        openMenu(top, false);
+      }
+    });
+    top.addEventListener('keydown', (event) => {
+      const index = tops.indexOf(top);
+      const next = tops[(index + (event.key === 'ArrowLeft' ? tops.length - 1 : 1)) % tops.length];
+      const open = top.getAttribute('aria-expanded') === 'true';
+      if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+        if (open) openMenu(next, true);
+        else next.focus();
+      } else if (['ArrowDown', 'ArrowUp', 'Enter', ' '].includes(event.key)) {
+        openMenu(top, true);
+      } else if (event.key === 'Escape') {
+        if (open) closeMenus(); else leaveMenus();
+      } else if (event.key === 'Tab') {
+        leaveMenus();
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+  }
+
+  for (const menu of document.querySelectorAll('[role="menu"]')) {
+    menu.addEventListener('click', (event) => {
+      const item = event.target.closest('[role="menuitem"]');
+      if (item) activate(item);
+    });
+    menu.addEventListener('keydown', (event) => {
+      const items = itemsOf(menu);
+      const index = items.indexOf(document.activeElement);
+      const top = tops.find((t) => popupOf(t) === menu);
+      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+        items[(index + step) % items.length].focus();
+      } else if (event.key === 'Enter' || event.key === ' ') {
+        if (index >= 0) activate(items[index]);
+      } else if (event.key === 'Escape') {
+        if (top) { closeMenus(); top.focus(); } else leaveMenus();
+      } else if ((event.key === 'ArrowRight' || event.key === 'ArrowLeft') && top) {
+        const step = event.key === 'ArrowRight' ? 1 : tops.length - 1;
+        openMenu(tops[(tops.indexOf(top) + step) % tops.length], true);
+      } else if (event.key === 'Tab') {
+        leaveMenus();
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+  }
+
+  // Alt alone or F10 goes to the menu bar, as in the desktop window.
+  let altAlone = false;
+  document.addEventListener('keydown', (event) => {
+    if ($('report').open) return;
+    altAlone = event.key === 'Alt' && !event.repeat;
+    if (event.key === 'F10' && !event.shiftKey) {
+      event.preventDefault();
+      if (tops.includes(document.activeElement)) leaveMenus(); else enterMenuBar();
+    } else if ((event.key === 's' || event.key === 'S') && (event.ctrlKey || event.metaKey) &&
+               !event.altKey && plotting) {
+      event.preventDefault();
+      closeMenus();
+      saveClick();
+    }
+  });
+  document.addEventListener('keyup', (event) => {
+    if (event.key === 'Alt' && altAlone) {
+      event.preventDefault();
+      if (tops.includes(document.activeElement)) leaveMenus(); else enterMenuBar();
+    }
+    altAlone = false;
+  });
+  document.addEventListener('pointerdown', (event) => {
+    if (!event.target.closest('[role="menu"], [role="menubar"]')) closeMenus();
+  });
+
+  plot.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    openPlotMenu(event.clientX, event.clientY);
+  });
+  plot.addEventListener('keydown', (event) => {
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
+      event.preventDefault();
+      const bounds = plot.getBoundingClientRect();
+      openPlotMenu(bounds.left + 8, bounds.top + 8);
+    }
+  });
+
+  panel.addEventListener('submit', (event) => {
+    event.preventDefault(); // Enter in a field, or "Kresli"
+    drawClick();
+  });
+  $('vymaz').addEventListener('click', clearClick);
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {}); // offline use is a bonus
+  }
+})();
