@@ -13,9 +13,11 @@
 // half-integer (b is a decimal, so not exactly what the text says), and the row it rounds
 // to depends on the last bits of the logarithm and the exponential.
 inline std::vector<EntryTexts> AgreementEntries(int count = 400) {
+    // mt19937's numbers are the same in every C++ library, uniform_int_distribution's are not
+    // (libc++, which WebAssembly builds use, maps them otherwise than libstdc++).
     std::mt19937 random(20261216);
     auto uniform = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
+        return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
     };
     auto decimal = [](int thousandths) {
         const int whole = std::abs(thousandths) / 1000, fraction = std::abs(thousandths) % 1000;
