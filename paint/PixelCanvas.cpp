@@ -3,6 +3,26 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    return quotient - (numerator % denominator < 0 ? 1 : 0); // denominator > 0
+}
+
+} // namespace
+
+std::int64_t NearestStep(std::int64_t i, std::int64_t delta, std::int64_t steps) {
+    // i * delta reaches 2^65, beyond 64 bits, and 32-bit processors have no wider integers:
+    // with i = high * 2^16 + low, high * delta and low * delta fit, and so does the rest.
+    const std::int64_t high = i >> 16, low = i & 0xFFFF;
+    const std::int64_t part = high * delta; // below 2^50 in magnitude
+    const std::int64_t quotient = FloorDivide(part, steps);
+    const std::int64_t remainder = part - quotient * steps; // 0 .. steps - 1
+    // i * delta = steps * quotient * 2^16 + remainder * 2^16 + low * delta
+    return quotient * 65536 + FloorDivide(2 * (remainder * 65536 + low * delta) + steps, 2 * steps);
+}
+
 PixelRect PixelRect::United(const PixelRect& other) const {
     if (Empty()) {
         return other;
@@ -80,12 +100,7 @@ void PixelCanvas::LineTo(std::int32_t X, std::int32_t Y) {
     clip(currentY_, dy, height_);
     for (std::int64_t i = std::max<std::int64_t>(first, 0); i < last; ++i) {
         const auto along = [&](std::int64_t start, std::int64_t delta) {
-            const __int128 twice = 2 * static_cast<__int128>(i) * delta + steps;
-            __int128 q = twice / (2 * steps);
-            if (twice % (2 * steps) < 0) {
-                --q; // floor division
-            }
-            return start + static_cast<std::int64_t>(q);
+            return start + NearestStep(i, delta, steps);
         };
         PlotPen(along(currentX_, dx), along(currentY_, dy));
     }

@@ -14,6 +14,10 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The offset along a line's shorter axis at step i of `steps` (0 <= i < steps < 2^33, |delta|
+// <= steps): delta * i / steps rounded to the nearest whole number, halves up.
+std::int64_t NearestStep(std::int64_t i, std::int64_t delta, std::int64_t steps);
+
 // A canvas that paints into a buffer of its own: 1-pixel-exact lines and rectangles, no
 // antialiasing, whatever lies outside the buffer clipped. Pixels are 32-bit 0xFFRRGGBB
 // values, row after row, as the window's images and the web page's converter read them.

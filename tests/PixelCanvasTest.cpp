@@ -75,3 +75,46 @@ TEST(PixelCanvas, RectangleOutlineIsCentredOnTheEdge) {
 }
 
 } // namespace
+
+namespace {
+
+// The rounding of the shorter axis, against exact 128-bit arithmetic where the compiler has it.
+TEST(PixelCanvas, NearestStepRoundsHalvesUpAtAnyLength) {
+    const struct {
+        std::int64_t i, delta, steps, expected;
+    } cases[] = {
+        {0, 5, 10, 0},
+        {1, 5, 10, 1},
+        {1, -5, 10, 0},
+        {3, -5, 10, -1},
+        {1, 1, 2, 1},
+        {1, -1, 2, 0},
+        {7, 3, 7, 3},
+        {0, -4294967295, 4294967295, 0},
+        {4294967294, 4294967295, 4294967295, 4294967294},
+        {4294967294, -4294967295, 4294967295, -4294967294},
+        {2147483648, 1, 4294967295, 1},
+        {2147483647, 1, 4294967295, 0},
+        {3000000000, -2000000001, 4294967295, -1396983863},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NearestStep(c.i, c.delta, c.steps), c.expected)
+            << c.i << " " << c.delta << " " << c.steps;
+    }
+#ifdef __SIZEOF_INT128__
+    std::uint64_t state = 2026;
+    const auto next = [&] { return state = state * 6364136223846793005u + 1442695040888963407u; };
+    for (int n = 0; n < 100000; ++n) {
+        const std::int64_t steps = 1 + static_cast<std::int64_t>(next() >> 31); // up to 2^33
+        const std::int64_t i = static_cast<std::int64_t>(next() % steps);
+        const std::int64_t delta = static_cast<std::int64_t>(next() % (2 * steps + 1)) - steps;
+        const __int128 twice = 2 * static_cast<__int128>(i) * delta + steps;
+        __int128 q = twice / (2 * steps);
+        q -= twice % (2 * steps) < 0 ? 1 : 0;
+        ASSERT_EQ(NearestStep(i, delta, steps), static_cast<std::int64_t>(q))
+            << i << " " << delta << " " << steps;
+    }
+#endif
+}
+
+} // namespace
