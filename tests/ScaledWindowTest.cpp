@@ -13,9 +13,12 @@ class ScaledWindow : public PlottingTest {
     void SetUp() override {
         PlottingTest::SetUp();
         ratio = form->ClientArea->devicePixelRatioF();
-        if (ratio == 1) {
+        const double asked =
+            qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        if (asked == 1) {
             GTEST_SKIP() << "needs a scaled display: QT_SCALE_FACTOR";
         }
+        ASSERT_DOUBLE_EQ(ratio, asked) << "the display was not scaled";
     }
     // What the surface shows, in device pixels.
     QImage Shown() const { return form->ClientArea->grab().toImage(); }
