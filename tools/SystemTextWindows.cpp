@@ -1,8 +1,9 @@
 #include "SystemText.h"
 
+#include <windows.h> // first: the other Windows headers build on it
+
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 namespace {
 
