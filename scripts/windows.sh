@@ -35,6 +35,8 @@ limited() { # SECONDS WHAT COMMAND...
 (cd "$build" && ctest --output-on-failure --timeout 300)
 limited 900 "the trace tool's comparison under Wine" \
     "$root/tests/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
+limited 600 "the Czech console and path test under Wine" \
+    "$root/tests/windows_czech_test.sh" "$build/tools/parabola-trace.exe"
 limited 600 "the package test under Wine" "$root/tests/windows_package_test.sh" "$build"
 limited 600 "the real-window test under Wine" \
     "$root/tests/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"

@@ -1,0 +1,56 @@
+#!/bin/bash
+# The Windows trace tool as a Czech user has it, under Wine with a Czech locale (ANSI code
+# page 1250): its Czech explanation reads right in a console, not only through a pipe or in a
+# file, and --png writes into folders whose names hold Czech letters and characters outside
+# code page 1250, or names such a path correctly when it cannot.
+#   windows_czech_test.sh WINDOWS_TRACE
+set -u
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# A Czech locale, made where the system has none.
+if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
+    localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 2>/dev/null ||
+        { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
+fi
+export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+wineserver -k 2>/dev/null # the new locale reaches a new server
+wineserver -p 2>/dev/null
+# Wine's services start with the first program and keep its output open: started here, they
+# hold no pipe that the checks below read to its end.
+timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
+explanation="Měřítko je 0, takže sloupce obrazovky nelze převést na jednotky osy."
+
+# Through a pipe and into a file: UTF-8 bytes, as on Linux.
+piped=$(timeout 120 wine "$tool" 2 -2 -2 0 2>&1 >/dev/null | tr -d '\r')
+grep -qF "$explanation" <<<"$piped" || fail "through a pipe the explanation reads [$piped]"
+# Attached to a console (a terminal), the characters themselves.
+timeout 120 script -qec "wine '$tool' 2 -2 -2 0" /dev/null </dev/null >"$work/console.txt" 2>&1
+grep -qF "$explanation" "$work/console.txt" ||
+    fail "in a console the explanation reads [$(grep -a 'tko' "$work/console.txt" | head -1)]"
+
+# Folders with Czech letters, Cyrillic, and letters outside any one code page.
+for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
+    mkdir -p "$work/$name"
+    windows_path=$(winepath -w "$work/$name/graf.png")
+    timeout 120 wine "$tool" --png "$windows_path" 2 -2 -2 25 >/dev/null 2>&1
+    [[ -s "$work/$name/graf.png" ]] || fail "--png wrote no $work/$name/graf.png"
+    message=$(timeout 120 wine "$tool" --png "$(winepath -w "$work/$name/chybí/graf.png")" \
+        2 -2 -2 25 2>&1 >/dev/null | tr -d '\r')
+    [[ "$message" == *"$name\\chybí\\graf.png"* ]] ||
+        fail "a path that cannot be written is named [$message]"
+done
+found=$(cd "$work" && ls -d */graf.png | sort | tr '\n' '|')
+[[ "$found" == "Jiří Šťastný/graf.png|Zoë 日本/graf.png|Олена/graf.png|" ]] ||
+    fail "the pictures were written as [$found]"
+
+if ((failures)); then
+    exit 1
+fi
+echo "Czech text reads right through a pipe and in a console; --png writes into 3 folders"
