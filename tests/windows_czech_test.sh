@@ -21,7 +21,7 @@ if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
 fi
 export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
 wineserver -k 2>/dev/null # the new locale reaches a new server
-wineserver -p 2>/dev/null
+wineserver -p </dev/null >/dev/null 2>&1
 # Wine's services start with the first program and keep its output open: started here, they
 # hold no pipe that the checks below read to its end.
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
