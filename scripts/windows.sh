@@ -32,7 +32,10 @@ limited() { # SECONDS WHAT COMMAND...
     return "$code"
 }
 [[ -d "$WINEPREFIX" ]] || limited 300 "Wine's first start" wineboot --init >/dev/null 2>&1
-wineserver -p </dev/null >/dev/null 2>&1 # one Wine server for all the tests, not one each
+# One Wine server for all the tests, not one each; Wine's services, which start with the first
+# program and keep its output open, start here with none, so that no test's pipe stays open.
+wineserver -p </dev/null >/dev/null 2>&1
+limited 120 "Wine's services" wine cmd /c exit </dev/null >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --timeout 300)
 limited 900 "the trace tool's comparison under Wine" \
     "$root/tests/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"

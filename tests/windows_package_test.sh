@@ -39,7 +39,7 @@ for exe in ui/parabola.exe tools/parabola-trace.exe; do
     wrestool -l "$file" | grep -q 'type=version' || fail "$exe has no version resource"
     strings -el "$file" | grep -qx "$version" || fail "$exe does not carry version $version"
     # The application manifest: Windows 10 and 11, the UTF-8 code page, Qt's DPI awareness.
-    wrestool -x -t 24 -n 1 "$file" >"$work/manifest.xml" 2>/dev/null
+    wrestool -x --raw -t 24 -n 1 "$file" >"$work/manifest.xml" 2>/dev/null
     for want in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
         '>UTF-8</activeCodePage>' '>PerMonitorV2</dpiAwareness>' 'level="asInvoker"'; do
         grep -qF "$want" "$work/manifest.xml" || fail "$exe has no manifest with $want"
