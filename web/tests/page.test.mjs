@@ -20,7 +20,8 @@ const entriesFile = process.env.PARABOLA_TRACE_ENTRIES;
 for (const [name, value] of Object.entries({ build, nativeTrace, entriesFile })) {
   if (!value || !existsSync(value)) throw new Error(`page.test: ${name} is missing (${value})`);
 }
-const PixelEntries = Number(process.env.PARABOLA_WEB_PIXEL_ENTRIES || 25);
+// The examples (one of them malformed, which draws nothing), then 21 random entries.
+const PixelEntries = Number(process.env.PARABOLA_WEB_PIXEL_ENTRIES || 31);
 const Prompt = 'Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).';
 export const ChromiumFlags = [
   '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -155,7 +156,7 @@ describe('the page', { timeout: 600000 }, () => {
       assert.equal(differences(await shownPlot(page), expected), '', `entries ${entry.join(' ')}`);
       compared++;
     }
-    assert.ok(compared >= 21, `only ${compared} entries compared`);
+    assert.ok(compared >= PixelEntries - 1, `only ${compared} entries compared`);
     await context.close();
   });
 
@@ -259,8 +260,12 @@ describe('the page', { timeout: 600000 }, () => {
     await context.close();
   });
 
-  test('works again with the server stopped', async () => {
+  test('installs as an app, and works again with the server stopped', async () => {
     const { context, page } = await openPage(1);
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, [], 'the app manifest has errors');
+    assert.match(manifest.data, /"name": "Parabola"/);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       for (let i = 0; i < 100 && !(await caches.has('parabola-v1')); i++) {
@@ -268,6 +273,10 @@ describe('the page', { timeout: 600000 }, () => {
       }
     });
     await page.waitForFunction(async () => (await (await caches.open('parabola-v1')).keys()).length >= 12);
+    // What keeps the page from installing, but that the test's browser profile is private.
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), [],
+                     'the page cannot be installed as an app');
     await new Promise((resolve) => server.close(resolve));
     server.closeAllConnections?.();
     const again = await context.newPage();
