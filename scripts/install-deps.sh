@@ -19,7 +19,8 @@ fi
 if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
               msitools wixl googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
-              icoutils xvfb xauth xdotool imagemagick openbox wmctrl x11-utils locales bsdutils)
+              icoutils xvfb xauth xdotool imagemagick openbox wmctrl x11-utils locales bsdutils
+              python3)
 fi
 if [[ "${1:-}" == --web ]]; then
     packages=(cmake make m4 emscripten nodejs chromium googletest dpkg-dev xz-utils

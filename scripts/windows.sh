@@ -2,13 +2,18 @@
 # Builds Parabola for 64-bit Windows here, with MinGW-w64, and tests it under Wine: Qt for
 # Windows (once, into a cache folder outside the checkout), parabola.exe, parabola-trace.exe
 # and the core's tests; the tests under Wine, the trace tool against the native one, the
-# programs' imports and resources, the real window, and the two packages, a zip and an MSI.
-#   windows.sh [BUILD_DIR]   (default build-windows; the native build/ must exist)
+# programs' imports and resources, Czech text in a console and Unicode paths, the real window
+# at 100 % and scaled, and the two packages, a zip and an MSI.
+#   windows.sh [BUILD_DIR]   (default build-windows; the native build/ with its tests must exist)
 # PARABOLA_WINDOWS_QT names Qt's folder (default ~/.cache/parabola/qt-VERSION-x86_64-w64-mingw32).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows}")
 native=${PARABOLA_NATIVE_BUILD:-$root/build}
+if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/device_picture" ]]; then
+    echo "windows.sh: build the native tree with its tests first (./test.sh does)" >&2
+    exit 1
+fi
 
 "$root/scripts/install-deps.sh" --windows
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[+-].*//')
@@ -44,4 +49,6 @@ limited 600 "the Czech console and path test under Wine" \
 limited 600 "the package test under Wine" "$root/tests/windows_package_test.sh" "$build"
 limited 600 "the real-window test under Wine" \
     "$root/tests/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
+limited 600 "the scaled-window test under Wine" \
+    "$root/tests/scaled_screen_test.sh" --wine "$build/ui/parabola.exe" "$native/tests/device_picture"
 ls -l "$build"/*.zip "$build"/*.msi "$build/ui/parabola.exe" "$build/tools/parabola-trace.exe"

@@ -2,9 +2,9 @@
 # process in $xvfb, its display in DISPLAY) and leaves Qt to pick the X11 platform; starts
 # openbox (its process in $wm); takes screenshots and reads their pixels; counts failures.
 # Needs $work, a temporary folder.
-start_xvfb() {
+start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
     # Xvfb picks a free display and reports it.
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
         [[ -s "$work/display" ]] && break

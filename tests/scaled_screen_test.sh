@@ -1,0 +1,89 @@
+#!/bin/bash
+# The program on scaled displays (125 %, 150 % and 200 %), in Xvfb with openbox: after
+# "Parabola" and "Kresli" by keyboard, the plot area on the screen equals, device pixel for
+# device pixel, the surface painted at that ratio by the same code (device_picture). The
+# Linux program is scaled with QT_SCALE_FACTOR; with --wine, the Windows program runs under
+# Wine with the display scale set in the registry (LogPixels 120, 144, 192), which is put
+# back to 100 % at the end.
+#   scaled_screen_test.sh [--wine] PROGRAM DEVICE_PICTURE
+set -u
+wine=
+[[ "${1:-}" == --wine ]] && { wine=yes; shift; }
+program=$1
+device_picture=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+app=
+cleanup() {
+    [[ -n "$app" ]] && kill "$app" 2>/dev/null
+    if [[ -n "$wine" ]]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+            </dev/null >/dev/null 2>&1
+        wineserver -k 2>/dev/null
+    fi
+    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+source "$here/xvfb.sh"
+start_xvfb 1400x1100 # room for the window at 200 %
+start_openbox
+
+for dpi in 120 144 192; do
+    ratio=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+    if [[ -n "$wine" ]]; then
+        wineserver -k 2>/dev/null
+        timeout 120 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$dpi" /f </dev/null >/dev/null 2>&1 || { fail "LogPixels $dpi not set"; continue; }
+        timeout 60 wineserver -w
+        wine "$program" </dev/null >/dev/null 2>&1 &
+    else
+        QT_SCALE_FACTOR=$ratio "$program" </dev/null >/dev/null 2>&1 &
+    fi
+    app=$!
+    window=
+    for _ in $(seq 600); do # Wine's first start with a new scale takes a while
+        window=$(wmctrl -l | awk '$NF == "Parabola" { print $1; exit }')
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || { fail "no window at $((dpi * 100 / 96)) % within 60 s"; continue; }
+    sleep 1
+    read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { print x, $NF }')
+    xdotool mousemove $((left + 100)) $((top + 150)) click 1 # the window takes the focus
+    sleep 0.3
+    xdotool keydown Alt_L
+    sleep 0.2
+    xdotool keyup Alt_L
+    sleep 0.3
+    xdotool key --delay 200 Right Down Return
+    sleep 1
+    xdotool key --delay 200 Tab space
+    "$device_picture" "$work/expected-$dpi.png" "$ratio" 2 -2 -2 25
+    compared= equal=
+    for _ in $(seq 50); do # up to ten seconds for the curve
+        sleep 0.2
+        shoot "scaled-$dpi"
+        if compared=$(python3 "$here/compare_scaled_plot.py" "$work/scaled-$dpi.png" \
+            "$work/expected-$dpi.png" "$ratio" 2>&1); then
+            equal=yes
+            break
+        fi
+    done
+    [[ -n "$equal" ]] || fail "at $((dpi * 100 / 96)) %: $compared"
+    wmctrl -c Parabola
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$app" 2>/dev/null
+    app=
+done
+
+if ((failures)); then
+    cp "$work"/scaled-*.png /tmp/ 2>/dev/null
+    exit 1
+fi
+echo "At 125 %, 150 % and 200 % the plot area is the picture painted at that scale${wine:+ (Wine)}"
