@@ -4,7 +4,8 @@
 # device pixel, the surface painted at that ratio by the same code (device_picture). The
 # Linux program is scaled with QT_SCALE_FACTOR; with --wine, the Windows program runs under
 # Wine with the display scale set in the registry (LogPixels 120, 144, 192), which is put
-# back to 100 % at the end.
+# back to 100 % at the end, and the program starts from a folder named "Zoë 日本 Олена", outside
+# any one ANSI code page.
 #   scaled_screen_test.sh [--wine] PROGRAM DEVICE_PICTURE
 set -u
 wine=
@@ -26,6 +27,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+if [[ -n "$wine" ]]; then
+    mkdir "$work/Zoë 日本 Олена"
+    cp "$program" "$work/Zoë 日本 Олена/" && program="$work/Zoë 日本 Олена/$(basename "$program")"
+fi
 source "$here/xvfb.sh"
 start_xvfb 1400x1100 # room for the window at 200 %
 start_openbox
