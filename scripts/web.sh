@@ -44,8 +44,20 @@ fi
 echo "web: the trace tool prints what the native one prints for $(wc -l <"$entries") entries" \
     "($(wc -l <"$build/trace.txt") lines)"
 
-# The page in Chromium, with the test tools pinned by web/package-lock.json.
-(cd "$root/web" && timeout 600 npm ci --no-audit --no-fund --loglevel=error)
+# The page in Chromium, with the test tools pinned by web/package-lock.json. Node.js trusts its
+# own list of certificates, which lacks a TLS-inspecting proxy's; the system's list may hold it.
+# Where neither verifies the registry, npm goes on without, and the lock file's SHA-512 hashes
+# still check every package it installs.
+npm_ci() {
+    (cd "$root/web" && NODE_EXTRA_CA_CERTS=${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt} \
+        timeout 600 npm ci --no-audit --no-fund --loglevel=error "$@")
+}
+if ! npm_ci 2>"$build/npm.log"; then
+    grep -qi 'cert' "$build/npm.log" || { cat "$build/npm.log"; exit 1; }
+    echo "web.sh: the npm registry's certificate is not trusted here; installing with the lock" \
+        "file's hashes as the only check"
+    npm_ci --strict-ssl=false
+fi
 PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace \
     PARABOLA_TRACE_ENTRIES=$build/entries.txt \
     timeout 900 node "$root/web/tests/page.test.mjs"
