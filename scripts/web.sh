@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the web page with Debian's emscripten and tests it: installs what is missing, builds
-# GMP and MPFR for WebAssembly once (into ~/.cache/parabola, or PARABOLA_WEB_LIBS), builds the
+# GMP and MPFR for WebAssembly once (into ~/.cache/parabola-wasm, or PARABOLA_WEB_LIBS), builds the
 # page, the trace tool (parabola-trace.js) and the core's tests into BUILD_DIR (build-web/),
 # runs the tests under Node.js, compares the trace tool with the native one (build/, or
 # PARABOLA_NATIVE_BUILD) on the entries scripts/cross.sh uses, and goes through the page in
@@ -16,7 +16,7 @@ if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows"
 fi
 "$root/scripts/install-deps.sh" --web
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripten's tools
-libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola/wasm-gmp-6.2.1-mpfr-4.2.0}
+libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/gmp-6.2.1-mpfr-4.2.0}
 "$root/scripts/web-libs.sh" "$libs"
 
 mkdir -p "$build"
