@@ -1,6 +1,7 @@
 // The window on a scaled display (ctest runs these with QT_SCALE_FACTOR set): the plot area
 // is shown at the display's resolution, crisp, while the picture that is copied and saved
 // stays in pixels.
+#include "FormulaLabel.h"
 #include "WindowFixture.h"
 
 #include <cmath>
@@ -8,11 +9,12 @@
 
 namespace {
 
-class ScaledWindow : public PlottingTest {
+// A window on a display scaled by QT_SCALE_FACTOR, in the start-up look or the plotting one.
+template <typename Look> class Scaled : public Look {
   protected:
     void SetUp() override {
-        PlottingTest::SetUp();
-        ratio = form->ClientArea->devicePixelRatioF();
+        Look::SetUp();
+        ratio = this->form->ClientArea->devicePixelRatioF();
         const double asked =
             qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
         if (asked == 1) {
@@ -21,9 +23,37 @@ class ScaledWindow : public PlottingTest {
         ASSERT_DOUBLE_EQ(ratio, asked) << "the display was not scaled";
     }
     // What the surface shows, in device pixels.
-    QImage Shown() const { return form->ClientArea->grab().toImage(); }
+    QImage Shown() const { return this->form->ClientArea->grab().toImage(); }
     qreal ratio = 1;
 };
+using ScaledWindow = Scaled<PlottingTest>;
+using ScaledStartUp = Scaled<WindowTest>;
+
+// The formula is the picture typeset for the display's scale, each of its pixels on one of
+// the display's: not the 1x bitmap enlarged, and nothing blended.
+TEST_F(ScaledStartUp, TheFormulaIsTypesetForTheDisplaysScale) {
+    const QImage shown = Shown();
+    const QImage picture = FormulaPicture(ratio);
+    ASSERT_EQ(picture.size(), QSize(std::lround(331 * ratio), std::lround(104 * ratio)));
+    const auto showsPictureAt = [&](int left, int top) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((shown.pixel(left + x, top + y) ^ picture.pixel(x, y)) & 0xFFFFFF) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    bool found = false;
+    const int left = std::lround(70 * ratio), top = std::lround(128 * ratio);
+    for (int dy = -1; dy <= 1 && !found; ++dy) {
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+            found = showsPictureAt(left + dx, top + dy);
+        }
+    }
+    EXPECT_TRUE(found) << "the formula typeset for " << ratio << " near " << left << "," << top;
+}
 
 TEST_F(ScaledWindow, ThePlotIsSharpAtTheDisplaysResolution) {
     SetEntries("2", "-2", "-2", "25");

@@ -1,9 +1,12 @@
 // The window as described: its components, geometry, texts and start-up look.
+#include "FormulaLabel.h"
 #include "WindowFixture.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <cmath>
 
 namespace {
 
@@ -30,7 +33,7 @@ QString TextOf(QWidget* widget) {
 
 TEST_F(WindowTest, ComponentsAreAsDescribed) {
     const Component components[] = {
-        {"Image1", "QLabel", "ClientArea", {70, 128, 331, 104}, ""},
+        {"Image1", "FormulaLabel", "ClientArea", {70, 128, 331, 104}, ""},
         {"Panel1", "QFrame", "ClientArea", {0, 0, 457, 97}, ""},
         {"Label1", "QLabel", "Panel1", {16, 11, 20, 20}, "a :"},
         {"Label2", "QLabel", "Panel1", {104, 11, 20, 20}, "b :"},
@@ -150,6 +153,58 @@ TEST_F(WindowTest, FormulaPictureIsPureBlackOnWhite) {
         }
     }
     EXPECT_EQ(exponent, QRect(QPoint(229, 14), QPoint(244, 70)));
+}
+
+// The formula typeset for scaled displays: each the 1x layout with every edge scaled and
+// rounded, in pure black and white.
+TEST(FormulaPictures, EachScaleIsTheLayoutScaled) {
+    for (const double scale : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const auto at = [&](double pixels) { return int(std::lround(pixels * scale)); };
+        const QImage picture = QImage(QStringLiteral(":/formula@%1x.png").arg(scale))
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), QSize(at(331), at(104)));
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb rgb = picture.pixel(x, y) & 0xFFFFFF;
+                ASSERT_TRUE(rgb == 0 || rgb == 0xFFFFFF) << x << "," << y;
+                if (rgb == 0) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_EQ(ink, QRect(QPoint(at(7), at(14)), QPoint(at(319) - 1, at(86) - 1)));
+    }
+}
+
+// Between and beyond the typeset scales, the picture still fills the label at the display's
+// resolution: a larger one reduced, or the largest enlarged.
+TEST(FormulaPictures, AnyRatioGetsAPictureOfItsSize) {
+    const struct {
+        double ratio;
+        QSize size;
+        bool pure; // only black and white: typeset for exactly this ratio
+    } cases[] = {
+        {1, {331, 104}, true},    {1.1, {364, 114}, false}, {1.5, {497, 156}, true},
+        {2.5, {828, 260}, false}, {3, {993, 312}, true},    {4, {1324, 416}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QImage picture = FormulaPicture(c.ratio);
+        EXPECT_EQ(picture.size(), c.size);
+        bool pure = true;
+        int black = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb rgb = picture.pixel(x, y) & 0xFFFFFF;
+                pure = pure && (rgb == 0 || rgb == 0xFFFFFF);
+                black += qGray(rgb) < 128;
+            }
+        }
+        EXPECT_EQ(pure, c.pure);
+        EXPECT_GT(black, 1000 * c.ratio * c.ratio); // ink, not a blank
+    }
 }
 
 TEST_F(WindowTest, KonecClosesTheWindow) {

@@ -1,26 +1,47 @@
 // Typesets the formula y = a(x - b)^(2/3) + c in black on white into a 331 x 104 bitmap with
-// only pure black and white pixels, the picture the program shows at start-up.
+// only pure black and white pixels, the picture the program shows at start-up; with a SCALE,
+// the same picture typeset afresh for a display at that scale (1.5 gives 497 x 156), so that
+// a scaled window shows sharp letters rather than enlarged pixels.
 //
-//   formula-picture OUTPUT.bmp
+//   formula-picture OUTPUT.bmp|OUTPUT.png [SCALE]
 //
 // Each glyph group is rendered on its own without antialiasing, cut to its ink, and placed:
-// the ink of the whole formula spans columns 7..318 and rows 14..85, the letters stand on
-// row 72, and the exponent is a stacked fraction 2 over 3 in columns 229..244.
+// at scale 1 the ink of the whole formula spans columns 7..318 and rows 14..85, the letters
+// stand on row 72, and the exponent is a stacked fraction 2 over 3 in columns 229..244; at
+// other scales each of those edges is scaled and rounded.
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int Width = 331, Height = 104;
-constexpr int Left = 7, Right = 318, Top = 14, Bottom = 85, Baseline = 72;
-constexpr int ExponentLeft = 229, ExponentRight = 244, ExponentBottom = 70;
-constexpr int ParenTop = 31; // parentheses reach from here to Bottom
+// The layout at scale 1, in pixels; right and bottom edges are the last pixel inside.
+double Scale = 1;
+// A left or top edge, or a length, at the scale.
+int At(double pixels) {
+    return int(std::lround(pixels * Scale));
+}
+// A right or bottom edge (the last pixel inside) at the scale.
+int Last(int pixel) {
+    return At(pixel + 1) - 1;
+}
+int Width, Height, Left, Right, Top, Bottom, Baseline, ExponentLeft, ExponentRight, ExponentBottom,
+    ParenTop; // parentheses reach from ParenTop to Bottom
+
+void SetScale(double scale) {
+    Scale = scale;
+    Width = At(331), Height = At(104);
+    Left = At(7), Right = Last(318), Top = At(14), Bottom = Last(85), Baseline = At(72);
+    ExponentLeft = At(229), ExponentRight = Last(244), ExponentBottom = Last(70);
+    ParenTop = At(31);
+}
 
 // A glyph group cut to its ink, with the ink's offset from the text's baseline.
 struct Ink {
@@ -74,10 +95,10 @@ void Stamp(QImage& target, const QImage& ink, int left, int top) {
 
 // The stacked exponent: 2 over a bar over 3, scaled to fill its box exactly.
 QImage Exponent() {
-    const QFont digits = Face(30, false);
+    const QFont digits = Face(At(30), false);
     const Ink two = Render("2", digits), three = Render("3", digits);
-    const int width = std::max(two.image.width(), three.image.width()) + 2;
-    const int gap = 3, bar = 2;
+    const int width = std::max(two.image.width(), three.image.width()) + At(2);
+    const int gap = At(3), bar = At(2);
     QImage stack(width, two.image.height() + three.image.height() + 2 * gap + bar,
                  QImage::Format_RGB32);
     stack.fill(Qt::white);
@@ -97,13 +118,16 @@ QImage Exponent() {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: formula-picture OUTPUT.bmp\n");
+    char* end = nullptr;
+    const double scale = argc == 3 ? std::strtod(argv[2], &end) : 1;
+    if ((argc != 2 && argc != 3) || (end && *end) || !(scale >= 1 && scale <= 4)) {
+        std::fprintf(stderr, "usage: formula-picture OUTPUT.bmp|OUTPUT.png [SCALE 1..4]\n");
         return 64;
     }
-    const QFont letters = Face(50, true), symbols = Face(50, false);
+    SetScale(scale);
+    const QFont letters = Face(At(50), true), symbols = Face(At(50), false);
     // Parentheses sized to reach from ParenTop to Bottom.
-    int parenSize = 40;
+    int parenSize = At(40);
     while (Render("(", Face(parenSize, false)).image.height() < Bottom - ParenTop + 1) {
         ++parenSize;
     }
@@ -145,13 +169,15 @@ int main(int argc, char** argv) {
         }
     };
     //      y   =   a   (   x   -   b   )
-    place(before, {3, 3, 1, 1, 2, 2, 1}, Left, ExponentLeft - 4);
+    place(before, {3, 3, 1, 1, 2, 2, 1}, Left, Last(225));
     Stamp(picture, Exponent(), ExponentLeft, Top);
-    place(after, {1}, ExponentRight + 16, Right);
+    place(after, {1}, At(260), Right);
 
-    // Only pure black and white, 24 bits a pixel.
-    QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
-    if (!bitmap.save(argv[1], "BMP")) {
+    // Only pure black and white: 24 bits a pixel in a bitmap, 1 bit a pixel in a PNG.
+    const bool png = QString::fromLocal8Bit(argv[1]).endsWith(".png", Qt::CaseInsensitive);
+    const QImage bitmap = png ? picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                              : picture.convertToFormat(QImage::Format_RGB888);
+    if (!bitmap.save(argv[1], png ? "PNG" : "BMP")) {
         std::fprintf(stderr, "formula-picture: cannot write %s\n", argv[1]);
         return 1;
     }
