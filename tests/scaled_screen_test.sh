@@ -1,7 +1,8 @@
 #!/bin/bash
-# The program on scaled displays (125 %, 150 % and 200 %), in Xvfb with openbox: after
-# "Parabola" and "Kresli" by keyboard, the plot area on the screen equals, device pixel for
-# device pixel, the surface painted at that ratio by the same code (device_picture). The
+# The program on scaled displays (125 %, 150 % and 200 %), in Xvfb with openbox: at start-up
+# the screen shows, pixel for pixel, the formula typeset for that scale; after "Parabola" and
+# "Kresli" by keyboard, the plot area on the screen equals, device pixel for device pixel, the
+# surface painted at that ratio by the same code (device_picture). The
 # Linux program is scaled with QT_SCALE_FACTOR; with --wine, the Windows program runs under
 # Wine with the display scale set in the registry (LogPixels 120, 144, 192), which is put
 # back to 100 % at the end, and the program starts from a folder named "Zoë 日本 Олена", outside
@@ -55,6 +56,9 @@ for dpi in 120 144 192; do
     done
     [[ -n "$window" ]] || { fail "no window at $((dpi * 100 / 96)) % within 60 s"; continue; }
     sleep 1
+    shoot "start-$dpi"
+    found=$(python3 "$here/find_picture.py" "$work/start-$dpi.png" \
+        "$here/../ui/formula@${ratio}x.png" 2>&1) || fail "at $((dpi * 100 / 96)) %: $found"
     read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { print x, $NF }')
     xdotool mousemove $((left + 100)) $((top + 150)) click 1 # the window takes the focus
@@ -88,7 +92,8 @@ for dpi in 120 144 192; do
 done
 
 if ((failures)); then
-    cp "$work"/scaled-*.png /tmp/ 2>/dev/null
+    cp "$work"/scaled-*.png "$work"/start-*.png /tmp/ 2>/dev/null
     exit 1
 fi
-echo "At 125 %, 150 % and 200 % the plot area is the picture painted at that scale${wine:+ (Wine)}"
+echo "At 125 %, 150 % and 200 % the formula is the one typeset and the plot area the picture" \
+    "painted at that scale${wine:+ (Wine)}"
