@@ -2,9 +2,10 @@
 // request is answered from the cache at once, and the cache is brought up to date from the
 // network behind it (the next visit shows a new version).
 'use strict';
-const Cache = 'parabola-v1';
+const Cache = 'parabola-v2';
 const Files = [
   './', 'index.html', 'style.css', 'app.js', 'parabola.js', 'parabola.wasm', 'formula.bmp',
+  'formula@1.25x.png', 'formula@1.5x.png', 'formula@1.75x.png', 'formula@2x.png', 'formula@3x.png',
   'manifest.webmanifest', 'icons/48.png', 'icons/128.png', 'icons/256.png', 'icons/icon.svg',
 ];
 

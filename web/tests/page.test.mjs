@@ -163,6 +163,9 @@ describe('the page', { timeout: 600000 }, () => {
   for (const ratio of [1.5, 2]) {
     test(`is sharp at ratio ${ratio}`, async () => {
       const { context, page } = await openPage(ratio);
+      // The formula typeset for this scale, not the 1x picture enlarged.
+      const formula = await page.locator('#formula').evaluate((img) => img.currentSrc);
+      assert.ok(formula.endsWith(`/formula@${ratio}x.png`), `the formula at ${ratio} is ${formula}`);
       await choosePlotting(page);
       await page.locator('#kresli').click();
       const shown = await shownPlot(page);
@@ -268,11 +271,11 @@ describe('the page', { timeout: 600000 }, () => {
     assert.match(manifest.data, /"name": "Parabola"/);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
-      for (let i = 0; i < 100 && !(await caches.has('parabola-v1')); i++) {
+      for (let i = 0; i < 100 && !(await caches.has('parabola-v2')); i++) {
         await new Promise((resolve) => setTimeout(resolve, 100));
       }
     });
-    await page.waitForFunction(async () => (await (await caches.open('parabola-v1')).keys()).length >= 12);
+    await page.waitForFunction(async () => (await (await caches.open('parabola-v2')).keys()).length >= 17);
     // What keeps the page from installing, but that the test's browser profile is private.
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), [],
