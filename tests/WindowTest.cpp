@@ -18,6 +18,24 @@ struct Component {
     const char* text;
 };
 
+// Where a black-on-white picture has ink; a picture with any other colour has none.
+QRect InkOf(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb rgb = picture.pixel(x, y) & 0xFFFFFF;
+            if (rgb != 0 && rgb != 0xFFFFFF) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " is neither black nor white";
+                return {};
+            }
+            if (rgb == 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
 QString TextOf(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         return label->text();
@@ -132,17 +150,7 @@ TEST_F(WindowTest, FormulaPictureIsPureBlackOnWhite) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24u); // bits per pixel
     const QImage picture = QImage::fromData(bytes, "BMP");
     ASSERT_EQ(picture.size(), QSize(331, 104));
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb rgb = picture.pixel(x, y) & 0xFFFFFF;
-            ASSERT_TRUE(rgb == 0 || rgb == 0xFFFFFF) << x << "," << y;
-            if (rgb == 0) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    EXPECT_EQ(ink, QRect(QPoint(7, 14), QPoint(318, 85)));
+    EXPECT_EQ(InkOf(picture), QRect(QPoint(7, 14), QPoint(318, 85)));
     // The stacked exponent stands alone in its columns, above the baseline.
     QRect exponent;
     for (int y = 0; y < picture.height(); ++y) {
@@ -164,17 +172,7 @@ TEST(FormulaPictures, EachScaleIsTheLayoutScaled) {
         const QImage picture = QImage(QStringLiteral(":/formula@%1x.png").arg(scale))
                                    .convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(picture.size(), QSize(at(331), at(104)));
-        QRect ink;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb rgb = picture.pixel(x, y) & 0xFFFFFF;
-                ASSERT_TRUE(rgb == 0 || rgb == 0xFFFFFF) << x << "," << y;
-                if (rgb == 0) {
-                    ink |= QRect(x, y, 1, 1);
-                }
-            }
-        }
-        EXPECT_EQ(ink, QRect(QPoint(at(7), at(14)), QPoint(at(319) - 1, at(86) - 1)));
+        EXPECT_EQ(InkOf(picture), QRect(QPoint(at(7), at(14)), QPoint(at(319) - 1, at(86) - 1)));
     }
 }
 
