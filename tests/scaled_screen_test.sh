@@ -48,12 +48,7 @@ for dpi in 120 144 192; do
         QT_SCALE_FACTOR=$ratio "$program" </dev/null >/dev/null 2>&1 &
     fi
     app=$!
-    window=
-    for _ in $(seq 600); do # Wine's first start with a new scale takes a while
-        window=$(wmctrl -l | awk '$NF == "Parabola" { print $1; exit }')
-        [[ -n "$window" ]] && break
-        sleep 0.1
-    done
+    window=$(wait_for_window Parabola)
     [[ -n "$window" ]] || { fail "no window at $((dpi * 100 / 96)) % within 60 s"; continue; }
     sleep 1
     shoot "start-$dpi"
@@ -61,13 +56,7 @@ for dpi in 120 144 192; do
         "$here/../ui/formula@${ratio}x.png" 2>&1) || fail "at $((dpi * 100 / 96)) %: $found"
     read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { print x, $NF }')
-    xdotool mousemove $((left + 100)) $((top + 150)) click 1 # the window takes the focus
-    sleep 0.3
-    xdotool keydown Alt_L
-    sleep 0.2
-    xdotool keyup Alt_L
-    sleep 0.3
-    xdotool key --delay 200 Right Down Return
+    choose_parabola_by_keys "$left" "$top"
     sleep 1
     xdotool key --delay 200 Tab space
     "$device_picture" "$work/expected-$dpi.png" "$ratio" 2 -2 -2 25

@@ -28,12 +28,7 @@ start_openbox
 
 wine "$program" &
 app=$!
-window=
-for _ in $(seq 600); do # Wine's first start in a prefix takes a while
-    window=$(wmctrl -l | awk '$NF == "Parabola" { print $1; exit }')
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
+window=$(wait_for_window Parabola)
 [[ -n "$window" ]] || { echo "FAIL: no window titled Parabola"; exit 1; }
 sleep 1
 
@@ -77,15 +72,8 @@ plot_matches() { # shot
     [[ $(compare -metric AE "$work/expected.png" "$work/shown.png" null: 2>&1) == 0 ]]
 }
 
-# By keyboard: Alt opens the menu bar, Right moves to "Kresli", Down opens it, Return chooses
-# "Parabola"; Tab moves to the "Kresli" button and Space presses it.
-xdotool mousemove $((left + 200)) $((top + 200)) click 1 # the window takes the focus
-sleep 0.3
-xdotool keydown Alt_L
-sleep 0.2
-xdotool keyup Alt_L
-sleep 0.3
-xdotool key --delay 200 Right Down Return
+# By keyboard: "Kresli" > "Parabola"; Tab moves to the "Kresli" button and Space presses it.
+choose_parabola_by_keys "$left" "$top"
 wait_for_plot keys || { echo "FAIL: no plotting look after the keys"; exit 1; }
 xdotool key --delay 200 Tab space
 wait_for_pixel keys $((client_left + 180)) $((client_top + 286)) 00FF00 || fail "no curve by keys"

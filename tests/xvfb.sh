@@ -26,6 +26,32 @@ start_openbox() {
     exit 1
 }
 
+# The id of the window whose title ends in TITLE, within 60 s (Wine's first start is slow);
+# empty if none came.
+wait_for_window() { # TITLE
+    local window=
+    for _ in $(seq 600); do
+        window=$(wmctrl -l | awk -v t="$1" 'substr($0, length($0) - length(t) + 1) == t {
+            print $1; exit }')
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+# "Kresli" > "Parabola" by keyboard in the window whose top left is at LEFT TOP: a click gives
+# it the focus, Alt opens the menu bar, Right moves to "Kresli", Down opens it, Return chooses
+# "Parabola".
+choose_parabola_by_keys() { # LEFT TOP
+    xdotool mousemove $(($1 + 100)) $(($2 + 150)) click 1
+    sleep 0.3
+    xdotool keydown Alt_L
+    sleep 0.2
+    xdotool keyup Alt_L
+    sleep 0.3
+    xdotool key --delay 200 Right Down Return
+}
+
 failures=0
 fail() {
     echo "FAIL: $*"
