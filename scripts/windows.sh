@@ -37,6 +37,8 @@ limited() { # SECONDS WHAT COMMAND...
     return "$code"
 }
 [[ -d "$WINEPREFIX" ]] || limited 300 "Wine's first start" wineboot --init >/dev/null 2>&1
+# The server of that first start stays a few seconds; a second server cannot start beside it.
+limited 60 "the first start's Wine server" wineserver -w
 # One Wine server for all the tests, not one each; Wine's services, which start with the first
 # program and keep its output open, start here with none, so that no test's pipe stays open.
 wineserver -p </dev/null >/dev/null 2>&1
@@ -49,6 +51,8 @@ limited 600 "the Czech console and path test under Wine" \
 limited 600 "the package test under Wine" "$root/tests/windows_package_test.sh" "$build"
 limited 600 "the real-window test under Wine" \
     "$root/tests/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
+limited 600 "the save test under Wine" \
+    "$root/tests/wine_save_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 limited 600 "the scaled-window test under Wine" \
     "$root/tests/scaled_screen_test.sh" --wine "$build/ui/parabola.exe" "$native/tests/device_picture"
 ls -l "$build"/*.zip "$build"/*.msi "$build/ui/parabola.exe" "$build/tools/parabola-trace.exe"

@@ -1,0 +1,88 @@
+#!/bin/bash
+# "Uložit obrázek…" as a Czech user has it, under Wine with a Czech locale, in Xvfb with
+# openbox: the Pictures folder is one whose name holds Czech letters, Cyrillic, or letters
+# outside any one code page ("Jiří Šťastný", "Олена", "Zoë 日本", as C:\Users\Олена\Pictures
+# is for a pupil); after "Parabola" and "Kresli" by keyboard, the plot area's menu saves the
+# picture through the save dialog, which opens there, and the file must appear in that folder
+# with exactly its name and hold the picture the native trace tool writes.
+#   wine_save_test.sh PROGRAM_EXE NATIVE_TRACE   (WINEPREFIX set)
+set -u
+program=$1
+trace=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+app=
+cleanup() {
+    [[ -n "$app" ]] && kill "$app" 2>/dev/null
+    wine reg delete "$shell_folders" /v "My Pictures" /f </dev/null >/dev/null 2>&1
+    wineserver -k 2>/dev/null
+    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A Czech locale, made where the system has none; a new Wine server takes it.
+if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
+    localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 2>/dev/null ||
+        { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
+fi
+export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+wineserver -k 2>/dev/null
+timeout 60 wineserver -w 2>/dev/null
+source "$here/xvfb.sh"
+start_xvfb
+start_openbox
+QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null
+
+for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
+    mkdir -p "$work/$name"
+    timeout 120 wine reg add "$shell_folders" /v "My Pictures" /t REG_EXPAND_SZ \
+        /d "$(winepath -w "$work/$name")" /f </dev/null >/dev/null 2>&1 ||
+        { fail "the Pictures folder could not be set to $name"; continue; }
+    wine "$program" </dev/null >/dev/null 2>&1 &
+    app=$!
+    window=$(wait_for_window Parabola)
+    [[ -n "$window" ]] || { fail "no window titled Parabola within 60 s"; break; }
+    sleep 1
+    read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { print x, $NF }')
+    choose_parabola_by_keys "$left" "$top"
+    sleep 1
+    xdotool key --delay 200 Tab space
+    sleep 1
+    # The plot area's menu: "Kopírovat obrázek", then "Uložit obrázek…".
+    xdotool mousemove $((left + 200)) $((top + 250)) click 3
+    sleep 0.5
+    xdotool key --delay 200 Down Down Return
+    dialog=$(wait_for_window "Uložit obrázek")
+    [[ -n "$dialog" ]] || { fail "no save dialog in $name"; kill "$app"; app=; continue; }
+    sleep 1
+    xdotool key Return # the name it offers, parabola.png, in the folder it opens in
+    for _ in $(seq 100); do
+        [[ -s "$work/$name/parabola.png" ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s "$work/$name/parabola.png" ]]; then
+        fail "nothing saved in $name: [$(ls -A "$work/$name" "$work" | tr '\n' ' ')]"
+    elif [[ $(compare -metric AE "$work/expected.png" "$work/$name/parabola.png" null: 2>&1) != 0 ]]; then
+        fail "what was saved in $name is not the plot area"
+    fi
+    wmctrl -c Parabola
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$app" 2>/dev/null
+    app=
+done
+found=$(cd "$work" && ls -d */parabola.png | sort | tr '\n' '|')
+[[ "$found" == "Jiří Šťastný/parabola.png|Zoë 日本/parabola.png|Олена/parabola.png|" ]] ||
+    fail "the pictures were saved as [$found]"
+
+if ((failures)); then
+    shoot save-failed && cp "$work/save-failed.png" /tmp/ 2>/dev/null
+    exit 1
+fi
+echo "Uložit obrázek saves into Pictures folders named in Czech, Cyrillic and beyond one code page"
