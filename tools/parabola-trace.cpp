@@ -1,5 +1,6 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
 // drawing surface, one a line; with --png, also writes the picture of the plot area.
+#include "BothCanvases.h"
 #include "Entry.h"
 #include "FaultExplanation.h"
 #include "FloatFault.h"
@@ -65,38 +66,6 @@ const char* Explain(EntryProblem problem) {
 
 constexpr const char* Usage = "usage: parabola-trace [--png FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
                               "       parabola-trace --help | --version\n";
-
-// Passes every call on to two canvases: the record that is printed and the picture.
-class BothCanvases : public Canvas {
-  public:
-    BothCanvases(Canvas& first, Canvas& second) : first_(first), second_(second) {}
-    void SetPenColor(Color color) override {
-        Each([&](Canvas& c) { c.SetPenColor(color); });
-    }
-    void SetPenWidth(int width) override {
-        Each([&](Canvas& c) { c.SetPenWidth(width); });
-    }
-    void SetBrushColor(Color color) override {
-        Each([&](Canvas& c) { c.SetBrushColor(color); });
-    }
-    void MoveTo(std::int32_t X, std::int32_t Y) override {
-        Each([&](Canvas& c) { c.MoveTo(X, Y); });
-    }
-    void LineTo(std::int32_t X, std::int32_t Y) override {
-        Each([&](Canvas& c) { c.LineTo(X, Y); });
-    }
-    void Rectangle(int left, int top, int right, int bottom) override {
-        Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
-    }
-
-  private:
-    template <typename Call> void Each(Call call) {
-        call(first_);
-        call(second_);
-    }
-    Canvas& first_;
-    Canvas& second_;
-};
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
 // without Qt GUI has none.

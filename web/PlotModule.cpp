@@ -2,6 +2,7 @@
 // the desktop's surface (whose plot area is the picture that is copied and saved) and at the
 // display's resolution (what the page shows). The page calls these functions and shows the
 // RGBA pixels they leave in the module's memory.
+#include "BothCanvases.h"
 #include "DevicePicture.h"
 #include "Entry.h"
 #include "EntryReport.h"
@@ -30,35 +31,6 @@ std::vector<std::uint8_t> PictureRgba, DeviceRgba;
 std::string Message, Explanation;
 int RejectedField = -1;
 
-// Passes every call to the surface and the device picture.
-class PageCanvas : public Canvas {
-  public:
-    void SetPenColor(Color color) override {
-        Each([&](Canvas& c) { c.SetPenColor(color); });
-    }
-    void SetPenWidth(int width) override {
-        Each([&](Canvas& c) { c.SetPenWidth(width); });
-    }
-    void SetBrushColor(Color color) override {
-        Each([&](Canvas& c) { c.SetBrushColor(color); });
-    }
-    void MoveTo(std::int32_t X, std::int32_t Y) override {
-        Each([&](Canvas& c) { c.MoveTo(X, Y); });
-    }
-    void LineTo(std::int32_t X, std::int32_t Y) override {
-        Each([&](Canvas& c) { c.LineTo(X, Y); });
-    }
-    void Rectangle(int left, int top, int right, int bottom) override {
-        Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
-    }
-
-  private:
-    template <typename Call> void Each(Call call) {
-        call(Surface);
-        call(Device);
-    }
-};
-
 // 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes.
 void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uint8_t>& rgba) {
     rgba.resize(std::size_t(canvas.Width()) * height * 4);
@@ -83,7 +55,7 @@ extern "C" {
 
 // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
-    PageCanvas canvas;
+    BothCanvases canvas(Surface, Device);
     PaintPlotArea(canvas);
     Publish();
 }
@@ -104,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, c
             Message = EntryReport(*rejection, labels[RejectedField], *fields[RejectedField]);
             return 2;
         }
-        PageCanvas canvas;
+        BothCanvases canvas(Surface, Device);
         Trace(Plot, canvas);
         Publish();
         return 0;
