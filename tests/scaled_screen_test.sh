@@ -71,12 +71,7 @@ for dpi in 120 144 192; do
         fi
     done
     [[ -n "$equal" ]] || fail "at $((dpi * 100 / 96)) %: $compared"
-    wmctrl -c Parabola
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$app" 2>/dev/null
+    close_parabola "$app"
     app=
 done
 

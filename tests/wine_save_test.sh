@@ -69,12 +69,7 @@ for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     elif [[ $(compare -metric AE "$work/expected.png" "$work/$name/parabola.png" null: 2>&1) != 0 ]]; then
         fail "what was saved in $name is not the plot area"
     fi
-    wmctrl -c Parabola
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$app" 2>/dev/null
+    close_parabola "$app"
     app=
 done
 found=$(cd "$work" && ls -d */parabola.png | sort | tr '\n' '|')

@@ -52,6 +52,17 @@ choose_parabola_by_keys() { # LEFT TOP
     xdotool key --delay 200 Right Down Return
 }
 
+# Closes the window titled Parabola as the window manager does, gives the program PID ten
+# seconds to end, and ends it if it has not.
+close_parabola() { # PID
+    wmctrl -c Parabola
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$1" 2>/dev/null
+}
+
 failures=0
 fail() {
     echo "FAIL: $*"
