@@ -153,12 +153,14 @@ TEST(ValReal, BeyondTheExtendedRangeIsAnOverflow) {
 }
 
 TEST(ValReal, IgnoresTheUserLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, "C.UTF-8");
+    // A copy: the string setlocale returns is freed by the next call that changes the locale.
+    const char* current = std::setlocale(LC_NUMERIC, "C.UTF-8");
+    const std::string previous = current ? current : "C";
     // Whatever the locale, '.' is the separator; a locale with ',' must not change that.
     if (std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr) {
         EXPECT_EQ(Real("2.5"), X("0x2.8p0"));
     }
-    std::setlocale(LC_NUMERIC, previous ? previous : "C");
+    std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(Real("2.5"), X("0x2.8p0"));
 }
 
