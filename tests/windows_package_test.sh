@@ -64,9 +64,16 @@ folder="$WINEPREFIX/drive_c/Program Files/Parabola"
 start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
              "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
 find_shortcut() { find "${start_menus[@]}" -name Parabola.lnk 2>/dev/null; }
-wine msiexec /i "$(winepath -w "$msi")" /qn
-code=$?
-((code == 0)) || fail "msiexec /i ended with $code"
+msiexec() { # ACTION: installs (/i) or removes (/x) silently, with a log shown when it fails
+    local code=0
+    wine msiexec "$1" "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$work/msiexec.log")" ||
+        code=$?
+    if ((code != 0)); then
+        fail "msiexec $1 ended with $code; the end of its log:"
+        tr -d '\000\r' <"$work/msiexec.log" | tail -40 # the log may be UTF-16
+    fi
+}
+msiexec /i
 for file in parabola.exe parabola-trace.exe LICENSE.txt; do
     [[ -f "$folder/$file" ]] || fail "the MSI did not install $file"
 done
@@ -82,9 +89,7 @@ icon=$(sed -n 's/.*ProductIcon *REG_SZ *//p' <<<"$products" | head -1)
     fail "the installed product has no icon [$icon]"
 installed=$(wine "$folder/parabola-trace.exe" 2 -2 -2 25 | tr -d '\r' | sed -n 3p)
 [[ "$installed" == "MoveTo 180 286" ]] || fail "the installed trace tool printed [$installed]"
-wine msiexec /x "$(winepath -w "$msi")" /qn
-code=$?
-((code == 0)) || fail "msiexec /x ended with $code"
+msiexec /x
 left=$(find "$folder" 2>/dev/null; find_shortcut)
 [[ -z "$left" ]] || fail "the removal left: $left"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
