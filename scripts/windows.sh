@@ -39,8 +39,9 @@ limited() { # SECONDS WHAT COMMAND...
 [[ -d "$WINEPREFIX" ]] || limited 300 "Wine's first start" wineboot --init >/dev/null 2>&1
 # The server of that first start stays a few seconds; a second server cannot start beside it.
 limited 60 "the first start's Wine server" wineserver -w
-# One Wine server for all the tests, not one each; Wine's services, which start with the first
-# program and keep its output open, start here with none, so that no test's pipe stays open.
+# One Wine server for the core's tests (the scripted ones below start their own); Wine's
+# services, which start with the first program and keep its output open, start here with
+# none, so that no test's pipe stays open.
 wineserver -p </dev/null >/dev/null 2>&1
 limited 120 "Wine's services" wine cmd /c exit </dev/null >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --timeout 300)

@@ -20,11 +20,8 @@ if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
         { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
 fi
 export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
-wineserver -k 2>/dev/null # the new locale reaches a new server
-wineserver -p </dev/null >/dev/null 2>&1
-# Wine's services start with the first program and keep its output open: started here, they
-# hold no pipe that the checks below read to its end.
-timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
+source "$(dirname "$0")/wine.sh"
+own_wine_server # which takes the Czech locale
 explanation="Měřítko je 0, takže sloupce obrazovky nelze převést na jednotky osy."
 
 # Through a pipe and into a file: UTF-8 bytes, as on Linux.

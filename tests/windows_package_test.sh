@@ -15,6 +15,8 @@ fail() {
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
+source "$(dirname "$0")/wine.sh"
+own_wine_server
 system32=$WINEPREFIX/drive_c/windows/system32
 
 for exe in ui/parabola.exe tools/parabola-trace.exe; do

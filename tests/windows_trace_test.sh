@@ -10,7 +10,8 @@ windows=$2
 count=${3:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
-wineserver -p 2>/dev/null # one server for all the runs
+source "$(dirname "$0")/wine.sh"
+own_wine_server # one server for all the runs
 
 {
     cat <<'EXAMPLES'
