@@ -14,14 +14,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-# A Czech locale, made where the system has none.
-if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
-    localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 2>/dev/null ||
-        { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
-fi
-export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
 source "$(dirname "$0")/wine.sh"
-own_wine_server # which takes the Czech locale
+use_czech_locale
+own_wine_server
 explanation="Měřítko je 0, takže sloupce obrazovky nelze převést na jednotky osy."
 
 # Through a pipe and into a file: UTF-8 bytes, as on Linux.

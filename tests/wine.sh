@@ -1,14 +1,30 @@
 # Sourced by the tests under Wine (WINEPREFIX set).
-# own_wine_server: ends the Wine server a test before left and starts one that stays until
-# this test kills it. A server takes the locale it starts with, and one that ends on its own
-# a few seconds after its last program may be ending just as the next program starts.
-# Wine's services start with the first program and keep its output open; started here, with
-# none, they hold no pipe that a test reads to its end.
-own_wine_server() {
+
+# Ends the Wine server that a test before left, and waits for it to be gone: a server takes
+# the locale and the display it starts with.
+end_wine_server() {
     wineserver -k 2>/dev/null
     timeout 60 wineserver -w 2>/dev/null ||
         { echo "FAIL: the Wine server before this test did not end within 60 s"; exit 1; }
+}
+
+# Starts a server that stays until this test kills it: one that ends on its own, a few
+# seconds after its last program, may be ending just as the next program starts. Wine's
+# services start with the first program and keep its output open; started here, with none,
+# they hold no pipe that a test reads to its end.
+own_wine_server() {
+    end_wine_server
     wineserver -p </dev/null >/dev/null 2>&1
     timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 ||
         { echo "FAIL: Wine's services did not start within 120 s"; exit 1; }
+}
+
+# A Czech Windows's locale (ANSI code page 1250), made where the system has none; the next
+# Wine server takes it.
+use_czech_locale() {
+    if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
+        localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 2>/dev/null ||
+            { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
+    fi
+    export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
 }

@@ -23,14 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A Czech locale, made where the system has none; a new Wine server takes it.
-if ! locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8'; then
-    localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 2>/dev/null ||
-        { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
-fi
-export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
-wineserver -k 2>/dev/null
-timeout 60 wineserver -w 2>/dev/null
+source "$here/wine.sh"
+use_czech_locale
+end_wine_server
 source "$here/xvfb.sh"
 start_xvfb
 start_openbox

@@ -20,8 +20,8 @@ cleanup() {
 trap cleanup EXIT
 # A Wine server left from programs run without a display would keep them from reaching this
 # one: its desktop has none.
-wineserver -k 2>/dev/null
-wineserver -w 2>/dev/null
+source "$(dirname "$0")/wine.sh"
+end_wine_server
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 start_openbox
