@@ -49,7 +49,7 @@ for dpi in 120 144 192; do
     fi
     app=$!
     window=$(wait_for_window Parabola)
-    [[ -n "$window" ]] || { fail "no window at $((dpi * 100 / 96)) % within 60 s"; continue; }
+    [[ -n "$window" ]] || { no_window "$app" "window at $((dpi * 100 / 96)) %"; app=; continue; }
     sleep 1
     shoot "start-$dpi"
     found=$(python3 "$here/find_picture.py" "$work/start-$dpi.png" \

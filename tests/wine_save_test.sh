@@ -39,7 +39,7 @@ for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     wine "$program" </dev/null >/dev/null 2>&1 &
     app=$!
     window=$(wait_for_window Parabola)
-    [[ -n "$window" ]] || { fail "no window titled Parabola within 60 s"; break; }
+    [[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; app=; break; }
     sleep 1
     read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { print x, $NF }')

@@ -29,7 +29,7 @@ start_openbox
 wine "$program" &
 app=$!
 window=$(wait_for_window Parabola)
-[[ -n "$window" ]] || { echo "FAIL: no window titled Parabola"; exit 1; }
+[[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; exit 1; }
 sleep 1
 
 # The picture the trace tool writes for the initial entries (the client area's rows 99 to 384):

@@ -39,6 +39,19 @@ wait_for_window() { # TITLE
     echo "$window"
 }
 
+# Fails with why the window WHAT did not come: its program PID still runs (then ends it), or
+# it has ended, and with what exit code.
+no_window() { # PID WHAT
+    if kill -0 "$1" 2>/dev/null; then
+        fail "no $2 within 60 s; the program still runs"
+        kill "$1" 2>/dev/null
+    else
+        local code=0
+        wait "$1" || code=$?
+        fail "no $2: the program ended with $code"
+    fi
+}
+
 # "Kresli" > "Parabola" by keyboard in the window whose top left is at LEFT TOP: a click gives
 # it the focus, Alt opens the menu bar, Right moves to "Kresli", Down opens it, Return chooses
 # "Parabola".
