@@ -26,5 +26,7 @@ use_czech_locale() {
         localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 2>/dev/null ||
             { echo "FAIL: no Czech locale, and none could be made (package locales)"; exit 1; }
     fi
-    export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+    # A locale made just now may be beyond what this shell has loaded, and bash then warns;
+    # the programs started from here read it.
+    { export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8; } 2>/dev/null
 }
