@@ -23,7 +23,8 @@ inline std::vector<EntryTexts> AgreementEntries(int count = 400) {
         const int whole = std::abs(thousandths) / 1000, fraction = std::abs(thousandths) % 1000;
         std::string text = std::to_string(fraction);
         text = std::string(3 - text.size(), '0') + text;
-        return (thousandths < 0 ? "-" : "") + std::to_string(whole) + "." + text;
+        std::string sign = thousandths < 0 ? "-" : "";
+        return sign + std::to_string(whole) + "." + text;
     };
     std::vector<EntryTexts> entries;
     for (int i = 0; i < count; ++i) {
