@@ -6,7 +6,7 @@
 # libraries that the core's tests link;
 # with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs; with --web
 # emscripten, what building GMP and MPFR from Debian's sources needs, Node.js and npm, and
-# Chromium for the page's tests.
+# the page's browsers (Chromium, Firefox, WebKitGTK with its WebDriver, and Xvfb for it).
 #   install-deps.sh [--test | --cross ARCH TRIPLET | --windows | --web]
 set -euo pipefail
 
@@ -23,8 +23,9 @@ if [[ "${1:-}" == --windows ]]; then
               python3)
 fi
 if [[ "${1:-}" == --web ]]; then
-    packages=(cmake make m4 emscripten nodejs chromium googletest dpkg-dev xz-utils
-              ca-certificates fonts-dejavu-core)
+    packages=(cmake make m4 emscripten nodejs chromium firefox-esr webkit2gtk-driver
+              libwebkit2gtk-4.1-0 xvfb xauth googletest dpkg-dev xz-utils ca-certificates
+              fonts-dejavu-core)
     # Debian's npm, unless Node.js came with one of its own (as NodeSource's does).
     command -v npm >/dev/null || packages+=(npm)
 fi
@@ -43,7 +44,7 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 if [[ -n "$foreign" ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
     $sudo dpkg --add-architecture "$foreign"
-    $sudo apt-get update -qq
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 fi
 
 missing=()
@@ -55,5 +56,5 @@ done
 ((${#missing[@]} == 0)) && exit 0
 
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

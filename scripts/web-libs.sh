@@ -26,7 +26,7 @@ if ! fetch gmp mpfr4; then
         sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
             $sudo tee /etc/apt/sources.list.d/parabola-deb-src.list >/dev/null
     fi
-    $sudo apt-get update -qq
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
     fetch gmp mpfr4
 fi
 # Unpacked with Debian's patches (GMP's without its documentation, which its build expects).

@@ -26,7 +26,7 @@ if ! (cd "$work" && apt-get source --download-only -qq qt6-base >/dev/null 2>&1)
         sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
             $sudo tee /etc/apt/sources.list.d/parabola-deb-src.list >/dev/null
     fi
-    $sudo apt-get update -qq
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
     (cd "$work" && apt-get source --download-only -qq qt6-base)
 fi
 tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work"
