@@ -4,7 +4,8 @@
 # page, the trace tool (parabola-trace.js) and the core's tests into BUILD_DIR (build-web/),
 # runs the tests under Node.js, compares the trace tool with the native one (build/, or
 # PARABOLA_NATIVE_BUILD) on the entries scripts/cross.sh uses, and goes through the page in
-# headless Chromium.
+# every browser engine: Chromium (on the desktop, on phones and tablets, and through an
+# update), Firefox and WebKit. The page itself is BUILD_DIR/site/.
 #   web.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,7 +59,10 @@ if ! npm_ci 2>"$build/npm.log"; then
         "file's hashes as the only check"
     npm_ci --strict-ssl=false
 fi
-PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace \
-    PARABOLA_TRACE_ENTRIES=$build/entries.txt \
-    timeout 900 node "$root/web/tests/page.test.mjs"
-echo "web: built and tested in $((SECONDS - start)) s; serve it with: node web/serve.mjs $build"
+export PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace
+PARABOLA_TRACE_ENTRIES=$build/entries.txt timeout 900 node "$root/web/tests/page.test.mjs"
+timeout 900 node "$root/web/tests/touch.test.mjs"
+timeout 600 node "$root/web/tests/update.test.mjs"
+# WebKit's MiniBrowser needs a display; Firefox runs headless.
+timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24" node "$root/web/tests/engines.test.mjs"
+echo "web: built and tested in $((SECONDS - start)) s; serve it with: node web/serve.mjs $build/site"

@@ -12,14 +12,41 @@
   const context = plot.getContext('2d');
 
   let module = null;
-  const ready = createPlotModule().then((loaded) => {
-    module = loaded;
-    document.documentElement.dataset.ready = 'true';
-    performance.mark('parabola-ready');
-  });
   let plotting = false;
   let curves = []; // the entries of the curves drawn, for the description
   let device = { width: Width, height: Height };
+
+  // --- Loading -------------------------------------------------------------------------
+
+  // Where the plot module cannot load, the status bar says why and what to do; the commands
+  // then do nothing else.
+  let loadFailure = '';
+  function failLoading(text) {
+    loadFailure = text;
+    status.textContent = text;
+    status.classList.add('failure');
+    document.documentElement.dataset.ready = 'failed';
+  }
+  const ready = (async () => {
+    if (typeof WebAssembly !== 'object' || typeof createPlotModule !== 'function') {
+      failLoading(typeof WebAssembly !== 'object'
+        ? 'Tento prohlížeč neumí WebAssembly, a tak Parabola nemůže kreslit. ' +
+          'Otevřete stránku v novějším prohlížeči.'
+        : 'Program pro kreslení se nepodařilo stáhnout. ' +
+          'Zkontrolujte připojení k síti a načtěte stránku znovu.');
+      return;
+    }
+    try {
+      module = await createPlotModule();
+    } catch (error) {
+      failLoading('Program pro kreslení se nepodařilo spustit. Načtěte stránku znovu; ' +
+                  'pokud to nepomůže, otevřete ji v novějším prohlížeči.');
+      return;
+    }
+    module._PlotSetDeviceSize(device.width, device.height);
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('parabola-ready');
+  })();
 
   // --- The plot area -------------------------------------------------------------------
 
@@ -35,20 +62,63 @@
     context.putImageData(imageData(module._PlotDeviceRgba(), width, height), 0, 0);
   }
 
-  // The canvas holds as many pixels as the display gives the plot area, so that each is one
-  // of the screen's own: at 150 % the 457 x 286 area is 686 x 429 of them.
-  new ResizeObserver((entries) => {
-    const entry = entries[entries.length - 1];
-    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    const width = box ? box.inlineSize : Math.round(Width * devicePixelRatio);
-    const height = box ? box.blockSize : Math.round(Height * devicePixelRatio);
-    if (width === device.width && height === device.height && module) return;
+  function setDeviceSize(width, height) {
+    if (width < 1 || height < 1 || (width === device.width && height === device.height)) return;
     device = { width, height };
     if (module) {
       module._PlotSetDeviceSize(width, height);
       show();
     }
-  }).observe(plot, { box: 'device-pixel-content-box' });
+  }
+
+  // The canvas holds as many pixels as the display gives the plot area, so that each is one
+  // of the screen's own: at 150 % the 457 x 286 area is 686 x 429 of them. Browsers that do
+  // not report the box in device pixels get the CSS box times the ratio, which the layout
+  // keeps whole.
+  const devicePixels = new ResizeObserver((entries) => {
+    const entry = entries[entries.length - 1];
+    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (box) setDeviceSize(box.inlineSize, box.blockSize);
+    else setDeviceSize(Math.round(entry.contentRect.width * devicePixelRatio),
+                       Math.round(entry.contentRect.height * devicePixelRatio));
+  });
+  let deviceBoxes = true;
+  try {
+    devicePixels.observe(plot, { box: 'device-pixel-content-box' });
+  } catch {
+    deviceBoxes = false;
+    devicePixels.observe(plot);
+  }
+
+  // On touch screens and narrow windows the plot area is as large as the room below the
+  // fields (beside them in landscape) allows, at 457 : 286 and on whole device pixels.
+  const touchLayout = matchMedia('(pointer: coarse), (max-width: 464px)');
+  const plotBox = $('plot-box');
+  function fitPlot() {
+    if (!touchLayout.matches) {
+      plot.style.width = plot.style.height = '';
+      return;
+    }
+    const ratio = devicePixelRatio;
+    const room = Math.min(Math.floor(plotBox.clientWidth * ratio),
+                          Math.floor(plotBox.clientHeight * ratio * Width / Height));
+    const width = Math.max(room, 1), height = Math.max(Math.round(width * Height / Width), 1);
+    plot.style.width = `${width / ratio}px`;
+    plot.style.height = `${height / ratio}px`;
+  }
+  new ResizeObserver(fitPlot).observe(plotBox);
+  touchLayout.addEventListener('change', fitPlot);
+  // A new ratio (zoom, another screen) does not always resize the boxes in CSS pixels.
+  (function watchRatio() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      fitPlot();
+      if (!deviceBoxes && !plot.hidden) {
+        setDeviceSize(Math.round(plot.clientWidth * devicePixelRatio),
+                      Math.round(plot.clientHeight * devicePixelRatio));
+      }
+      watchRatio();
+    }, { once: true });
+  })();
 
   function describe(text) {
     $('plot-description').textContent = text;
@@ -73,10 +143,12 @@
 
   async function parabolaClick() {
     await ready;
+    if (!module) return;
     $('formula').hidden = true;
     client.classList.add('plotting');
     panel.hidden = false;
     plot.hidden = false;
+    fitPlot();
     paintPlotArea();
     status.textContent = Prompt;
     plotting = true;
@@ -89,6 +161,7 @@
 
   async function drawClick() {
     await ready;
+    if (!module) return;
     const texts = fields.map((field) => field.value);
     const start = performance.now();
     const code = module.ccall('PlotDraw', 'number', ['string', 'string', 'string', 'string'], texts);
@@ -102,6 +175,7 @@
     }
     show();
     performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
+    if (touchLayout.matches) plot.scrollIntoView({ block: 'nearest' });
     if (code === 0) {
       const [a, b, c, scale] = texts.map(shown);
       curves.push(`a = ${a}, b = ${b}, c = ${c}, měřítko ${scale}`);
@@ -124,7 +198,7 @@
       client.classList.remove('plotting');
       panel.hidden = true;
       plot.hidden = true;
-      status.textContent = '';
+      status.textContent = loadFailure;
       for (const field of fields) field.value = Defaults[field.id];
       curves = [];
       describe('');
@@ -188,6 +262,13 @@
   const itemsOf = (menu) => [...menu.querySelectorAll('[role="menuitem"]')];
   const popupOf = (top) => $(top.getAttribute('aria-controls'));
 
+  // One item of the menu bar is in the Tab order: the one last focused.
+  for (const top of tops) {
+    top.addEventListener('focus', () => {
+      for (const other of tops) other.tabIndex = other === top ? 0 : -1;
+    });
+  }
+
   function closeMenus() {
     for (const top of tops) {
       top.setAttribute('aria-expanded', 'false');
@@ -205,6 +286,14 @@
     else document.activeElement.blur(); // focus on nothing, as before the menu bar
   }
 
+  // Tab leaves the menus where they are in the Tab order and goes on from there: from the
+  // menu bar, or from the plot area for its menu.
+  function tabOut(from) {
+    closeMenus();
+    returnFocus = null;
+    if (from) from.focus();
+  }
+
   function openMenu(top, focusFirst) {
     closeMenus();
     top.setAttribute('aria-expanded', 'true');
@@ -218,6 +307,9 @@
     tops[0].focus();
   }
 
+  // The finger that opened the plot area's menu by a long press lifts over it: a click that
+  // did not start in the menu, just after that, is not a choice.
+  let openedAt = -Infinity, pressedInMenu = false;
   function activate(item) {
     const action = actions[item.id];
     leaveMenus();
@@ -230,9 +322,10 @@
     returnFocus = plot;
     const menu = $('plot-menu');
     const bounds = client.getBoundingClientRect();
-    menu.style.left = `${Math.min(x - bounds.left, 457 - 150)}px`;
-    menu.style.top = `${Math.min(y - bounds.top, 385 - 50)}px`;
+    pressedInMenu = false;
     menu.hidden = false;
+    menu.style.left = `${Math.max(0, Math.min(x - bounds.left, bounds.width - menu.offsetWidth))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y - bounds.top, bounds.height - menu.offsetHeight))}px`;
     itemsOf(menu)[0].focus();
   }
 
@@ -248,6 +341,10 @@
       const index = tops.indexOf(top);
       const next = tops[(index + (event.key === 'ArrowLeft' ? tops.length - 1 : 1)) % tops.length];
       const open = top.getAttribute('aria-expanded') === 'true';
+      if (event.key === 'Tab') {
+        tabOut(null);
+        return;
+      }
       if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
         if (open) openMenu(next, true);
         else next.focus();
@@ -255,8 +352,8 @@
         openMenu(top, true);
       } else if (event.key === 'Escape') {
         if (open) closeMenus(); else leaveMenus();
-      } else if (event.key === 'Tab') {
-        leaveMenus();
+      } else if (event.key === 'Home' || event.key === 'End') {
+        tops[event.key === 'Home' ? 0 : tops.length - 1].focus();
       } else {
         return;
       }
@@ -265,17 +362,24 @@
   }
 
   for (const menu of document.querySelectorAll('[role="menu"]')) {
+    menu.addEventListener('pointerdown', () => { pressedInMenu = true; });
     menu.addEventListener('click', (event) => {
       const item = event.target.closest('[role="menuitem"]');
-      if (item) activate(item);
+      if (item && (pressedInMenu || performance.now() - openedAt > 600)) activate(item);
     });
     menu.addEventListener('keydown', (event) => {
       const items = itemsOf(menu);
       const index = items.indexOf(document.activeElement);
       const top = tops.find((t) => popupOf(t) === menu);
+      if (event.key === 'Tab') {
+        tabOut(top || plot);
+        return;
+      }
       if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
         const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
         items[(index + step) % items.length].focus();
+      } else if (event.key === 'Home' || event.key === 'End') {
+        items[event.key === 'Home' ? 0 : items.length - 1].focus();
       } else if (event.key === 'Enter' || event.key === ' ') {
         if (index >= 0) activate(items[index]);
       } else if (event.key === 'Escape') {
@@ -283,8 +387,6 @@
       } else if ((event.key === 'ArrowRight' || event.key === 'ArrowLeft') && top) {
         const step = event.key === 'ArrowRight' ? 1 : tops.length - 1;
         openMenu(tops[(tops.indexOf(top) + step) % tops.length], true);
-      } else if (event.key === 'Tab') {
-        leaveMenus();
       } else {
         return;
       }
@@ -314,12 +416,18 @@
     }
     altAlone = false;
   });
+  // A click elsewhere closes the menus, and focus stays where the click put it.
   document.addEventListener('pointerdown', (event) => {
-    if (!event.target.closest('[role="menu"], [role="menubar"]')) closeMenus();
+    if (!event.target.closest('[role="menu"], [role="menubar"]')) {
+      closeMenus();
+      returnFocus = null;
+    }
   });
 
   plot.addEventListener('contextmenu', (event) => {
     event.preventDefault();
+    if (press) openedAt = performance.now(); // a long press that the browser reports itself
+    endPress();
     openPlotMenu(event.clientX, event.clientY);
   });
   plot.addEventListener('keydown', (event) => {
@@ -329,6 +437,29 @@
       openPlotMenu(bounds.left + 8, bounds.top + 8);
     }
   });
+  // A long press of a finger or pen opens the plot area's menu, where the browser opens none
+  // of its own (iOS).
+  let press = null;
+  const endPress = () => {
+    if (press) clearTimeout(press.timer);
+    press = null;
+  };
+  plot.addEventListener('pointerdown', (event) => {
+    endPress();
+    if (event.pointerType === 'mouse') return;
+    const { clientX: x, clientY: y } = event;
+    press = { x, y, timer: setTimeout(() => {
+      press = null;
+      openPlotMenu(x, y);
+      openedAt = performance.now();
+    }, 500) };
+  });
+  plot.addEventListener('pointermove', (event) => {
+    if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10) endPress();
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+    plot.addEventListener(type, endPress);
+  }
 
   panel.addEventListener('submit', (event) => {
     event.preventDefault(); // Enter in a field, or "Kresli"
@@ -336,7 +467,29 @@
   });
   $('vymaz').addEventListener('click', clearClick);
 
+  // Offline use: the service worker keeps the page's files. A new version waits until this
+  // page has loaded all that it runs on, then takes over for the next visit; a page that was
+  // still loading when another one let it take over starts again, whole in the new version.
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {}); // offline use is a bonus
+    const controlled = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled && !module) location.reload();
+    });
+    const takeOver = (worker) => ready.then(() => worker.postMessage('take-over'));
+    const watch = (worker) => {
+      if (!worker) return;
+      const installed = () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) takeOver(worker);
+      };
+      worker.addEventListener('statechange', installed);
+      installed();
+    };
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      watch(registration.waiting);
+      watch(registration.installing);
+      registration.addEventListener('updatefound', () => watch(registration.installing));
+      // Asks the server for a new version once this one runs (a navigation may not).
+      if (navigator.serviceWorker.controller) ready.then(() => registration.update()).catch(() => {});
+    }).catch(() => {}); // offline use is a bonus
   }
 })();

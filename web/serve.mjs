@@ -1,5 +1,5 @@
 // Serves a built page folder on localhost, compressed where the browser takes gzip:
-//   node web/serve.mjs [FOLDER] [PORT]      (default build-web, 8080)
+//   node web/serve.mjs [FOLDER] [PORT]      (default build-web/site, 8080)
 // Imported, serve(folder, port) starts the same server and resolves to it once it listens
 // (port 0: any free port, in server.address().port).
 import { createReadStream, promises as fs } from 'node:fs';
@@ -51,7 +51,7 @@ export function serve(folder, port = 0) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const folder = process.argv[2] || 'build-web';
+  const folder = process.argv[2] || 'build-web/site';
   const server = await serve(folder, Number(process.argv[3] || 8080));
   console.log(`Parabola: http://localhost:${server.address().port}/ (${folder}); Ctrl+C ends`);
 }

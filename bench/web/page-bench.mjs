@@ -4,21 +4,17 @@
 // entries and for a vertex far to the left. Prints medians of RUNS runs.
 //   node bench/web/page-bench.mjs [BUILD_DIR] [RUNS]      (default build-web, 15)
 // Needs web/node_modules (scripts/web.sh installs it).
-import { chromium } from '../../web/node_modules/playwright-core/index.mjs';
+import path from 'node:path';
 import { serve } from '../../web/serve.mjs';
+import { launchChromium } from '../../web/tests/drivers.mjs';
 
 const build = process.argv[2] || 'build-web';
 const runs = Number(process.argv[3] || 15);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
-const server = await serve(build);
+const server = await serve(path.join(build, 'site'));
 const url = `http://localhost:${server.address().port}/`;
-const browser = await chromium.launch({
-  executablePath: process.env.PARABOLA_CHROMIUM || '/usr/bin/chromium',
-  args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  timeout: 60000,
-});
+const browser = await launchChromium();
 try {
   const transfers = [], ready = [], draws = { initial: [], farLeft: [] };
   for (let run = 0; run < runs; run++) {

@@ -5,39 +5,34 @@
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   PARABOLA_TRACE_ENTRIES=build-cross/entries.txt node web/tests/page.test.mjs
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
+import { launchChromium, until, workerList } from './drivers.mjs';
 import { decodePng } from './png.mjs';
+import {
+  White, Yellow, Lime, Prompt, EmptyPlot, nativePicture as native, differences, colour,
+  foreignColours, countColour,
+} from './pictures.mjs';
 
 const build = process.env.PARABOLA_WEB_BUILD;
 const nativeTrace = process.env.PARABOLA_NATIVE_TRACE;
 const entriesFile = process.env.PARABOLA_TRACE_ENTRIES;
+const site = path.join(build ?? '', 'site');
 for (const [name, value] of Object.entries({ build, nativeTrace, entriesFile })) {
   if (!value || !existsSync(value)) throw new Error(`page.test: ${name} is missing (${value})`);
 }
 // The examples (one of them malformed, which draws nothing), then 21 random entries.
 const PixelEntries = Number(process.env.PARABOLA_WEB_PIXEL_ENTRIES || 31);
-const Prompt = 'Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).';
-export const ChromiumFlags = [
-  '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--font-render-hinting=none',
-];
 const work = mkdtempSync(path.join(tmpdir(), 'parabola-web-'));
 let server, browser, url;
 
 before(async () => {
-  server = await serve(build);
+  server = await serve(site);
   url = `http://localhost:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: process.env.PARABOLA_CHROMIUM || '/usr/bin/chromium',
-    args: ChromiumFlags, timeout: 60000,
-  });
+  browser = await launchChromium();
 });
 after(async () => {
   await browser?.close();
@@ -45,14 +40,7 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-// The native tool's picture of the plot area for the entries, or null when it writes none.
-function nativePicture(entries) {
-  const file = path.join(work, `native-${entries.join('_').replace(/[^\w.-]/g, 'x')}.png`);
-  try {
-    execFileSync(nativeTrace, ['--png', file, ...entries], { stdio: 'ignore', timeout: 60000 });
-  } catch { /* a fault writes the picture too, with exit code 1 */ }
-  return existsSync(file) ? decodePng(readFileSync(file)) : null;
-}
+const nativePicture = (entries) => native(nativeTrace, work, entries);
 
 async function openPage(deviceScaleFactor) {
   const context = await browser.newContext({
@@ -83,22 +71,6 @@ async function enter(page, [a, b, c, scale]) {
 async function shownPlot(page) {
   return decodePng(await page.locator('#plot').screenshot({ scale: 'device' }));
 }
-
-function differences(shown, expected) {
-  assert.equal(shown.width, expected.width);
-  assert.equal(shown.height, expected.height);
-  let count = 0, first = null;
-  for (let i = 0; i < shown.rgba.length; i += 4) {
-    if (shown.rgba.readUInt32BE(i) !== expected.rgba.readUInt32BE(i)) {
-      count++;
-      first ??= `${(i / 4) % shown.width},${Math.floor(i / 4 / shown.width)}`;
-    }
-  }
-  return count ? `${count} pixels differ, the first at ${first}` : '';
-}
-
-const colour = (image, x, y) => image.rgba.readUInt32BE((y * image.width + x) * 4) >>> 8;
-const Black = 0x000000, White = 0xffffff, Yellow = 0xffff00, Lime = 0x00ff00;
 
 describe('the page', { timeout: 600000 }, () => {
   test('starts with the formula and the menu bar, keyboard and screen reader alike', async () => {
@@ -134,7 +106,7 @@ describe('the page', { timeout: 600000 }, () => {
                 `no ${role} "${name}" in the accessibility tree`);
     }
     const plot = nodes.find((n) => n.role?.value === 'image' && n.name?.value === 'Graf');
-    assert.equal(plot.description?.value, 'Prázdná oblast grafu s osou x a osou y.');
+    assert.equal(plot.description?.value, EmptyPlot);
     await context.close();
   });
 
@@ -171,12 +143,7 @@ describe('the page', { timeout: 600000 }, () => {
       const shown = await shownPlot(page);
       assert.equal(shown.width, Math.round(457 * ratio));
       assert.equal(shown.height, Math.round(286 * ratio));
-      const colours = new Set();
-      for (let y = 0; y < shown.height; y++) {
-        for (let x = 0; x < shown.width; x++) colours.add(colour(shown, x, y));
-      }
-      assert.deepEqual([...colours].filter((c) => ![Black, White, Yellow, Lime].includes(c)), [],
-                       'colours that the picture does not hold: blurred');
+      assert.deepEqual(foreignColours(shown), [], 'colours that the picture does not hold: blurred');
       // The vertical axis is round(ratio) device pixels wide on every row away from the
       // horizontal axis and the curve; the frame as wide along the top edge.
       const axis = Math.round(ratio), widths = new Set(), frame = new Set();
@@ -196,7 +163,7 @@ describe('the page', { timeout: 600000 }, () => {
       }
       assert.deepEqual([...widths], [axis], 'the vertical axis changes its width');
       assert.equal(frame.size, 1, 'the frame changes its width');
-      assert.ok(colours.has(Lime), 'no curve');
+      assert.ok(countColour(shown, Lime) > 0, 'no curve');
       await context.close();
     });
   }
@@ -245,10 +212,8 @@ describe('the page', { timeout: 600000 }, () => {
     assert.equal(differences(picture, await shownPlot(page)), '', 'the saved picture is not the shown one');
     await page.locator('#vymaz').click();
     const cleared = await shownPlot(page);
-    let lime = 0;
-    for (let i = 0; i < cleared.rgba.length; i += 4) lime += cleared.rgba.readUInt32BE(i) >>> 8 === Lime;
-    assert.equal(lime, 0, '"Vymaž" left a curve');
-    assert.equal(await page.locator('#plot-description').textContent(), 'Prázdná oblast grafu s osou x a osou y.');
+    assert.equal(countColour(cleared, Lime), 0, '"Vymaž" left a curve');
+    assert.equal(await page.locator('#plot-description').textContent(), EmptyPlot);
 
     // The plot area's menu by the keyboard, and "Konec": the start-up look again.
     await page.locator('#plot').focus();
@@ -263,19 +228,76 @@ describe('the page', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('keeps one menu bar item in the Tab order, and Tab leaves an open menu', async () => {
+    const { context, page } = await openPage(1);
+    const active = () => page.evaluate(() => document.activeElement.id);
+    await page.keyboard.press('Tab');
+    assert.equal(await active(), 'menu-soubor');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter'); // "Parabola"
+    await page.locator('#panel').waitFor({ state: 'visible' });
+    // Back from the first button: the menu bar item last used, the only one in the order.
+    await page.locator('#kresli').focus();
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await active(), 'menu-kresli');
+    assert.deepEqual(await page.$$eval('[role="menubar"] > li > button', (b) => b.map((t) => t.tabIndex)),
+                     [-1, 0]);
+    // Tab out of the open menu: it closes, and focus goes on to what follows the menu bar.
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await active(), 'parabola');
+    await page.keyboard.press('Tab');
+    assert.equal(await active(), 'kresli');
+    assert.ok(await page.locator('#menu-kresli-items').isHidden());
+    // A click elsewhere closes the menu and forgets the field it would have gone back to.
+    await page.locator('#b').focus();
+    await page.keyboard.press('F10');
+    assert.equal(await active(), 'menu-soubor');
+    await page.locator('#plot').click();
+    assert.ok(await page.locator('#menu-soubor-items').isHidden());
+    await page.keyboard.press('F10');
+    await page.keyboard.press('Escape');
+    assert.equal(await active(), 'plot');
+    await context.close();
+  });
+
+  test('says in the status bar when the plot module cannot load, and what to do', async () => {
+    for (const [broken, wanted] of [
+      [(context) => context.route('**/parabola.wasm', (route) => route.abort()), /nepodařilo spustit/],
+      [(context) => context.route('**/parabola.js', (route) => route.abort()), /nepodařilo stáhnout/],
+      [(context) => context.addInitScript(() => { delete globalThis.WebAssembly; }), /neumí WebAssembly/],
+    ]) {
+      const context = await browser.newContext({ serviceWorkers: 'block' });
+      await broken(context);
+      const page = await context.newPage();
+      page.setDefaultTimeout(20000);
+      await page.goto(url);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'failed');
+      const text = await page.locator('#status').textContent();
+      assert.match(text, wanted);
+      assert.match(text, /načtěte stránku znovu|novějším prohlížeči/i);
+      assert.ok(await page.locator('#status').evaluate((s) => s.scrollHeight <= s.clientHeight),
+                'the status bar cuts the message');
+      // The menus still work, and "Parabola" leaves the message where it is.
+      await page.locator('#menu-kresli').click();
+      await page.locator('#parabola').click();
+      assert.ok(await page.locator('#panel').isHidden());
+      assert.equal(await page.locator('#status').textContent(), text);
+      await context.close();
+    }
+  });
+
   test('installs as an app, and works again with the server stopped', async () => {
     const { context, page } = await openPage(1);
     const cdp = await context.newCDPSession(page);
     const manifest = await cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, [], 'the app manifest has errors');
     assert.match(manifest.data, /"name": "Parabola"/);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      for (let i = 0; i < 100 && !(await caches.has('parabola-v2')); i++) {
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-    });
-    await page.waitForFunction(async () => (await (await caches.open('parabola-v2')).keys()).length >= 17);
+    const { name, files } = workerList(site);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until(() => page.evaluate(async ([name, count]) => (await caches.has(name)) &&
+      (await (await caches.open(name)).keys()).length === count, [name, files.length]), 20000,
+                `${files.length} files in the cache ${name}`);
     // What keeps the page from installing, but that the test's browser profile is private.
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), [],

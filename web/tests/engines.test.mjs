@@ -1,0 +1,142 @@
+// The page in Gecko (Firefox) and WebKit (the engine of Safari and of every browser on an
+// iPhone), used as a person uses it, by mouse and keyboard: the menus, a draw pixel-equal to
+// the native trace tool's picture at ratio 1, a malformed entry's dialog, a fault's dialog and
+// "Vymaž". WebKit needs a display (scripts/web.sh runs this under Xvfb).
+//   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
+//   node web/tests/engines.test.mjs
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { serve } from '../serve.mjs';
+import { firefox, webkit, until } from './drivers.mjs';
+import {
+  EmptyPlot, Lime, Prompt, countColour, differences, nativePicture,
+} from './pictures.mjs';
+
+const build = process.env.PARABOLA_WEB_BUILD;
+const nativeTrace = process.env.PARABOLA_NATIVE_TRACE;
+for (const [name, value] of Object.entries({ build, nativeTrace })) {
+  if (!value || !existsSync(value)) throw new Error(`engines.test: ${name} is missing (${value})`);
+}
+const work = mkdtempSync(path.join(tmpdir(), 'parabola-engines-'));
+let server, url;
+before(async () => {
+  server = await serve(path.join(build, 'site'));
+  url = `http://localhost:${server.address().port}/`;
+});
+after(() => {
+  server?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// Entries whose curves cross the axes, run off the top and bottom, and stay within a column.
+const Entries = [['2', '-2', '-2', '25'], ['-2', '-0.781', '4', '25'], ['1', '0', '0', '50'],
+                 ['-3', '2.5', '6', '13']];
+
+async function session(browser) {
+  const state = () => browser.evaluate(() => ({
+    active: document.activeElement.id,
+    ready: document.documentElement.dataset.ready,
+    formula: !document.getElementById('formula').hidden,
+    panel: !document.getElementById('panel').hidden,
+    kresliOpen: !document.getElementById('menu-kresli-items').hidden,
+    status: document.getElementById('status').textContent,
+    dialog: document.getElementById('report').open,
+    role: document.getElementById('report').getAttribute('role'),
+    message: document.getElementById('report-message').textContent,
+    description: document.getElementById('plot-description').textContent,
+  }));
+  const waitFor = (check, what) => until(async () => {
+    const now = await state();
+    return check(now) ? now : null;
+  }, 20000, what);
+  // The plot as the screen shows it, once the screen has caught up with the page (a screen
+  // that X shows lags a frame or two behind): what `wrong` finds wrong with it, up to 5 s.
+  const plotShows = async (wrong) => {
+    let last = '';
+    await until(async () => !(last = wrong(await browser.picture('#plot'))), 5000, 'the plot')
+      .catch(() => {});
+    return last;
+  };
+
+  await browser.open(url);
+  await waitFor((s) => s.ready === 'true', 'the plot module');
+  let s = await state();
+  assert.ok(s.formula && !s.panel, 'the start-up look');
+
+  // The keyboard: Tab reaches the menu bar, the arrows open "Kresli" and its "Parabola".
+  await browser.press('Tab');
+  assert.equal((await state()).active, 'menu-soubor');
+  await browser.press('ArrowRight');
+  assert.equal((await state()).active, 'menu-kresli');
+  await browser.press('ArrowDown');
+  s = await state();
+  assert.ok(s.kresliOpen && s.active === 'parabola', 'ArrowDown opens "Kresli"');
+  await browser.press('Escape');
+  s = await state();
+  assert.ok(!s.kresliOpen && s.active === 'menu-kresli', 'Escape closes the menu');
+
+  // The mouse: "Kresli › Parabola".
+  await browser.click('#menu-kresli');
+  await browser.click('#parabola');
+  s = await waitFor((t) => t.panel, 'the plotting look');
+  assert.equal(s.status, Prompt);
+  assert.equal(s.description, EmptyPlot);
+
+  for (const entries of Entries) {
+    await browser.click('#vymaz');
+    for (const [id, text] of [['a', entries[0]], ['b', entries[1]], ['c', entries[2]],
+                              ['scale', entries[3]]]) {
+      await browser.fill(`#${id}`, text);
+    }
+    await browser.click('#kresli');
+    await waitFor((t) => t.description.startsWith('Křivka'), `the draw of ${entries.join(' ')}`);
+    const expected = nativePicture(nativeTrace, work, entries);
+    assert.equal(await plotShows((shown) => differences(shown, expected)), '',
+                 `${browser.name}: ${entries.join(' ')}`);
+  }
+
+  // A malformed entry: its dialog, then the field with its text selected.
+  await browser.fill('#b', '-2,5');
+  await browser.click('#kresli');
+  s = await waitFor((t) => t.dialog, 'the malformed entry\'s dialog');
+  assert.equal(s.role, 'dialog');
+  assert.match(s.message, /^V poli „b“ je „-2,5“: desetinným oddělovačem je tečka, ne čárka\./);
+  await browser.press('Enter');
+  s = await waitFor((t) => !t.dialog, 'the dialog to close');
+  assert.equal(s.active, 'b');
+
+  // A fault: its dialog, with the explanation.
+  await browser.fill('#b', '-2');
+  await browser.fill('#scale', '0');
+  await browser.click('#kresli');
+  s = await waitFor((t) => t.dialog, 'the fault\'s dialog');
+  assert.equal(s.role, 'alertdialog');
+  assert.equal(s.message, 'Floating point division by zero.');
+  await browser.click('#report button');
+  s = await waitFor((t) => !t.dialog, 'the dialog to close');
+  assert.match(s.description, /Kreslení skončilo chybou: Floating point division by zero\./);
+
+  // "Vymaž": the empty plot area again.
+  await browser.click('#vymaz');
+  assert.equal(await plotShows((shown) => (countColour(shown, Lime) ? 'a curve' : '')), '',
+               '"Vymaž" left a curve');
+  assert.equal((await state()).description, EmptyPlot);
+}
+
+const engines = { firefox, webkit };
+const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
+describe('the page in every engine', { timeout: 600000 }, () => {
+  for (const name of chosen) {
+    test(`${name}: a session by mouse and keyboard`, async () => {
+      const browser = await engines[name]();
+      try {
+        await session(browser);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});

@@ -1,0 +1,216 @@
+// The page on phones and tablets, in Chromium's mobile emulation (touch, a mobile viewport),
+// each started at the device's own scale, as a real screen of that scale is: a whole session
+// by taps and typing, the sizes of text and targets with the page's zoom applied, the plot
+// area on the screen's own pixels and nothing wider than the screen.
+//   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
+//   node web/tests/touch.test.mjs          (PARABOLA_WEB_SCREENSHOTS=DIR keeps a picture each)
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { serve } from '../serve.mjs';
+import { launchChromium } from './drivers.mjs';
+import { decodePng } from './png.mjs';
+import {
+  Lime, Prompt, Yellow, colour, countColour, differences, foreignColours, nativePicture,
+} from './pictures.mjs';
+
+const build = process.env.PARABOLA_WEB_BUILD;
+const nativeTrace = process.env.PARABOLA_NATIVE_TRACE;
+for (const [name, value] of Object.entries({ build, nativeTrace })) {
+  if (!value || !existsSync(value)) throw new Error(`touch.test: ${name} is missing (${value})`);
+}
+const shots = process.env.PARABOLA_WEB_SCREENSHOTS;
+const work = mkdtempSync(path.join(tmpdir(), 'parabola-touch-'));
+let server, url;
+before(async () => {
+  server = await serve(path.join(build, 'site'));
+  url = `http://localhost:${server.address().port}/`;
+});
+after(() => {
+  server?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+const Devices = [
+  { name: 'phone-portrait', width: 360, height: 800, scale: 3 },
+  { name: 'iphone-se', width: 375, height: 667, scale: 2 },
+  { name: 'pixel-7', width: 412, height: 915, scale: 2.625 },
+  { name: 'phone-landscape', width: 800, height: 360, scale: 3 },
+  { name: 'tablet', width: 810, height: 1080, scale: 2 },
+];
+
+// Each visible element's box and text size, as the screen shows them (the page's zoom
+// applied), for the checks below.
+function measure() {
+  const zoom = visualViewport.scale;
+  const seen = (element) => element.getClientRects().length > 0 &&
+    getComputedStyle(element).visibility !== 'hidden';
+  const box = (element) => {
+    const r = element.getBoundingClientRect();
+    return { width: r.width * zoom, height: r.height * zoom, left: r.left, top: r.top,
+             right: r.right, bottom: r.bottom };
+  };
+  const targets = [...document.querySelectorAll(
+    '[role="menubar"] button, [role="menuitem"], input, button')].filter(seen)
+    .map((e) => ({ id: e.id || e.textContent, ...box(e) }));
+  const texts = [...document.querySelectorAll('body *')].filter((e) => seen(e) &&
+    [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()) &&
+    !e.closest('.visually-hidden'))
+    .map((e) => ({ id: e.id || e.tagName, size: parseFloat(getComputedStyle(e).fontSize) * zoom,
+                   field: e.tagName === 'INPUT' }));
+  const fields = [...document.querySelectorAll('input')].filter(seen)
+    .map((e) => ({ id: e.id, size: parseFloat(getComputedStyle(e).fontSize) * zoom }));
+  const plot = document.getElementById('plot');
+  return {
+    zoom, targets, texts, fields,
+    scrollWidth: document.documentElement.scrollWidth, innerWidth, innerHeight,
+    plot: seen(plot) ? { ...box(plot), pixels: [plot.width, plot.height] } : null,
+    dialog: document.getElementById('report').open ? box(document.getElementById('report')) : null,
+  };
+}
+
+function checkSizes(sizes, device) {
+  assert.equal(sizes.zoom, 1, 'the page is zoomed');
+  assert.ok(sizes.scrollWidth <= sizes.innerWidth, `${sizes.scrollWidth} px wide on a ` +
+            `${sizes.innerWidth} px screen: sideways scrolling`);
+  for (const t of sizes.targets) {
+    assert.ok(t.width >= 44 && t.height >= 44,
+              `${device.name}: "${t.id}" is ${t.width.toFixed(1)} x ${t.height.toFixed(1)} px`);
+  }
+  for (const t of sizes.texts) assert.ok(t.size >= 14, `${device.name}: ${t.id}'s text is ${t.size} px`);
+  for (const f of sizes.fields) assert.ok(f.size >= 16, `${device.name}: field ${f.id} is ${f.size} px`);
+}
+
+// Whether the screen holds the canvas's pixels unchanged at its place, which the browser
+// snaps to a whole device pixel next to (left, top).
+function shownWhole(screen, canvas, left, top) {
+  for (const dy of [0, -1, 1]) {
+    for (const dx of [0, -1, 1]) {
+      const x0 = Math.round(left) + dx, y0 = Math.round(top) + dy;
+      if (x0 < 0 || y0 < 0 || x0 + canvas.width > screen.width || y0 + canvas.height > screen.height) continue;
+      let same = true;
+      for (let y = 0; y < canvas.height && same; y++) {
+        const from = ((y0 + y) * screen.width + x0) * 4;
+        same = screen.rgba.subarray(from, from + canvas.width * 4)
+          .equals(canvas.rgba.subarray(y * canvas.width * 4, (y + 1) * canvas.width * 4));
+      }
+      if (same) return true;
+    }
+  }
+  return false;
+}
+
+// A long press of a finger, as the screen reports it: down, still for 800 ms, up.
+async function longPress(page, x, y) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await new Promise((resolve) => setTimeout(resolve, 800));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+describe('the page on touch screens', { timeout: 900000 }, () => {
+  for (const device of Devices) {
+    test(`${device.name}: ${device.width} x ${device.height} at ${device.scale}`, async () => {
+      const browser = await launchChromium(device.scale);
+      try {
+        const context = await browser.newContext({
+          viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
+          isMobile: true, hasTouch: true, acceptDownloads: true, serviceWorkers: 'block',
+        });
+        const page = await context.newPage();
+        page.setDefaultTimeout(20000);
+        await page.goto(url);
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        checkSizes(await page.evaluate(measure), device);
+
+        // "Kresli › Parabola" by taps; its menu open is measured too.
+        await page.locator('#menu-kresli').tap();
+        checkSizes(await page.evaluate(measure), device);
+        await page.locator('#parabola').tap();
+        await page.locator('#panel').waitFor({ state: 'visible' });
+        assert.equal(await page.locator('#status').textContent(), Prompt);
+        // The text keyboard (a minus sign and "e"), no corrections, Enter that draws.
+        for (const field of ['a', 'b', 'c', 'scale']) {
+          assert.deepEqual(await page.locator(`#${field}`).evaluate((f) => [
+            f.type, f.inputMode, f.getAttribute('autocorrect'), f.autocapitalize, f.enterKeyHint,
+          ]), ['text', '', 'off', 'none', 'go']);
+        }
+        const entries = ['-2', '-0.781e0', '4', '25'];
+        for (const [id, text] of [['a', entries[0]], ['b', entries[1]], ['c', entries[2]],
+                                  ['scale', entries[3]]]) {
+          await page.locator(`#${id}`).tap();
+          await page.keyboard.press('Control+a');
+          await page.keyboard.type(text);
+        }
+        await page.locator('#kresli').tap();
+        await page.waitForFunction(() => document.getElementById('plot-description').textContent
+          .startsWith('Křivka'));
+        const sizes = await page.evaluate(measure);
+        checkSizes(sizes, device);
+
+        // The plot area: as large as the screen allows, whole on the screen, at 457 : 286.
+        const { plot } = sizes;
+        if (device.width < device.height) {
+          assert.ok(plot.width >= 0.9 * device.width, `the plot is ${plot.width} px wide`);
+        } else {
+          assert.ok(plot.height >= 0.6 * device.height, `the plot is ${plot.height} px high`);
+        }
+        assert.ok(plot.left >= 0 && plot.top >= 0 && plot.right <= device.width &&
+                  plot.bottom <= device.height, `the plot is not whole on the screen: ${JSON.stringify(plot)}`);
+        assert.ok(Math.abs(plot.pixels[0] / plot.pixels[1] - 457 / 286) < 0.01, 'the plot is distorted');
+
+        // Painted on the screen's own pixels: the canvas holds what the screen shows, pixel
+        // for pixel, in the palette's colours, with axes of one width along their length.
+        assert.equal(plot.pixels[0], Math.round(plot.width * device.scale), 'canvas vs screen width');
+        const held = decodePng(Buffer.from((await page.locator('#plot').evaluate(
+          (canvas) => canvas.toDataURL('image/png'))).split(',')[1], 'base64'));
+        const screen = decodePng(await page.screenshot({ scale: 'device' }));
+        assert.ok(shownWhole(screen, held, plot.left * device.scale, plot.top * device.scale),
+                  'the screen does not show the canvas pixel for pixel');
+        assert.deepEqual(foreignColours(held), [], 'colours outside the palette');
+        assert.ok(countColour(held, Lime) > 0, 'no curve');
+        const ratio = held.width / 457, axis = Math.round(ratio), widths = new Set();
+        for (let y = 0; y < held.height; y += 3) {
+          if (Math.abs(y - (245 - 99) * ratio) < 4 * axis || y < 4 * axis || y > held.height - 4 * axis) continue;
+          let run = 0, curve = false;
+          for (let x = Math.floor(220 * ratio); x < Math.floor(236 * ratio); x++) {
+            run += colour(held, x, y) === Yellow;
+            curve ||= colour(held, x, y) === Lime;
+          }
+          if (run && !curve) widths.add(run);
+        }
+        assert.deepEqual([...widths], [axis], `the vertical axis is not ${axis} pixels wide all along`);
+        if (shots) writeFileSync(path.join(shots, `${device.name}.png`), await page.screenshot());
+
+        // A long press opens the plot area's menu; saving gives the 457 x 286 picture.
+        await longPress(page, plot.left + plot.width / 2, plot.top + plot.height / 3);
+        await page.locator('#plot-menu').waitFor({ state: 'visible' });
+        checkSizes(await page.evaluate(measure), device);
+        const download = page.waitForEvent('download');
+        await page.locator('#save').tap();
+        const saved = path.join(work, `${device.name}.png`);
+        await (await download).saveAs(saved);
+        assert.equal(differences(decodePng(readFileSync(saved)), nativePicture(nativeTrace, work, entries)), '',
+                     'the saved picture');
+
+        // A fault's dialog fits the screen, its button within reach.
+        await page.locator('#scale').tap();
+        await page.keyboard.press('Control+a');
+        await page.keyboard.type('0');
+        await page.locator('#kresli').tap();
+        await page.locator('#report').waitFor({ state: 'visible' });
+        const { dialog } = await page.evaluate(measure);
+        assert.ok(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= device.width &&
+                  dialog.bottom <= device.height, `the dialog does not fit: ${JSON.stringify(dialog)}`);
+        checkSizes(await page.evaluate(measure), device);
+        await page.locator('#report button').tap();
+        await page.locator('#report').waitFor({ state: 'hidden' });
+        await context.close();
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});

@@ -1,0 +1,20 @@
+# Writes SITE/sw.js from TEMPLATE: @FILE_LIST@ becomes the list FILES (paths inside SITE,
+# with commas between them) and @CACHE_NAME@ a name made from the files' contents.
+#   cmake -DSITE=DIR -DFILES=a,b,c -DTEMPLATE=sw.js -P worker.cmake
+string(REPLACE "," ";" FILES "${FILES}")
+set(digests "")
+foreach(file ${FILES})
+  if(NOT EXISTS ${SITE}/${file})
+    message(FATAL_ERROR "worker.cmake: ${SITE}/${file} is missing")
+  endif()
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND digests "${digest}  ${file}\n")
+endforeach()
+file(SHA256 ${TEMPLATE} digest)
+string(APPEND digests "${digest}  sw.js\n")
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+set(CACHE_NAME "parabola-${version}")
+list(JOIN FILES "', '" FILE_LIST)
+set(FILE_LIST "'${FILE_LIST}'")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
