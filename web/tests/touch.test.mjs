@@ -112,7 +112,7 @@ async function longPress(page, x, y) {
 
 describe('the page on touch screens', { timeout: 900000 }, () => {
   for (const device of Devices) {
-    test(`${device.name}: ${device.width} x ${device.height} at ${device.scale}`, async () => {
+    test(`${device.name}: ${device.width} x ${device.height} at ${device.scale}`, async (t) => {
       const browser = await launchChromium(device.scale);
       try {
         const context = await browser.newContext({
@@ -149,6 +149,12 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
           .startsWith('Křivka'));
         const sizes = await page.evaluate(measure);
         checkSizes(sizes, device);
+        const least = (list, key) => Math.min(...list.map((item) => item[key])).toFixed(1);
+        t.diagnostic(`${device.name}: zoom ${sizes.zoom}, text from ${least(sizes.texts, 'size')} px, ` +
+          `fields ${least(sizes.fields, 'size')} px, targets from ${least(sizes.targets, 'width')} x ` +
+          `${least(sizes.targets, 'height')} px, plot ${sizes.plot.width.toFixed(1)} x ` +
+          `${sizes.plot.height.toFixed(1)} CSS px = ${sizes.plot.pixels.join(' x ')} device pixels ` +
+          `(ratio ${(sizes.plot.pixels[0] / 457).toFixed(2)}), page ${sizes.scrollWidth} px wide`);
 
         // The plot area: as large as the screen allows, whole on the screen, at 457 : 286.
         const { plot } = sizes;
