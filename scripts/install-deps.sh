@@ -9,6 +9,7 @@
 # the page's browsers (Chromium, Firefox, WebKitGTK with its WebDriver, and Xvfb for it).
 #   install-deps.sh [--test | --cross ARCH TRIPLET | --windows | --web]
 set -euo pipefail
+source "$(dirname "$0")/apt.sh"
 
 packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libfontconfig-dev)
 foreign=""
@@ -44,7 +45,7 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 if [[ -n "$foreign" ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
     $sudo dpkg --add-architecture "$foreign"
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt_get update -qq
 fi
 
 missing=()
@@ -56,5 +57,5 @@ done
 ((${#missing[@]} == 0)) && exit 0
 
 echo "Installing: ${missing[*]}"
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

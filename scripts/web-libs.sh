@@ -1,33 +1,46 @@
 #!/bin/bash
 # Builds GMP and MPFR for WebAssembly with Debian's emscripten, from Debian's source packages
 # of the versions the native build uses, and installs them (static, headers and libraries)
-# into DIR, once: a DIR that holds a finished build is left as it is.
-#   web-libs.sh DIR
+# into DIR, once: a DIR that holds a finished build is left as it is. The build goes into a
+# folder beside DIR that is renamed to DIR when it is whole, so an interrupted build is never
+# taken for a finished one. --name prints the name for a cache folder: the versions it builds.
+#   web-libs.sh DIR | --name
 set -euo pipefail
-prefix=$1
+source "$(dirname "$0")/apt.sh"
+# The versions of the native libraries, which the trace tool's agreement rests on.
+candidate() { apt-cache policy "$1" | sed -n 's/^ *Candidate: *//p'; }
+upstream() {
+    local version=${1#*:}
+    echo "${version%%[+-]*}"
+}
+gmp=$(candidate libgmp-dev)
+mpfr=$(candidate libmpfr-dev)
+if [[ -z $gmp || -z $mpfr || $gmp == "(none)" || $mpfr == "(none)" ]]; then
+    echo "web-libs.sh: the package lists have no libgmp-dev or libmpfr-dev (apt-get update?)" >&2
+    exit 1
+fi
+if [[ ${1:-} == --name ]]; then
+    echo "gmp-$(upstream "$gmp")-mpfr-$(upstream "$mpfr")"
+    exit 0
+fi
+prefix=$(realpath -m "$1")
 if [[ -f "$prefix/lib/libmpfr.a" && -f "$prefix/lib/libgmp.a" ]]; then
     exit 0
 fi
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripten's tools
 work=$(mktemp -d "${TMPDIR:-/tmp}/parabola-web-libs.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+mkdir -p "$(dirname "$prefix")"
+staging=$(mktemp -d "$prefix.partial.XXXXXX")
+trap 'rm -rf "$work" "$staging"' EXIT
 
-sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
-# Debian's sources: a deb-src entry beside each deb one, if there is none yet.
+# Debian's sources, with deb-src entries where there are none yet.
 fetch() { (cd "$work" && apt-get source --download-only -qq "$@" >/dev/null 2>&1); }
-if ! fetch gmp mpfr4; then
-    for list in /etc/apt/sources.list.d/*.sources; do
-        [[ -f "$list" ]] && grep -q '^Types: deb$' "$list" || continue
-        sed 's/^Types: deb$/Types: deb-src/' "$list" |
-            $sudo tee "/etc/apt/sources.list.d/parabola-deb-src-$(basename "$list")" >/dev/null
-    done
-    if [[ -f /etc/apt/sources.list ]] && grep -q '^deb ' /etc/apt/sources.list; then
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-            $sudo tee /etc/apt/sources.list.d/parabola-deb-src.list >/dev/null
-    fi
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-    fetch gmp mpfr4
+if ! fetch "gmp=$gmp" "mpfr4=$mpfr"; then
+    deb_src_entries "GMP and MPFR"
+    fetch "gmp=$gmp" "mpfr4=$mpfr" || {
+        echo "web-libs.sh: Debian's sources of gmp $gmp and mpfr4 $mpfr cannot be had" >&2
+        exit 1
+    }
 fi
 # Unpacked with Debian's patches (GMP's without its documentation, which its build expects).
 dpkg-source --no-check -x "$work"/gmp_*.dsc "$work/gmp" >/dev/null
@@ -40,15 +53,26 @@ dpkg-source --no-check -x "$work"/mpfr4_*.dsc "$work/mpfr" >/dev/null
 }
 
 echo "Building GMP and MPFR for WebAssembly into $prefix (once; a few minutes)"
+# Installed under DESTDIR into the staging folder, with their final prefix, so that the files
+# that name their folder (libtool's and pkg-config's) name the one they end up in.
+stage=$staging$prefix
 # GMP in generic C, without assembly; its helper programs run on the build machine.
 (cd "$work/gmp" && CC_FOR_BUILD=gcc emconfigure ./configure --host=none --build="$(gcc -dumpmachine)" \
     --disable-assembly --disable-shared --enable-static --disable-cxx --prefix="$prefix" \
     CFLAGS=-O2 >"$work/gmp.log" 2>&1 &&
-    emmake make -j "$(nproc)" >>"$work/gmp.log" 2>&1 && emmake make install >>"$work/gmp.log" 2>&1) ||
+    emmake make -j "$(nproc)" >>"$work/gmp.log" 2>&1 &&
+    emmake make install DESTDIR="$staging" >>"$work/gmp.log" 2>&1) ||
     { tail -40 "$work/gmp.log"; exit 1; }
 (cd "$work/mpfr" && emconfigure ./configure --host=none --build="$(gcc -dumpmachine)" \
-    --disable-shared --enable-static --disable-thread-safe --with-gmp="$prefix" \
+    --disable-shared --enable-static --disable-thread-safe --with-gmp="$stage" \
     --prefix="$prefix" CFLAGS=-O2 >"$work/mpfr.log" 2>&1 &&
     emmake make -j "$(nproc)" -C src >>"$work/mpfr.log" 2>&1 &&
-    emmake make -C src install >>"$work/mpfr.log" 2>&1) ||
+    emmake make -C src install DESTDIR="$staging" >>"$work/mpfr.log" 2>&1) ||
     { tail -40 "$work/mpfr.log"; exit 1; }
+[[ -f "$stage/lib/libgmp.a" && -f "$stage/lib/libmpfr.a" ]] || {
+    echo "web-libs.sh: the build installed no libgmp.a or libmpfr.a" >&2
+    exit 1
+}
+rm -rf "$prefix" # what an interrupted build left, if anything
+mv "$stage" "$prefix"
+echo "web-libs.sh: GMP and MPFR for WebAssembly are in $prefix"

@@ -17,7 +17,7 @@ if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows"
 fi
 "$root/scripts/install-deps.sh" --web
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripten's tools
-libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/gmp-6.2.1-mpfr-4.2.0}
+libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/$("$root/scripts/web-libs.sh" --name)}
 "$root/scripts/web-libs.sh" "$libs"
 
 mkdir -p "$build"

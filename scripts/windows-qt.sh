@@ -6,6 +6,7 @@
 #   windows-qt.sh DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/apt.sh"
 prefix=$1
 if [[ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
     exit 0
@@ -13,20 +14,9 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/parabola-qt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
-# Debian's sources: a deb-src entry beside each deb one, if there is none yet.
+# Debian's sources, with deb-src entries where there are none yet.
 if ! (cd "$work" && apt-get source --download-only -qq qt6-base >/dev/null 2>&1); then
-    for list in /etc/apt/sources.list.d/*.sources; do
-        [[ -f "$list" ]] && grep -q '^Types: deb$' "$list" || continue
-        sed 's/^Types: deb$/Types: deb-src/' "$list" |
-            $sudo tee "/etc/apt/sources.list.d/parabola-deb-src-$(basename "$list")" >/dev/null
-    done
-    if [[ -f /etc/apt/sources.list ]] && grep -q '^deb ' /etc/apt/sources.list; then
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-            $sudo tee /etc/apt/sources.list.d/parabola-deb-src.list >/dev/null
-    fi
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    deb_src_entries "Qt"
     (cd "$work" && apt-get source --download-only -qq qt6-base)
 fi
 tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work"
