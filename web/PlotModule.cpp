@@ -28,8 +28,11 @@ PlotState Plot;
 PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
 DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
 std::vector<std::uint8_t> PictureRgba, DeviceRgba;
-std::string Message, Explanation;
+std::string Message, Explanation, Shown;
 int RejectedField = -1;
+
+// What a draw ended in; app.js names the same numbers.
+enum DrawResult : int { Drawn = 0, Faulted = 1, Rejected = 2 };
 
 // 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes.
 void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uint8_t>& rgba) {
@@ -60,9 +63,9 @@ EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
     Publish();
 }
 
-// "Kresli": 0 drawn, 1 a fault ended the draw (PlotMessage and PlotExplanation say which and
-// why; what it drew stays), 2 a malformed entry (PlotMessage says which, PlotRejectedField
-// gives its index a, b, c, scale = 0..3), and nothing is drawn.
+// "Kresli": Drawn; Faulted, a fault ended the draw (PlotMessage and PlotExplanation say which
+// and why; what it drew stays); or Rejected, a malformed entry (PlotMessage says which,
+// PlotRejectedField gives its index a, b, c, scale = 0..3), and nothing is drawn.
 EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, const char* scale) {
     Message.clear();
     Explanation.clear();
@@ -74,17 +77,17 @@ EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, c
             RejectedField = static_cast<int>(rejection->field);
             const std::string* fields[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
             Message = EntryReport(*rejection, labels[RejectedField], *fields[RejectedField]);
-            return 2;
+            return Rejected;
         }
         BothCanvases canvas(Surface, Device);
         Trace(Plot, canvas);
         Publish();
-        return 0;
+        return Drawn;
     } catch (const FloatFault& fault) {
         Message = std::string(fault.what()) + ".";
         Explanation = FaultExplanation(fault.cause());
         Publish();
-        return 1;
+        return Faulted;
     }
 }
 
@@ -96,6 +99,13 @@ EMSCRIPTEN_KEEPALIVE const char* PlotExplanation() {
 }
 EMSCRIPTEN_KEEPALIVE int PlotRejectedField() {
     return RejectedField;
+}
+
+// An entry as the reports and the description show it: a long one cut short after whole
+// characters, as the window cuts it.
+EMSCRIPTEN_KEEPALIVE const char* PlotShownText(const char* text) {
+    Shown = ShownText(text);
+    return Shown.c_str();
 }
 
 // The plot area's size in the display's device pixels (457 x 286 at ratio 1): the device

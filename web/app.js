@@ -7,6 +7,7 @@
   const EmptyPlot = 'Prázdná oblast grafu s osou x a osou y.';
   const Width = 457, Height = 286; // the picture of the plot area
   const Defaults = { a: '2', b: '-2', c: '-2', scale: '25' };
+  const Drawn = 0, Rejected = 2; // what PlotDraw ends in (1: a fault ended the draw)
   const fields = ['a', 'b', 'c', 'scale'].map($);
   const client = $('client'), panel = $('panel'), plot = $('plot'), status = $('status');
   const context = plot.getContext('2d');
@@ -124,8 +125,9 @@
     $('plot-description').textContent = text;
   }
 
-  // An entry as reports show it: long texts cut short.
-  const shown = (text) => (text.length <= 40 ? text : text.slice(0, 40) + '…');
+  // An entry as reports show it: a long text cut short after whole characters, by the core.
+  const shown = (text) =>
+    module.UTF8ToString(module.ccall('PlotShownText', 'number', ['string'], [text]));
 
   function curvesDescription() {
     return curves.length ? `Křivka y = a·(x − b)^(2/3) + c pro ${curves.join('; pro ')}.` : '';
@@ -166,7 +168,7 @@
     const start = performance.now();
     const code = module.ccall('PlotDraw', 'number', ['string', 'string', 'string', 'string'], texts);
     const message = module.UTF8ToString(module._PlotMessage());
-    if (code === 2) {
+    if (code === Rejected) {
       const field = fields[module._PlotRejectedField()];
       await report('warning', message, '');
       field.focus();
@@ -176,7 +178,7 @@
     show();
     performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
     if (touchLayout.matches) plot.scrollIntoView({ block: 'nearest' });
-    if (code === 0) {
+    if (code === Drawn) {
       const [a, b, c, scale] = texts.map(shown);
       curves.push(`a = ${a}, b = ${b}, c = ${c}, měřítko ${scale}`);
       describe(curvesDescription());

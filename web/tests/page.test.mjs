@@ -199,9 +199,12 @@ describe('the page', { timeout: 600000 }, () => {
     // Two curves, then "Vymaž": the empty plot area again.
     await enter(page, ['2', '-2', '-2', '25']);
     await page.locator('#kresli').click();
-    await enter(page, ['-2', '-0.781', '4', '25']);
+    const long = `-0.781${'0'.repeat(40)}`; // shown as its first 40 characters and "…"
+    await enter(page, ['-2', long, '4', '25']);
     await page.locator('#kresli').click();
     assert.match(await page.locator('#plot-description').textContent(), /pro a = 2.*; pro a = -2/);
+    assert.ok((await page.locator('#plot-description').textContent())
+      .includes(`b = ${long.slice(0, 40)}…, c = 4`), 'a long entry is not cut short as reports cut it');
     const download = page.waitForEvent('download');
     await page.keyboard.press('Control+s');
     const saved = path.join(work, 'saved.png');
