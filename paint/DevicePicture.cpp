@@ -1,5 +1,7 @@
 #include "DevicePicture.h"
 
+#include "BothCanvases.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,13 +18,6 @@ void DevicePicture::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     device_.Fill(fill_);
     scaled_ = std::make_unique<ScaledCanvas>(device_, ratio, originX_, originY_);
     Replay(record_.calls, *scaled_);
-}
-
-template <typename Call> void DevicePicture::Both(Call call) {
-    call(record_);
-    if (scaled_) {
-        call(*scaled_);
-    }
 }
 
 void DevicePicture::Fill(Color color) {
@@ -44,23 +39,23 @@ void DevicePicture::Restart() {
 
 void DevicePicture::SetPenColor(Color color) {
     pen_ = color;
-    Both([&](Canvas& c) { c.SetPenColor(color); });
+    BothCanvases(record_, scaled_.get()).SetPenColor(color);
 }
 
 void DevicePicture::SetPenWidth(int width) {
     penWidth_ = std::max(width, 1);
-    Both([&](Canvas& c) { c.SetPenWidth(width); });
+    BothCanvases(record_, scaled_.get()).SetPenWidth(width);
 }
 
 void DevicePicture::SetBrushColor(Color color) {
     brush_ = color;
-    Both([&](Canvas& c) { c.SetBrushColor(color); });
+    BothCanvases(record_, scaled_.get()).SetBrushColor(color);
 }
 
 void DevicePicture::MoveTo(std::int32_t X, std::int32_t Y) {
     x_ = X;
     y_ = Y;
-    Both([&](Canvas& c) { c.MoveTo(X, Y); });
+    BothCanvases(record_, scaled_.get()).MoveTo(X, Y);
 }
 
 void DevicePicture::Cover(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -80,7 +75,7 @@ void DevicePicture::LineTo(std::int32_t X, std::int32_t Y) {
     const int before = (penWidth_ - 1) / 2, after = penWidth_ / 2;
     Cover(std::int64_t{std::min(x_, X)} - before, std::int64_t{std::min(y_, Y)} - before,
           std::int64_t{std::max(x_, X)} + after + 1, std::int64_t{std::max(y_, Y)} + after + 1);
-    Both([&](Canvas& c) { c.LineTo(X, Y); });
+    BothCanvases(record_, scaled_.get()).LineTo(X, Y);
     x_ = X;
     y_ = Y;
 }
@@ -96,5 +91,5 @@ void DevicePicture::Rectangle(int left, int top, int right, int bottom) {
         Restart();
     }
     Cover(covered.left, covered.top, covered.right, covered.bottom);
-    Both([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
+    BothCanvases(record_, scaled_.get()).Rectangle(left, top, right, bottom);
 }

@@ -15,6 +15,9 @@ class DevicePicture : public Canvas {
     // A picture of `width` x `height` pixels whose pixel (originX, originY) is the device's top
     // left. It has no device pixels until the first SetRatio.
     DevicePicture(int width, int height, int originX = 0, int originY = 0);
+    // Its scaled canvas paints onto its own device pixels, so it stays where it was made.
+    DevicePicture(const DevicePicture&) = delete;
+    DevicePicture& operator=(const DevicePicture&) = delete;
 
     // Paints the drawing again at `ratio` device pixels to the pixel, onto the size in device
     // pixels that the display gives the picture (0: the picture's size times the ratio).
@@ -36,7 +39,6 @@ class DevicePicture : public Canvas {
     void Rectangle(int left, int top, int right, int bottom) override;
 
   private:
-    template <typename Call> void Both(Call call);
     // Starts the record afresh from the present pen, brush and position.
     void Restart();
     void Cover(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);

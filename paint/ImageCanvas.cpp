@@ -1,16 +1,21 @@
 #include "ImageCanvas.h"
 
+QImage ImageOf(const PixelCanvas& pixels) {
+    return QImage(reinterpret_cast<const uchar*>(pixels.Pixels()), pixels.Width(), pixels.Height(),
+                  pixels.Width() * 4, QImage::Format_RGB32);
+}
+
+Color ColorOf(QColor color) {
+    const QRgb rgb = color.rgb();
+    return Color{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+}
+
+// The image never writes to the buffer, so it never detaches from it.
 ImageCanvas::ImageCanvas(QSize size)
-    : pixels_(size.width(), size.height()),
-      // 0xFFRRGGBB values are what Format_RGB32 holds; the image never writes to them, so it
-      // never detaches from the buffer.
-      image_(reinterpret_cast<const uchar*>(pixels_.Pixels()), pixels_.Width(), pixels_.Height(),
-             pixels_.Width() * 4, QImage::Format_RGB32) {}
+    : pixels_(size.width(), size.height()), image_(ImageOf(pixels_)) {}
 
 void ImageCanvas::Fill(QColor color) {
-    const QRgb rgb = color.rgb();
-    pixels_.Fill(
-        Color{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))});
+    pixels_.Fill(ColorOf(color));
 }
 
 QRect ImageCanvas::TakeDirty() {

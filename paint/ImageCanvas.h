@@ -5,6 +5,12 @@
 #include <QImage>
 #include <QRect>
 
+// A pixel canvas's buffer seen as an image without copying: 0xFFRRGGBB values are what
+// Format_RGB32 holds. The image must not outlive the canvas, nor be painted on.
+QImage ImageOf(const PixelCanvas& pixels);
+// A Qt colour as the canvas's.
+Color ColorOf(QColor color);
+
 // A pixel canvas seen as an image: the buffer is painted by PixelCanvas and shown, copied
 // and saved through a QImage that looks at it without copying.
 class ImageCanvas : public Canvas {

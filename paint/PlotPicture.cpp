@@ -1,6 +1,6 @@
 #include "PlotPicture.h"
 
-#include "PlotState.h"
+#include "Geometry.h"
 
 QImage PlotPicture(const QImage& surface) {
     // The 3-pixel frame is centred on the plot area's top edge, so it starts a row above it.

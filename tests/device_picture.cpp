@@ -6,6 +6,7 @@
 #include "DevicePicture.h"
 #include "Entry.h"
 #include "FloatFault.h"
+#include "ImageCanvas.h"
 #include "PlotArea.h"
 #include "Trace.h"
 
@@ -33,7 +34,6 @@ int main(int argc, char** argv) {
         // what was drawn before the fault stands
     }
     const PixelCanvas& pixels = picture.Device();
-    const QImage image(reinterpret_cast<const uchar*>(pixels.Pixels()), pixels.Width(),
-                       pixels.Height(), pixels.Width() * 4, QImage::Format_RGB32);
+    const QImage image = ImageOf(pixels);
     return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

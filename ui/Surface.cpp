@@ -16,35 +16,33 @@ Surface::Surface(QWidget* parent)
 
 void Surface::Fill(QColor color) {
     canvas_.Fill(color);
-    const QRgb rgb = color.rgb();
-    device_.Fill(
-        Color{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))});
+    device_.Fill(ColorOf(color));
     Changed();
 }
 
 void Surface::SetPenColor(Color color) {
-    Each([&](Canvas& c) { c.SetPenColor(color); });
+    both_.SetPenColor(color);
 }
 
 void Surface::SetPenWidth(int width) {
-    Each([&](Canvas& c) { c.SetPenWidth(width); });
+    both_.SetPenWidth(width);
 }
 
 void Surface::SetBrushColor(Color color) {
-    Each([&](Canvas& c) { c.SetBrushColor(color); });
+    both_.SetBrushColor(color);
 }
 
 void Surface::MoveTo(std::int32_t X, std::int32_t Y) {
-    Each([&](Canvas& c) { c.MoveTo(X, Y); });
+    both_.MoveTo(X, Y);
 }
 
 void Surface::LineTo(std::int32_t X, std::int32_t Y) {
-    Each([&](Canvas& c) { c.LineTo(X, Y); });
+    both_.LineTo(X, Y);
     Changed();
 }
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {
-    Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
+    both_.Rectangle(left, top, right, bottom);
     Changed();
 }
 
@@ -66,9 +64,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     if (!device_.HasDevice() || device_.Ratio() != ratio) {
         device_.SetRatio(ratio); // a new screen or a new scale: the drawing painted again
     }
-    PixelCanvas& pixels = device_.Device();
-    QImage image(reinterpret_cast<const uchar*>(pixels.Pixels()), pixels.Width(), pixels.Height(),
-                 pixels.Width() * 4, QImage::Format_RGB32);
+    QImage image = ImageOf(device_.Device());
     image.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), image);
 }

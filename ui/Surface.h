@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BothCanvases.h"
 #include "DevicePicture.h"
 #include "ImageCanvas.h"
 
@@ -34,11 +35,8 @@ class Surface : public QWidget, public Canvas {
 
   private:
     void Changed();
-    template <typename Call> void Each(Call call) {
-        call(canvas_);
-        call(device_);
-    }
 
     ImageCanvas canvas_;
     DevicePicture device_;
+    BothCanvases both_{canvas_, device_}; // what is drawn goes to both
 };

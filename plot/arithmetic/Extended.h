@@ -12,15 +12,11 @@
 // results through MPFR on any processor, on values of its own held field by field. The
 // concept ExtendedArithmetic below states what each must provide, and the build checks it.
 
+#include "FaultCheck.h"
 #include "Format80.h"
 
 #include <concepts>
 #include <cstdint>
-
-// How an operation checks for its faults: by itself (the default), or not at all, inside a
-// calculation that Checked runs and checks as a whole.
-struct CheckEach {};
-struct CheckAtEnd {};
 
 // The chosen implementation: its value type (ExtendedValue.h, which it includes) and its
 // operations.

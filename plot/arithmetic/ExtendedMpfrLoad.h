@@ -3,6 +3,7 @@
 // An extended value loaded into MPFR exactly, whichever type holds it: the portable
 // arithmetic loads its operands so, and the agreement test its x87 results.
 
+#include "ExtendedValue.h" // the chosen implementation's value and its fields
 #include "Format80.h"
 
 #include <cstdint> // before mpfr.h, which then declares its intmax_t functions

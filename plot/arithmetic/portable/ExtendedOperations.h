@@ -11,7 +11,9 @@
 // and stored back exactly after each operation.
 
 #include "ExtendedValue.h"
+#include "FaultCheck.h"
 #include "FloatFault.h"
+#include "Format80.h"
 
 #include "ExtendedMpfrLoad.h"
 
@@ -22,10 +24,12 @@ namespace extended_mpfr {
 
 constexpr mpfr_prec_t Precision = 64; // the x87's significand
 constexpr mpfr_prec_t Wide = 128;     // intermediate steps that the x87 rounds only once
-// MPFR's exponents are those of significands in [1/2, 1): the x87's largest finite value is
-// just below 2^16384, its smallest denormal 2^-16445.
-constexpr mpfr_exp_t MinExponent = -16444;
-constexpr mpfr_exp_t MaxExponent = 16384;
+// MPFR's exponents are those of significands in [1/2, 1), one above the format's: the x87's
+// largest finite value is just below 2^16384 (the largest finite biased exponent), its
+// smallest denormal 2^-16445 (the last significand bit of the smallest normal exponent).
+constexpr mpfr_exp_t MaxExponent = (Format80::MaxBiased - 1) - Format80::Bias + 1;
+constexpr mpfr_exp_t MinExponent = 1 - Format80::Bias - (Format80::SignificandBits - 1) + 1;
+static_assert(MaxExponent == 16384 && MinExponent == -16444);
 
 // The Float80 holding `value`, which is already an extended value (64 bits at most, within
 // the range, a denormal only where the range needs one).

@@ -17,6 +17,7 @@
 // on the x87; the core never holds one, since every operation that would make one faults.
 
 #include "ExtendedValue.h"
+#include "FaultCheck.h"
 #include "FloatFault.h"
 
 #include <cmath>

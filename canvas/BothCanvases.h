@@ -2,11 +2,12 @@
 
 #include "Canvas.h"
 
-// Passes every call on to two canvases, first to `first`, then to `second`: a drawing kept
-// in two forms (a record and a picture, or a picture and its scaled twin).
+// Passes every call on to two canvases, first to `first`, then to `second` (where there is
+// one): a drawing kept in two forms (a record and a picture, or a picture and its scaled twin).
 class BothCanvases : public Canvas {
   public:
-    BothCanvases(Canvas& first, Canvas& second) : first_(first), second_(second) {}
+    BothCanvases(Canvas& first, Canvas& second) : first_(first), second_(&second) {}
+    BothCanvases(Canvas& first, Canvas* second) : first_(first), second_(second) {}
     void SetPenColor(Color color) override {
         Each([&](Canvas& c) { c.SetPenColor(color); });
     }
@@ -29,8 +30,10 @@ class BothCanvases : public Canvas {
   private:
     template <typename Call> void Each(Call call) {
         call(first_);
-        call(second_);
+        if (second_) {
+            call(*second_);
+        }
     }
     Canvas& first_;
-    Canvas& second_;
+    Canvas* second_;
 };
