@@ -4,11 +4,14 @@
 // a display, such as Xvfb's). Chromium's tests use playwright-core's own interface, from
 // launchChromium.
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import net from 'node:net';
 import { chromium } from 'playwright-core';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
 import { decodePng } from './png.mjs';
 import { Builder, By, Key } from 'selenium-webdriver';
 
@@ -161,4 +164,25 @@ export function workerList(site) {
   const files = worker.match(/^const Files = \[(.*)\];$/m)?.[1].match(/'[^']+'/g)?.map((f) => f.slice(1, -1));
   if (!name || !files?.length) throw new Error(`no cache name or files in ${site}/sw.js`);
   return { name, files };
+}
+
+// What a test file needs around its tests: the built page served on localhost (url, once the
+// tests run) and a scratch folder, both gone afterwards, and the native trace tool.
+//   PARABOLA_WEB_BUILD: the web build folder; PARABOLA_NATIVE_TRACE: the native parabola-trace
+export function servedBuild(name) {
+  const build = process.env.PARABOLA_WEB_BUILD, nativeTrace = process.env.PARABOLA_NATIVE_TRACE;
+  for (const [what, value] of Object.entries({ build, nativeTrace })) {
+    if (!value || !existsSync(value)) throw new Error(`${name}: ${what} is missing (${value})`);
+  }
+  const setup = { nativeTrace, work: mkdtempSync(path.join(tmpdir(), `parabola-${name}-`)), url: '' };
+  let server;
+  before(async () => {
+    server = await serve(path.join(build, 'site'));
+    setup.url = `http://localhost:${server.address().port}/`;
+  });
+  after(() => {
+    server?.close();
+    rmSync(setup.work, { recursive: true, force: true });
+  });
+  return setup;
 }

@@ -5,31 +5,14 @@
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   node web/tests/engines.test.mjs
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { serve } from '../serve.mjs';
-import { firefox, webkit, until } from './drivers.mjs';
+import { describe, test } from 'node:test';
+import { firefox, servedBuild, until, webkit } from './drivers.mjs';
 import {
   EmptyPlot, Lime, Prompt, countColour, differences, nativePicture,
 } from './pictures.mjs';
 
-const build = process.env.PARABOLA_WEB_BUILD;
-const nativeTrace = process.env.PARABOLA_NATIVE_TRACE;
-for (const [name, value] of Object.entries({ build, nativeTrace })) {
-  if (!value || !existsSync(value)) throw new Error(`engines.test: ${name} is missing (${value})`);
-}
-const work = mkdtempSync(path.join(tmpdir(), 'parabola-engines-'));
-let server, url;
-before(async () => {
-  server = await serve(path.join(build, 'site'));
-  url = `http://localhost:${server.address().port}/`;
-});
-after(() => {
-  server?.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const site = servedBuild('engines');
+const { nativeTrace, work } = site;
 
 // Entries whose curves cross the axes, run off the top and bottom, and stay within a column.
 const Entries = [['2', '-2', '-2', '25'], ['-2', '-0.781', '4', '25'], ['1', '0', '0', '50'],
@@ -61,7 +44,7 @@ async function session(browser) {
     return last;
   };
 
-  await browser.open(url);
+  await browser.open(site.url);
   await waitFor((s) => s.ready === 'true', 'the plot module');
   let s = await state();
   assert.ok(s.formula && !s.panel, 'the start-up look');

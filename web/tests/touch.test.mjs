@@ -5,33 +5,18 @@
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   node web/tests/touch.test.mjs          (PARABOLA_WEB_SCREENSHOTS=DIR keeps a picture each)
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { serve } from '../serve.mjs';
-import { launchChromium } from './drivers.mjs';
+import { describe, test } from 'node:test';
+import { launchChromium, servedBuild } from './drivers.mjs';
 import { decodePng } from './png.mjs';
 import {
   Lime, Prompt, Yellow, colour, countColour, differences, foreignColours, nativePicture,
 } from './pictures.mjs';
 
-const build = process.env.PARABOLA_WEB_BUILD;
-const nativeTrace = process.env.PARABOLA_NATIVE_TRACE;
-for (const [name, value] of Object.entries({ build, nativeTrace })) {
-  if (!value || !existsSync(value)) throw new Error(`touch.test: ${name} is missing (${value})`);
-}
 const shots = process.env.PARABOLA_WEB_SCREENSHOTS;
-const work = mkdtempSync(path.join(tmpdir(), 'parabola-touch-'));
-let server, url;
-before(async () => {
-  server = await serve(path.join(build, 'site'));
-  url = `http://localhost:${server.address().port}/`;
-});
-after(() => {
-  server?.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const site = servedBuild('touch');
+const { nativeTrace, work } = site;
 
 const Devices = [
   { name: 'phone-portrait', width: 360, height: 800, scale: 3 },
@@ -121,7 +106,7 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         });
         const page = await context.newPage();
         page.setDefaultTimeout(20000);
-        await page.goto(url);
+        await page.goto(site.url);
         await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
         checkSizes(await page.evaluate(measure), device);
 
