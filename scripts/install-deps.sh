@@ -6,7 +6,8 @@
 # libraries that the core's tests link;
 # with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs; with --web
 # emscripten, what building GMP and MPFR from Debian's sources needs, Node.js and npm, and
-# the page's browsers (Chromium, Firefox, WebKitGTK with its WebDriver, and Xvfb for it).
+# the page's browsers (Chromium, Firefox, WebKitGTK with its WebDriver, and Xvfb with
+# ImageMagick's import for its screen).
 #   install-deps.sh [--test | --cross ARCH TRIPLET | --windows | --web]
 set -euo pipefail
 source "$(dirname "$0")/apt.sh"
@@ -25,8 +26,8 @@ if [[ "${1:-}" == --windows ]]; then
 fi
 if [[ "${1:-}" == --web ]]; then
     packages=(cmake make m4 emscripten nodejs chromium firefox-esr webkit2gtk-driver
-              libwebkit2gtk-4.1-0 xvfb xauth googletest dpkg-dev xz-utils ca-certificates
-              fonts-dejavu-core)
+              libwebkit2gtk-4.1-0 xvfb xauth imagemagick googletest dpkg-dev xz-utils
+              ca-certificates fonts-dejavu-core)
     # Debian's npm, unless Node.js came with one of its own (as NodeSource's does).
     command -v npm >/dev/null || packages+=(npm)
 fi
