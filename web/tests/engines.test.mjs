@@ -88,8 +88,8 @@ async function session(browser) {
   assert.equal(s.role, 'dialog');
   assert.match(s.message, /^V poli „b“ je „-2,5“: desetinným oddělovačem je tečka, ne čárka\./);
   await browser.press('Enter');
-  s = await waitFor((t) => !t.dialog, 'the dialog to close');
-  assert.equal(s.active, 'b');
+  await waitFor((t) => !t.dialog && t.active === 'b',
+                'the dialog to close and field b to take the focus');
 
   // A fault: its dialog, with the explanation.
   await browser.fill('#b', '-2');

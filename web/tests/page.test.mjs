@@ -181,7 +181,8 @@ describe('the page', { timeout: 600000 }, () => {
                  /^V poli „b“ je „-2,5“: desetinným oddělovačem je tečka, ne čárka\./);
     await page.keyboard.press('Enter'); // OK
     await dialog.waitFor({ state: 'hidden' });
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'b');
+    // The field takes the focus once the dialog has closed (its close event comes after).
+    await page.waitForFunction(() => document.activeElement.id === 'b', null, { timeout: 5000 });
     assert.deepEqual(await page.evaluate(() => [document.activeElement.selectionStart,
                                                  document.activeElement.selectionEnd]), [0, 4]);
     assert.equal(differences(await shownPlot(page), before), '', 'a malformed entry drew');
