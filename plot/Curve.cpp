@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "FloatFault.h"
+#include "PlotFault.h"
 
 #include <algorithm>
 
@@ -18,11 +19,11 @@ template <typename Check> std::int32_t Height(const PlotState& state, Extended x
 
 // What caused a fault of the height at x: x left of the vertex (with a negative scale every
 // column right of the vertex lands there), or a height beyond the 32-bit range.
-FloatFault::Cause CauseAt(const PlotState& state, Extended x) {
+FaultCause CauseAt(const PlotState& state, Extended x) {
     if (!(x >= state.B)) {
-        return state.Scale < 0 ? FloatFault::Cause::NegativeScale : FloatFault::Cause::LeftOfVertex;
+        return state.Scale < 0 ? FaultCause::NegativeScale : FaultCause::LeftOfVertex;
     }
-    return FloatFault::Cause::HeightOutOfRange;
+    return FaultCause::HeightOutOfRange;
 }
 
 } // namespace
@@ -32,7 +33,7 @@ std::int32_t Parabola(const PlotState& state, Extended x) {
     try {
         return Checked([&](auto check) { return Height<decltype(check)>(state, x); });
     } catch (const FloatFault& fault) {
-        throw FloatFault(fault.kind(), CauseAt(state, x));
+        throw PlotFault(fault.kind(), CauseAt(state, x));
     }
 }
 
@@ -52,8 +53,8 @@ std::int32_t Parabola(const PlotState& state, Extended x) {
             return Height<Check>(state, x(check));
         });
     } catch (const FloatFault& fault) {
-        throw FloatFault(fault.kind(), state.Scale == 0 ? FloatFault::Cause::ScaleZero
-                                                        : CauseAt(state, x(CheckEach{})));
+        throw PlotFault(fault.kind(),
+                        state.Scale == 0 ? FaultCause::ScaleZero : CauseAt(state, x(CheckEach{})));
     }
     const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));

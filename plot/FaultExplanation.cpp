@@ -1,7 +1,7 @@
 #include "FaultExplanation.h"
 
-const char* FaultExplanation(FloatFault::Cause cause) {
-    using Cause = FloatFault::Cause;
+const char* FaultExplanation(FaultCause cause) {
+    using Cause = FaultCause;
     switch (cause) {
     case Cause::ScaleZero:
         return "Měřítko je 0, takže sloupce obrazovky nelze převést na jednotky osy. "

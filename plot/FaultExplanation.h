@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FloatFault.h"
+#include "PlotFault.h"
 
 // What caused a fault and what to change, in Czech (UTF-8), for the user; empty for a fault
 // of unknown cause.
-const char* FaultExplanation(FloatFault::Cause cause);
+const char* FaultExplanation(FaultCause cause);

@@ -3,6 +3,7 @@
 #include "Curve.h"
 #include "Extended.h"
 #include "FloatFault.h"
+#include "PlotFault.h"
 
 #include <cstdint>
 
@@ -92,7 +93,7 @@ std::int32_t StartColumn(const PlotState& state) {
         return Round(
             Add(Add(vertex, ExtendedFromInteger(Geometry::OriginColumn)), ExtendedFromInteger(1)));
     } catch (const FloatFault& fault) {
-        throw FloatFault(fault.kind(), FloatFault::Cause::VertexFarAway);
+        throw PlotFault(fault.kind(), FaultCause::VertexFarAway);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "FloatFault.h"
+#include "PlotFault.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ Extended ConvertReal(const RealSyntax& syntax) {
         return zero; // below half the smallest denormal
     }
     if (syntax.exponent > 4933) {
-        throw FloatFault(FloatFault::Kind::Overflow, FloatFault::Cause::BOutOfRange); // >= 10^4933
+        throw PlotFault(FloatFault::Kind::Overflow, FaultCause::BOutOfRange); // >= 10^4933
     }
     // DIGITSeEXPONENT: a whole number of digits and a power of ten, with no decimal point.
     std::string normal = syntax.negative ? "-" : "";
@@ -195,6 +196,6 @@ Extended ConvertReal(const RealSyntax& syntax) {
     try {
         return DecimalToExtended(normal.c_str());
     } catch (const FloatFault& fault) {
-        throw FloatFault(fault.kind(), FloatFault::Cause::BOutOfRange);
+        throw PlotFault(fault.kind(), FaultCause::BOutOfRange);
     }
 }

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "FaultExplanation.h"
+#include "PlotFault.h"
 #include "PlotPicture.h"
 
 #include <QAccessible>
@@ -217,7 +218,7 @@ TEST_F(EverydayUseTest, EnterInAnyFieldDraws) {
 }
 
 TEST_F(EverydayUseTest, EachFaultIsExplainedByItsCause) {
-    using Cause = FloatFault::Cause;
+    using Cause = FaultCause;
     const struct {
         const char* a;
         const char* b;
@@ -280,7 +281,7 @@ TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
         Description().startsWith(QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro a = 2")));
     EXPECT_TRUE(Description().endsWith(
         QStringLiteral("Kreslení skončilo chybou: Floating point division by zero. ") +
-        QString::fromUtf8(FaultExplanation(FloatFault::Cause::ScaleZero))));
+        QString::fromUtf8(FaultExplanation(FaultCause::ScaleZero))));
     SetEntries("2", ("-2." + std::string(100, '0')).c_str(), "-2", "25");
     Draw();
     EXPECT_TRUE(Description().endsWith(QStringLiteral("0…, c = -2, měřítko 25.")));

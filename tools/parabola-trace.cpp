@@ -5,6 +5,7 @@
 #include "FaultExplanation.h"
 #include "FloatFault.h"
 #include "PlotArea.h"
+#include "PlotFault.h"
 #include "RecordingCanvas.h"
 #include "SystemText.h"
 #include "Trace.h"
@@ -138,7 +139,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     PlotState state;
     RecordingCanvas record;
     std::string fault;
-    FloatFault::Cause cause = FloatFault::Cause::Unknown;
+    FaultCause cause = FaultCause::Unknown;
     if (picture) {
         // As "Parabola" paints it before the draw, so that a fault while the entries are
         // read (b beyond the range) leaves the empty plot area, as the window shows it.
@@ -158,7 +159,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         }
     } catch (const FloatFault& error) {
         fault = error.what(); // the calls made before it stand
-        cause = error.cause();
+        cause = CauseOf(error);
     }
     for (const CanvasCall& call : record.calls) {
         out << call << '\n';

@@ -5,6 +5,7 @@
 #include "FaultExplanation.h"
 #include "FloatFault.h"
 #include "PlotArea.h"
+#include "PlotFault.h"
 #include "PlotPicture.h"
 #include "Trace.h"
 
@@ -207,7 +208,7 @@ void TForm1::Button1Click() {
     } catch (const FloatFault& fault) {
         // The trace ends where the fault stopped it; what it drew stays.
         const QString message = QString::fromLatin1(fault.what()) + QLatin1Char('.');
-        const QString explanation = QString::fromUtf8(FaultExplanation(fault.cause()));
+        const QString explanation = QString::fromUtf8(FaultExplanation(CauseOf(fault)));
         const QString curves = Form1->CurvesDescription();
         Form1->Describe(
             (curves.isEmpty() ? QString() : curves + QLatin1Char(' ')) +

@@ -10,6 +10,7 @@
 #include "FloatFault.h"
 #include "PixelCanvas.h"
 #include "PlotArea.h"
+#include "PlotFault.h"
 #include "Trace.h"
 
 #include <emscripten/emscripten.h>
@@ -85,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, c
         return Drawn;
     } catch (const FloatFault& fault) {
         Message = std::string(fault.what()) + ".";
-        Explanation = FaultExplanation(fault.cause());
+        Explanation = FaultExplanation(CauseOf(fault));
         Publish();
         return Faulted;
     }
