@@ -24,7 +24,18 @@ const Devices = [
   { name: 'pixel-7', width: 412, height: 915, scale: 2.625 },
   { name: 'phone-landscape', width: 800, height: 360, scale: 3 },
   { name: 'tablet', width: 810, height: 1080, scale: 2 },
+  // As WebKit (Safari, every iPhone browser) has it: no box in device pixels to observe.
+  { name: 'pixel-7-without-device-boxes', width: 412, height: 915, scale: 2.625, deviceBoxes: false },
 ];
+
+// Makes the browser lack ResizeObserver's device-pixel-content-box, as WebKit does.
+function withoutDeviceBoxes() {
+  const observe = ResizeObserver.prototype.observe;
+  ResizeObserver.prototype.observe = function (target, options) {
+    if (options?.box === 'device-pixel-content-box') throw new TypeError('unsupported box');
+    return observe.call(this, target, options);
+  };
+}
 
 // Each visible element's box and text size, as the screen shows them (the page's zoom
 // applied), for the checks below.
@@ -104,6 +115,7 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
           viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
           isMobile: true, hasTouch: true, acceptDownloads: true, serviceWorkers: 'block',
         });
+        if (device.deviceBoxes === false) await context.addInitScript(withoutDeviceBoxes);
         const page = await context.newPage();
         page.setDefaultTimeout(20000);
         await page.goto(site.url);
