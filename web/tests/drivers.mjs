@@ -186,3 +186,16 @@ export function servedBuild(name) {
   });
   return setup;
 }
+
+// Stops a server at once: Node.js 18 waits for every kept-alive connection to end first.
+export async function stopServer(server) {
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections?.();
+  await closed;
+}
+
+// The page's service worker, once it is active (within 20 s).
+export const workerReady = (page) => page.evaluate(() => Promise.race([
+  navigator.serviceWorker.ready,
+  new Promise((resolve, reject) => setTimeout(() => reject(new Error('no service worker in 20 s')), 20000)),
+]));

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { serve } from '../serve.mjs';
-import { launchChromium, until, workerList } from './drivers.mjs';
+import { launchChromium, stopServer, until, workerList, workerReady } from './drivers.mjs';
 import { decodePng } from './png.mjs';
 import {
   White, Yellow, Lime, Prompt, EmptyPlot, nativePicture as native, differences, colour,
@@ -298,7 +298,7 @@ describe('the page', { timeout: 600000 }, () => {
     assert.deepEqual(manifest.errors, [], 'the app manifest has errors');
     assert.match(manifest.data, /"name": "Parabola"/);
     const { name, files } = workerList(site);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await workerReady(page);
     await until(() => page.evaluate(async ([name, count]) => (await caches.has(name)) &&
       (await (await caches.open(name)).keys()).length === count, [name, files.length]), 20000,
                 `${files.length} files in the cache ${name}`);
@@ -306,8 +306,7 @@ describe('the page', { timeout: 600000 }, () => {
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), [],
                      'the page cannot be installed as an app');
-    await new Promise((resolve) => server.close(resolve));
-    server.closeAllConnections?.();
+    await stopServer(server);
     const again = await context.newPage();
     await again.goto(url);
     await again.waitForFunction(() => document.documentElement.dataset.ready === 'true');

@@ -11,7 +11,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, test } from 'node:test';
 import { serve } from '../serve.mjs';
-import { launchChromium, until, workerList } from './drivers.mjs';
+import { launchChromium, stopServer, until, workerList, workerReady } from './drivers.mjs';
 
 const build = process.env.PARABOLA_WEB_BUILD;
 if (!build || !existsSync(path.join(build, 'site', 'sw.js'))) {
@@ -75,7 +75,7 @@ test('an update replaces the page whole, online and offline, and drops the old c
     let page = await context.newPage();
     page.setDefaultTimeout(30000);
     await page.goto(url);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await workerReady(page);
     await cachesAre(page, [one.name]);
     let seen = await loaded(page, one.files);
     assert.deepEqual(seen.served, digests(first));
@@ -97,8 +97,7 @@ test('an update replaces the page whole, online and offline, and drops the old c
     // Online, then with the server stopped: the second version, every file of it.
     for (const state of ['online', 'offline']) {
       if (state === 'offline') {
-        await new Promise((resolve) => server.close(resolve));
-        server.closeAllConnections?.();
+        await stopServer(server);
         server = null;
       }
       page = await context.newPage();
