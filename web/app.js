@@ -72,6 +72,9 @@
     }
   }
 
+  const setDeviceSizeFromCss = (width, height) =>
+    setDeviceSize(Math.round(width * devicePixelRatio), Math.round(height * devicePixelRatio));
+
   // The canvas holds as many pixels as the display gives the plot area, so that each is one
   // of the screen's own: at 150 % the 457 x 286 area is 686 x 429 of them. Browsers that do
   // not report the box in device pixels get the CSS box times the ratio, which the layout
@@ -80,8 +83,7 @@
     const entry = entries[entries.length - 1];
     const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
     if (box) setDeviceSize(box.inlineSize, box.blockSize);
-    else setDeviceSize(Math.round(entry.contentRect.width * devicePixelRatio),
-                       Math.round(entry.contentRect.height * devicePixelRatio));
+    else setDeviceSizeFromCss(entry.contentRect.width, entry.contentRect.height);
   });
   let deviceBoxes = true;
   try {
@@ -113,10 +115,7 @@
   (function watchRatio() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
       fitPlot();
-      if (!deviceBoxes && !plot.hidden) {
-        setDeviceSize(Math.round(plot.clientWidth * devicePixelRatio),
-                      Math.round(plot.clientHeight * devicePixelRatio));
-      }
+      if (!deviceBoxes && !plot.hidden) setDeviceSizeFromCss(plot.clientWidth, plot.clientHeight);
       watchRatio();
     }, { once: true });
   })();
