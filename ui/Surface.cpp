@@ -9,45 +9,64 @@
 #include <QPainter>
 
 Surface::Surface(QWidget* parent)
-    : QWidget(parent), canvas_(QSize(Geometry::ClientWidth, Geometry::PlotBottom)),
-      device_(Geometry::ClientWidth, Geometry::PlotBottom) {
+    : QWidget(parent), device_(Geometry::ClientWidth, Geometry::PlotBottom) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+ImageCanvas& Surface::Drawing() {
+    if (!canvas_) {
+        canvas_ = std::make_unique<ImageCanvas>(QSize(Geometry::ClientWidth, Geometry::PlotBottom));
+        canvas_->Fill(fill_);
+        canvas_->TakeDirty(); // as the widget already shows it
+        both_ = std::make_unique<BothCanvases>(*canvas_, device_);
+    }
+    return *canvas_;
+}
+
+Canvas& Surface::Both() {
+    Drawing();
+    return *both_;
+}
+
 void Surface::Fill(QColor color) {
-    canvas_.Fill(color);
     device_.Fill(ColorOf(color));
+    if (!canvas_) {
+        fill_ = color;
+        update();
+        return;
+    }
+    canvas_->Fill(color);
     Changed();
 }
 
 void Surface::SetPenColor(Color color) {
-    both_.SetPenColor(color);
+    Both().SetPenColor(color);
 }
 
 void Surface::SetPenWidth(int width) {
-    both_.SetPenWidth(width);
+    Both().SetPenWidth(width);
 }
 
 void Surface::SetBrushColor(Color color) {
-    both_.SetBrushColor(color);
+    Both().SetBrushColor(color);
 }
 
 void Surface::MoveTo(std::int32_t X, std::int32_t Y) {
-    both_.MoveTo(X, Y);
+    Both().MoveTo(X, Y);
 }
 
 void Surface::LineTo(std::int32_t X, std::int32_t Y) {
-    both_.LineTo(X, Y);
+    Both().LineTo(X, Y);
     Changed();
 }
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {
-    both_.Rectangle(left, top, right, bottom);
+    Both().Rectangle(left, top, right, bottom);
     Changed();
 }
 
 void Surface::Changed() {
-    const QRect dirty = canvas_.TakeDirty();
+    const QRect dirty = canvas_->TakeDirty();
     if (!dirty.isEmpty()) {
         // A scaled pen reaches up to a device pixel past the pixels it stands for.
         update(device_.HasDevice() ? dirty.adjusted(-1, -1, 1, 1) : dirty);
@@ -58,7 +77,11 @@ void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1) {
-        painter.drawImage(event->rect(), canvas_.image(), event->rect());
+        if (canvas_) {
+            painter.drawImage(event->rect(), canvas_->image(), event->rect());
+        } else {
+            painter.fillRect(event->rect(), fill_);
+        }
         return;
     }
     if (!device_.HasDevice() || device_.Ratio() != ratio) {

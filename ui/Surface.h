@@ -6,18 +6,21 @@
 
 #include <QWidget>
 
+#include <memory>
+
 // The window's drawing surface: what is drawn goes into an image that the widget shows, so a
 // repaint by the system shows the drawing again instead of wiping it. Child widgets (the
 // input panel) lie on top of it and are never painted over. On a scaled display the widget
 // shows the same drawing painted at the display's resolution (made on the first paint there);
-// the image, which is copied and saved, stays in pixels.
+// the image, which is copied and saved, stays in pixels. Until the first drawing the surface
+// is one colour and holds no image: the window starts without one.
 class Surface : public QWidget, public Canvas {
     Q_OBJECT
 
   public:
     explicit Surface(QWidget* parent = nullptr);
 
-    const QImage& image() const { return canvas_.image(); }
+    const QImage& image() { return Drawing().image(); }
     // Paints the whole surface in one colour, as a change of the window colour does.
     void Fill(QColor color);
 
@@ -34,9 +37,14 @@ class Surface : public QWidget, public Canvas {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The image, made in the colour of the last fill when it is first needed.
+    ImageCanvas& Drawing();
+    // The image and the drawing at the display's resolution, which each call goes to.
+    Canvas& Both();
     void Changed();
 
-    ImageCanvas canvas_;
+    QColor fill_ = Qt::white;
+    std::unique_ptr<ImageCanvas> canvas_;
     DevicePicture device_;
-    BothCanvases both_{canvas_, device_}; // what is drawn goes to both
+    std::unique_ptr<BothCanvases> both_; // what is drawn goes to both
 };
