@@ -37,14 +37,10 @@ limited() { # SECONDS WHAT COMMAND...
     return "$code"
 }
 [[ -d "$WINEPREFIX" ]] || limited 300 "Wine's first start" wineboot --init >/dev/null 2>&1
-# The server of that first start stays a few seconds; a second server cannot start beside it.
-limited 60 "the first start's Wine server" wineserver -w
-# One Wine server for the core's tests (the scripted ones below start their own); Wine's
-# services, which start with the first program and keep its output open, start here with
-# none, so that no test's pipe stays open.
-wineserver -p </dev/null >/dev/null 2>&1
-limited 120 "Wine's services" wine cmd /c exit </dev/null >/dev/null 2>&1
-(cd "$build" && ctest --output-on-failure --timeout 300)
+# A failing test's screenshots go here, under its name.
+export PARABOLA_TEST_OUTPUT=$build/test-output
+# The core's tests share one Wine server (each scripted test below starts its own).
+(cd "$build" && "$root/tests/under_wine_server.sh" ctest --output-on-failure --timeout 300)
 limited 900 "the trace tool's comparison under Wine" \
     "$root/tests/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
 limited 600 "the Czech console and path test under Wine" \

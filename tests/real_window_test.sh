@@ -14,15 +14,7 @@ fi
 program=$1
 xclose=$2
 shots=${3:-}
-work=$(mktemp -d)
-cleanup() {
-    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null
-    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "$0")/on_exit.sh"
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
@@ -32,6 +24,7 @@ fi
 
 "$program" &
 app=$!
+on_exit '[[ -n "$app" ]] && kill "$app"'
 window=
 for _ in $(seq 100); do
     if [[ -n "$entry" ]]; then
@@ -158,6 +151,7 @@ app=
 
 if ((failures)); then
     echo "$failures failed"
+    keep_screenshots "real_window${entry:+_manager}"
     exit 1
 fi
 echo "real window: all checks passed"

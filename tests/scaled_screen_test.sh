@@ -14,27 +14,20 @@ wine=
 program=$1
 device_picture=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
 app=
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null
-    if [[ -n "$wine" ]]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
-            </dev/null >/dev/null 2>&1
-        wineserver -k 2>/dev/null
-    fi
-    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-if [[ -n "$wine" ]]; then
-    mkdir "$work/Zoë 日本 Олена"
-    cp "$program" "$work/Zoë 日本 Олена/" && program="$work/Zoë 日本 Олена/$(basename "$program")"
-fi
+source "$here/on_exit.sh"
 source "$here/xvfb.sh"
 start_xvfb 1400x1100 # room for the window at 200 %
 start_openbox
+if [[ -n "$wine" ]]; then
+    mkdir "$work/Zoë 日本 Олена"
+    cp "$program" "$work/Zoë 日本 Олена/" && program="$work/Zoë 日本 Олена/$(basename "$program")"
+    source "$here/wine.sh"
+    end_wine_server
+    on_exit "wine reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+        </dev/null >/dev/null"
+fi
+on_exit '[[ -n "$app" ]] && kill "$app"'
 
 for dpi in 120 144 192; do
     ratio=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
@@ -76,7 +69,7 @@ for dpi in 120 144 192; do
 done
 
 if ((failures)); then
-    cp "$work"/scaled-*.png "$work"/start-*.png /tmp/ 2>/dev/null
+    keep_screenshots "scaled_screen${wine:+_wine}"
     exit 1
 fi
 echo "At 125 %, 150 % and 200 % the formula is the one typeset and the plot area the picture" \

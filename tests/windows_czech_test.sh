@@ -6,14 +6,13 @@
 #   windows_czech_test.sh WINDOWS_TRACE
 set -u
 tool=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
 failures=0
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
 
+source "$(dirname "$0")/on_exit.sh"
 source "$(dirname "$0")/wine.sh"
 use_czech_locale
 own_wine_server

@@ -13,8 +13,7 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"; wineserver -k 2>/dev/null' EXIT
+source "$(dirname "$0")/on_exit.sh"
 source "$(dirname "$0")/wine.sh"
 own_wine_server
 system32=$WINEPREFIX/drive_c/windows/system32

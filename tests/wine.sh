@@ -1,11 +1,12 @@
-# Sourced by the tests under Wine (WINEPREFIX set).
+# Sourced by the tests under Wine (WINEPREFIX set), after on_exit.sh.
 
 # Ends the Wine server that a test before left, and waits for it to be gone: a server takes
-# the locale and the display it starts with.
+# the locale and the display it starts with. The server this test starts ends with the test.
 end_wine_server() {
     wineserver -k 2>/dev/null
     timeout 60 wineserver -w 2>/dev/null ||
         { echo "FAIL: the Wine server before this test did not end within 60 s"; exit 1; }
+    on_exit 'wineserver -k'
 }
 
 # Starts a server that stays until this test kills it: one that ends on its own, a few

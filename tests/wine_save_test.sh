@@ -10,25 +10,17 @@ set -u
 program=$1
 trace=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
 shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
 app=
-cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null
-    wine reg delete "$shell_folders" /v "My Pictures" /f </dev/null >/dev/null 2>&1
-    wineserver -k 2>/dev/null
-    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$here/wine.sh"
-use_czech_locale
-end_wine_server
+source "$here/on_exit.sh"
 source "$here/xvfb.sh"
 start_xvfb
 start_openbox
+source "$here/wine.sh"
+use_czech_locale
+end_wine_server
+on_exit 'wine reg delete "$shell_folders" /v "My Pictures" /f </dev/null >/dev/null'
+on_exit '[[ -n "$app" ]] && kill "$app"'
 QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null
 
 for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
@@ -72,7 +64,8 @@ found=$(cd "$work" && ls -d */parabola.png | sort | tr '\n' '|')
     fail "the pictures were saved as [$found]"
 
 if ((failures)); then
-    shoot save-failed && cp "$work/save-failed.png" /tmp/ 2>/dev/null
+    shoot save-failed
+    keep_screenshots wine_save
     exit 1
 fi
 echo "Uložit obrázek saves into Pictures folders named in Czech, Cyrillic and beyond one code page"

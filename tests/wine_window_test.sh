@@ -9,27 +9,25 @@ set -u
 program=$1
 trace=$2
 screenshot=${3:-}
-work=$(mktemp -d)
-cleanup() {
-    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null
-    wineserver -k 2>/dev/null
-    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
+start_openbox
 # A Wine server left from programs run without a display would keep them from reaching this
 # one: its desktop has none.
 source "$(dirname "$0")/wine.sh"
 end_wine_server
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
-start_openbox
 
 wine "$program" &
 app=$!
+on_exit '[[ -n "$app" ]] && kill "$app"'
 window=$(wait_for_window Parabola)
-[[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; exit 1; }
+if [[ -z "$window" ]]; then
+    no_window "$app" "window titled Parabola"
+    shoot no-window
+    keep_screenshots wine_window
+    exit 1
+fi
 sleep 1
 
 # The picture the trace tool writes for the initial entries (the client area's rows 99 to 384):
@@ -127,7 +125,7 @@ else
 fi
 
 if ((failures > 0)); then
-    cp "$work"/*.png /tmp/ 2>/dev/null
+    keep_screenshots wine_window
     exit 1
 fi
 echo "The Windows program works under Wine by keyboard and mouse, and draws the native pixels."

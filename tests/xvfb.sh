@@ -1,11 +1,12 @@
-# Sourced by the real-window tests: starts Xvfb on a free display in the background (its
-# process in $xvfb, its display in DISPLAY) and leaves Qt to pick the X11 platform; starts
-# openbox (its process in $wm); takes screenshots and reads their pixels; counts failures.
-# Needs $work, a temporary folder.
+# Sourced by the real-window tests, after on_exit.sh: starts Xvfb on a free display in the
+# background (its process in $xvfb, its display in DISPLAY) and leaves Qt to pick the X11
+# platform; starts openbox (its process in $wm); both end with the test. Takes screenshots and
+# reads their pixels; counts failures.
 start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
     # Xvfb picks a free display and reports it.
     Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
+    on_exit 'kill "$xvfb"'
     for _ in $(seq 100); do
         [[ -s "$work/display" ]] && break
         sleep 0.1
@@ -18,6 +19,7 @@ start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
 start_openbox() {
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
+    on_exit 'kill "$wm"'
     for _ in $(seq 100); do
         wmctrl -m >/dev/null 2>&1 && return 0
         sleep 0.1

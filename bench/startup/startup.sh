@@ -10,12 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-21}
-work=$(mktemp -d)
-cleanup() {
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/tests/on_exit.sh"
 source "$root/tests/xvfb.sh"
 start_xvfb
 export XDG_RUNTIME_DIR=$work
