@@ -42,11 +42,29 @@ EXAMPLES
     done
 } >"$work/entries"
 
+# Runs COMMAND with its output in $work/out and $work/err; returns its exit code. Under Wine, a
+# run that printed nothing and failed never reached the tool (every exit of the tool but 0
+# prints a line, and names it on stderr where stdout is empty): Wine failed to start it. That
+# run is made again, up to twice, and counted.
+run_one() { # COMMAND...
+    local code attempt
+    for attempt in 1 2 3; do
+        code=0
+        "$@" >"$work/out" 2>"$work/err" || code=$?
+        if [[ "$1" != wine || $code == 0 || -s "$work/out" ]] || grep -q parabola-trace "$work/err"
+        then
+            return "$code"
+        fi
+        echo "$* [exit $code]: $(head -c 300 "$work/err" | tr '\r\n' '  ')" >>"$work/restarts"
+    done
+    return "$code"
+}
+
 run_all() { # PROGRAM...: each entry's exit code, stdout and stderr, without CRs
     local a b c scale
     while read -r a b c scale; do
         echo "== $a $b $c $scale"
-        "$@" "$a" "$b" "$c" "$scale" >"$work/out" 2>"$work/err"
+        run_one "$@" "$a" "$b" "$c" "$scale"
         echo "exit $?"
         tr -d '\r' <"$work/out"
         echo "-- stderr"
@@ -55,7 +73,7 @@ run_all() { # PROGRAM...: each entry's exit code, stdout and stderr, without CRs
     for arguments in "" "1 2 3" "1 2 3 4 5" "--version" "--help"; do
         echo "== arguments [$arguments]"
         # shellcheck disable=SC2086 # the arguments split at the blanks
-        "$@" $arguments >"$work/out" 2>"$work/err"
+        run_one "$@" $arguments
         echo "exit $?"
         tr -d '\r' <"$work/out" | sed 's/parabola-trace\.exe/parabola-trace/g'
         echo "-- stderr"
@@ -77,3 +95,7 @@ if grep -qv $'\r$' "$work/crlf"; then
 fi
 echo "The Windows trace tool prints what the native one prints for $(wc -l <"$work/entries")" \
     "entries and 5 argument lists ($(wc -l <"$work/native.txt") lines, exit codes and stderr)."
+if [[ -s "$work/restarts" ]]; then
+    echo "Wine failed to start the tool $(wc -l <"$work/restarts") times; each run was made again:"
+    cat "$work/restarts"
+fi
