@@ -1,5 +1,5 @@
 #!/bin/bash
-# The Debian package: cpack builds it, lintian finds nothing but the maintainer's address
+# The Debian package: the build's target "deb" makes it, lintian finds nothing but the maintainer's address
 # (which waits for a real one), and both programs run from the unpacked package, so that
 # nothing points back into the build tree.
 #   package_test.sh BUILD_DIR
@@ -10,8 +10,9 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null) || fail "cpack"
-deb=$(ls "$work"/out/parabola_1.0.0_*.deb 2>/dev/null | head -1)
+rm -f "$build"/parabola_1.0.0_*.deb
+cmake --build "$build" --target deb >/dev/null || fail "cpack"
+deb=$(ls "$build"/parabola_1.0.0_*.deb 2>/dev/null | head -1)
 [[ -n "$deb" ]] || { echo "FAIL: no package"; exit 1; }
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 

@@ -52,7 +52,7 @@ done
 # The zip: the two programs, the licence and the README, in one folder.
 zip=$build/parabola-$version-win64.zip
 listing=$(cd "$work" && cmake -E tar tf "$zip" | sort | tr '\n' ' ')
-wanted="parabola-$version-win64/ parabola-$version-win64/LICENSE.txt parabola-$version-win64/README.txt"
+wanted="parabola-$version-win64/LICENSE.txt parabola-$version-win64/README.txt"
 wanted+=" parabola-$version-win64/parabola-trace.exe parabola-$version-win64/parabola.exe "
 [[ "$listing" == "$wanted" ]] || fail "the zip holds [$listing], not [$wanted]"
 

@@ -1,0 +1,16 @@
+# Writes the installer's WiX source with codes that are worked out, not drawn at random, so
+# that the same files always give the same MSI: the product code from the version (a later
+# version is another product, which replaces this one), the package code from all that the
+# package is made of.
+#   cmake -DTEMPLATE=… -DOUTPUT=… -DPROJECT_VERSION=… -DWINDOWS_STAGE=… -DFILES=… -P msi-codes.cmake
+set(upgrade_code 0635A0FB-7FFD-441C-87C2-5BDE2A51B24C) # as in the template; it never changes
+string(UUID PRODUCT_CODE NAMESPACE ${upgrade_code} NAME "Parabola ${PROJECT_VERSION}" TYPE SHA1
+       UPPER)
+set(content)
+foreach(file IN LISTS TEMPLATE FILES)
+  file(SHA256 ${file} hash)
+  get_filename_component(name ${file} NAME)
+  string(APPEND content "${hash} ${name}\n")
+endforeach()
+string(UUID PACKAGE_CODE NAMESPACE ${upgrade_code} NAME "${content}" TYPE SHA1 UPPER)
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
