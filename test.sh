@@ -3,7 +3,8 @@
 # core's tests with the portable arithmetic, the fuzz targets for a bounded time, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests built for four
 # other Debian architectures and run under emulation, the web page in WebAssembly (under
-# Node.js and in headless Chromium), and the Windows build under Wine.
+# Node.js and in headless Chromium), and the Windows build under Wine; last, every package is
+# built a second time and must come out the same, byte for byte.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh" --test
@@ -29,3 +30,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$root/scripts/web.sh" "$root/build-web"
 
 "$root/scripts/windows.sh" "$root/build-windows"
+
+"$root/scripts/reproduce.sh"

@@ -7,8 +7,8 @@
 # with --windows the MinGW-w64 compiler, Wine, msitools and what building Qt needs; with --web
 # emscripten, what building GMP and MPFR from Debian's sources needs, Node.js and npm, and
 # the page's browsers (Chromium, Firefox, WebKitGTK with its WebDriver, and Xvfb with
-# ImageMagick's import for its screen).
-#   install-deps.sh [--test | --cross ARCH TRIPLET | --windows | --web]
+# ImageMagick's import for its screen); with --reproduce diffoscope and the locales.
+#   install-deps.sh [--test | --cross ARCH TRIPLET | --windows | --web | --reproduce]
 set -euo pipefail
 source "$(dirname "$0")/apt.sh"
 
@@ -30,6 +30,9 @@ if [[ "${1:-}" == --web ]]; then
               ca-certificates fonts-dejavu-core)
     # Debian's npm, unless Node.js came with one of its own (as NodeSource's does).
     command -v npm >/dev/null || packages+=(npm)
+fi
+if [[ "${1:-}" == --reproduce ]]; then
+    packages=(diffoscope-minimal locales git)
 fi
 if [[ "${1:-}" == --test ]]; then
     packages+=(

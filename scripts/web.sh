@@ -5,13 +5,17 @@
 # runs the tests under Node.js, compares the trace tool with the native one (build/, or
 # PARABOLA_NATIVE_BUILD) on the entries scripts/cross.sh uses, and goes through the page in
 # every browser engine: Chromium (on the desktop, on phones and tablets, and through an
-# update), Firefox and WebKit. The page itself is BUILD_DIR/site/.
-#   web.sh [BUILD_DIR]
+# update), Firefox and WebKit. The page itself is BUILD_DIR/site/. With --build-only it builds
+# the page alone, without the tests, and prints the SHA-256 of its files.
+#   web.sh [--build-only] [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build_only=
+[[ "${1:-}" == --build-only ]] && { build_only=yes; shift; }
 build=$(realpath -m "${1:-$root/build-web}")
 native=${PARABOLA_NATIVE_BUILD:-$root/build}
-if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows" ]]; then
+if [[ -z $build_only && ( ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows" ) ]]
+then
     echo "web.sh: build the native tree first (scripts/build.sh $native)" >&2
     exit 1
 fi
@@ -20,18 +24,26 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripte
 libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/$("$root/scripts/web-libs.sh" --name)}
 "$root/scripts/web-libs.sh" "$libs"
 
-mkdir -p "$build"
-source "$root/scripts/trace-entries.sh"
-write_entries "$build/entries.txt"
-rows=$build/x87-rows.txt
-"$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
-
 start=$SECONDS
-# Node.js 18 (Debian's) reads programs of this emscripten only without its fetch.
+mkdir -p "$build"
+if [[ -n $build_only ]]; then
+    options=(-DPARABOLA_TESTS=OFF)
+else
+    source "$root/scripts/trace-entries.sh"
+    write_entries "$build/entries.txt"
+    rows=$build/x87-rows.txt
+    "$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
+    # Node.js 18 (Debian's) reads programs of this emscripten only without its fetch.
+    options=(-DPARABOLA_X87_ROWS="$rows" -Dgtest_disable_pthreads=ON
+             "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch")
+fi
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$libs" \
-    -DPARABOLA_BENCH=OFF -DPARABOLA_X87_ROWS="$rows" -Dgtest_disable_pthreads=ON \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
+    -DPARABOLA_BENCH=OFF "${options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
+if [[ -n $build_only ]]; then
+    (cd "$build/site" && find . -type f | sort | xargs sha256sum)
+    exit 0
+fi
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
 # The trace tool in WebAssembly prints what the native one prints, entry for entry.
@@ -65,4 +77,5 @@ timeout 900 node "$root/web/tests/touch.test.mjs"
 timeout 600 node "$root/web/tests/update.test.mjs"
 # WebKit's MiniBrowser needs a display; Firefox runs headless.
 timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24" node "$root/web/tests/engines.test.mjs"
+(cd "$build/site" && find . -type f | sort | xargs sha256sum)
 echo "web: built and tested in $((SECONDS - start)) s; serve it with: node web/serve.mjs $build/site"

@@ -3,14 +3,19 @@
 # Windows (once, into a cache folder outside the checkout), parabola.exe, parabola-trace.exe
 # and the core's tests; the tests under Wine, the trace tool against the native one, the
 # programs' imports and resources, Czech text in a console and Unicode paths, the real window
-# at 100 % and scaled, and the two packages, a zip and an MSI.
-#   windows.sh [BUILD_DIR]   (default build-windows; the native build/ with its tests must exist)
+# at 100 % and scaled, and the two packages, a zip and an MSI. Last it prints the SHA-256 of
+# the programs and packages. With --build-only it builds them without the tests.
+#   windows.sh [--build-only] [BUILD_DIR]   (default build-windows; unless --build-only, the
+#                                           native build/ with its tests must exist)
 # PARABOLA_WINDOWS_QT names Qt's folder (default ~/.cache/parabola/qt-VERSION-x86_64-w64-mingw32).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+tests=ON
+[[ "${1:-}" == --build-only ]] && { tests=OFF; shift; }
 build=$(realpath -m "${1:-$root/build-windows}")
 native=${PARABOLA_NATIVE_BUILD:-$root/build}
-if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/device_picture" ]]; then
+if [[ $tests == ON && ( ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/device_picture" ) ]]
+then
     echo "windows.sh: build the native tree with its tests first (./test.sh does)" >&2
     exit 1
 fi
@@ -22,9 +27,15 @@ qt=${PARABOLA_WINDOWS_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola/qt-$version-x
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DPARABOLA_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DPARABOLA_BENCH=OFF >/dev/null
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DPARABOLA_BENCH=OFF \
+    -DPARABOLA_TESTS=$tests >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cmake --build "$build" --target windows_zip windows_msi
+packages=("$build"/ui/parabola.exe "$build"/tools/parabola-trace.exe "$build"/*.zip "$build"/*.msi)
+if [[ $tests == OFF ]]; then
+    sha256sum "${packages[@]}"
+    exit 0
+fi
 
 # Wine in a prefix of the build's own, made on the first start.
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -52,4 +63,4 @@ limited 600 "the save test under Wine" \
     "$root/tests/wine_save_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 limited 600 "the scaled-window test under Wine" \
     "$root/tests/scaled_screen_test.sh" --wine "$build/ui/parabola.exe" "$native/tests/device_picture"
-ls -l "$build"/*.zip "$build"/*.msi "$build/ui/parabola.exe" "$build/tools/parabola-trace.exe"
+sha256sum "${packages[@]}"
