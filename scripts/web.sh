@@ -59,16 +59,27 @@ echo "web: the trace tool prints what the native one prints for $(wc -l <"$entri
 
 # The page in Chromium, with the test tools pinned by web/package-lock.json. Node.js trusts its
 # own list of certificates, which lacks a TLS-inspecting proxy's; the system's list may hold it.
-# Where neither verifies the registry, npm goes on without, and the lock file's SHA-512 hashes
-# still check every package it installs.
+# Where neither verifies the registry, npm goes on without only when asked to
+# (PARABOLA_NPM_NO_CERT_CHECK=1); the lock file's SHA-512 hashes still check every package.
 npm_ci() {
     (cd "$root/web" && NODE_EXTRA_CA_CERTS=${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt} \
         timeout 600 npm ci --no-audit --no-fund --loglevel=error "$@")
 }
 if ! npm_ci 2>"$build/npm.log"; then
-    grep -qi 'cert' "$build/npm.log" || { cat "$build/npm.log"; exit 1; }
+    if ! grep -qi 'cert' "$build/npm.log"; then
+        cat "$build/npm.log"
+        exit 1
+    fi
+    if [[ "${PARABOLA_NPM_NO_CERT_CHECK:-}" != 1 ]]; then
+        grep -i 'cert' "$build/npm.log" | head -3
+        echo "web.sh: the npm registry's certificate is not trusted here. Add the certificate" \
+            "of your network's proxy to the system's list (/usr/local/share/ca-certificates," \
+            "then update-ca-certificates), or, to install the test tools checked by the lock" \
+            "file's hashes alone, run again with PARABOLA_NPM_NO_CERT_CHECK=1." >&2
+        exit 1
+    fi
     echo "web.sh: the npm registry's certificate is not trusted here; installing with the lock" \
-        "file's hashes as the only check"
+        "file's hashes as the only check, as PARABOLA_NPM_NO_CERT_CHECK=1 asks"
     npm_ci --strict-ssl=false
 fi
 export PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace
