@@ -1,0 +1,145 @@
+#include "CurveSound.h"
+
+#include "Geometry.h"
+#include "Sine.h"
+
+#include <algorithm>
+
+namespace CurveSound {
+
+namespace {
+
+// 200 Hz as a phase step, in units of 1/256: 200 * 2^32 / 44100 * 256.
+constexpr std::uint64_t BaseStep256 = 4986447292;
+// 10^(1/285), the ratio between the pitches of two neighbouring rows, in units of 2^-24.
+constexpr std::uint64_t RowRatio = 16913312;
+
+// A 32-bit xorshift generator: the static, from the same seed for every curve.
+class Static {
+  public:
+    // Uniform within +-StaticAmplitude.
+    std::int32_t Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        const std::int64_t centred = std::int64_t{state_ >> 16} - 32768;
+        return static_cast<std::int32_t>(centred * StaticAmplitude / 32768);
+    }
+
+  private:
+    std::uint32_t state_ = 0x2545F491u;
+};
+
+std::int16_t Clamp(std::int64_t value) {
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32768, 32767));
+}
+
+// Appends one curve's samples.
+void AddCurve(const std::vector<CanvasCall>& calls, std::vector<std::int16_t>& out) {
+    const std::array<int, Columns> rows = SoundingRows(calls);
+    Static noise;
+    std::uint32_t phase = 0;
+    // The first and last frames of the run of sounding columns being made.
+    std::int64_t runStart = 0, runEnd = 0;
+    for (int column = 0; column < Columns; ++column) {
+        const int row = rows[column];
+        if (row == NoRow) {
+            out.insert(out.end(), 2 * FramesPerColumn, 0);
+            continue;
+        }
+        if (column == 0 || rows[column - 1] == NoRow) {
+            int last = column;
+            while (last + 1 < Columns && rows[last + 1] != NoRow) {
+                ++last;
+            }
+            runStart = std::int64_t{column} * FramesPerColumn;
+            runEnd = (std::int64_t{last} + 1) * FramesPerColumn - 1;
+        }
+        // Equal-power panning: left cos, right sin of a quarter turn times column / 456.
+        const auto turn = static_cast<std::uint32_t>(std::uint64_t{QuarterTurn} * column / 456);
+        const std::int64_t left = Sine(turn + QuarterTurn), right = Sine(turn);
+        const std::uint32_t step = PhaseStep(row);
+        const bool below = row > Geometry::OriginRow;
+        for (int i = 0; i < FramesPerColumn; ++i) {
+            const std::int64_t frame = std::int64_t{column} * FramesPerColumn + i;
+            std::int64_t value = std::int64_t{Sine(phase)} * Amplitude >> 16;
+            if (below) {
+                value += noise.Next();
+            }
+            const std::int64_t fade =
+                std::min<std::int64_t>({FadeFrames, frame - runStart, runEnd - frame});
+            value = value * fade / FadeFrames;
+            out.push_back(Clamp(value * left >> 16));
+            out.push_back(Clamp(value * right >> 16));
+            phase += step;
+        }
+    }
+}
+
+} // namespace
+
+std::array<int, Columns> SoundingRows(const std::vector<CanvasCall>& calls) {
+    std::array<int, Columns> rows;
+    rows.fill(NoRow);
+    for (const CanvasCall& call : calls) {
+        const bool point = call.op == CanvasCall::Op::MoveTo || call.op == CanvasCall::Op::LineTo;
+        const std::int32_t x = call.v[0], y = call.v[1];
+        if (point && x >= 0 && x < Columns && y >= Geometry::PlotTop && y <= Geometry::PlotBottom) {
+            rows[x] = y;
+        }
+    }
+    return rows;
+}
+
+std::uint32_t PhaseStep(int row) {
+    std::uint64_t step = BaseStep256;
+    for (int k = row; k < Geometry::PlotBottom; ++k) {
+        step = (step * RowRatio) >> 24; // under 2^36 * 2^24.1: no overflow
+    }
+    return static_cast<std::uint32_t>((step + 128) >> 8);
+}
+
+std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves) {
+    std::vector<std::int16_t> out;
+    const std::size_t curveSamples = std::size_t(2) * Columns * FramesPerColumn;
+    out.reserve(curves.empty() ? 0 : curves.size() * (curveSamples + 2 * GapFrames));
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (i > 0) {
+            out.insert(out.end(), 2 * GapFrames, 0);
+        }
+        AddCurve(curves[i], out);
+    }
+    return out;
+}
+
+std::string Wav(const std::vector<std::int16_t>& samples) {
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) { // little-endian
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    bytes += "RIFF";
+    put(36 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);                 // the format chunk's size
+    put(1, 2);                  // PCM
+    put(2, 2);                  // channels
+    put(SampleRate, 4);         // frames a second
+    put(SampleRate * 2 * 2, 4); // bytes a second
+    put(2 * 2, 2);              // bytes a frame
+    put(16, 2);                 // bits a sample
+    bytes += "data";
+    put(dataSize, 4);
+    std::size_t at = bytes.size();
+    bytes.resize(at + samples.size() * 2);
+    for (const std::int16_t sample : samples) {
+        const auto value = static_cast<std::uint16_t>(sample);
+        bytes[at++] = static_cast<char>(value & 0xFF);
+        bytes[at++] = static_cast<char>(value >> 8);
+    }
+    return bytes;
+}
+
+} // namespace CurveSound

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "RecordingCanvas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The sound of a curve, made from the calls that drew it: from left to right, each column of
+// the plot area lasts 10 ms; where the curve is drawn on a column, a tone sounds whose pitch
+// rises with the curve (200 Hz at the bottom row, 2,000 Hz at the top one), soft static is
+// added where the curve lies below the x axis, and the sound moves from the left ear to the
+// right one; where it is not, there is silence. Whole-number arithmetic throughout, so that a
+// curve gives the same samples on every processor.
+namespace CurveSound {
+
+constexpr int SampleRate = 44100;
+constexpr int FramesPerColumn = 441;           // 10 ms
+constexpr int Columns = 457;                   // the plot area's columns
+constexpr int FadeFrames = 88;                 // 2 ms at each end of a run of columns
+constexpr int GapFrames = SampleRate / 2;      // between two curves
+constexpr std::int32_t Amplitude = 16384;      // half of full scale
+constexpr std::int32_t StaticAmplitude = 1638; // a twentieth of full scale
+constexpr int NoRow = -1;
+
+// The row each column sounds at: that of the last MoveTo or LineTo on it within rows
+// 100..385, or NoRow.
+std::array<int, Columns> SoundingRows(const std::vector<CanvasCall>& calls);
+
+// The tone's frequency for a row, 200 Hz * 10^((385 - row) / 285), as the step of a 32-bit
+// phase per sample (2^32 is one cycle).
+std::uint32_t PhaseStep(int row);
+
+// Two channels, left then right, 16 bits a sample: the curves one after the other, in the
+// order they were drawn, with half a second of silence between them.
+std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves);
+
+// The samples as a RIFF WAV file's bytes.
+std::string Wav(const std::vector<std::int16_t>& samples);
+
+} // namespace CurveSound
