@@ -90,6 +90,12 @@ for arch in "${arches[@]}"; do
         diff "$build_root/native-trace.txt" "$build/trace.txt" | head -20
         exit 1
     fi
+    # shellcheck disable=SC2086
+    if ! diff <(sound_sums "$native/tools/parabola-trace") \
+        <(sound_sums $emulator "$build/tools/parabola-trace"); then
+        echo "FAIL: the $arch trace tool's sound differs from the native one's"
+        exit 1
+    fi
     echo "$arch: the tests pass; agreement: $agreement; the trace tool prints what the native" \
         "one prints for $(wc -l <"$entries") entries ($(wc -l <"$build/trace.txt") lines);" \
         "$((SECONDS - start)) s"

@@ -1,5 +1,5 @@
 # Sourced by the scripts that compare another build's trace tool with the native one
-# (cross.sh, web.sh): the entries they compare on, and the tool's output for them.
+# (cross.sh, web.sh): the entries they compare on, the tool's output for them, and its sound.
 
 # Writes the entries to FILE, one "A B C SCALE" a line: the examples (the worked entries,
 # every fault, malformed and hexadecimal entries), then random ones (PARABOLA_CROSS_ENTRIES,
@@ -35,4 +35,18 @@ trace_all() {
         output=$(timeout 60 "$@" "$a" "$b" "$c" "$scale" 2>/dev/null) || code=$?
         printf '%s %s %s %s exit %d\n%s\n' "$a" "$b" "$c" "$scale" "$code" "$output"
     done <"$entries"
+}
+
+# Prints the SHA-256 of the sound that the tool (the command given) writes with --wav for
+# each of the two worked entries, one a line.
+sound_sums() {
+    local file entry
+    file=$(mktemp --suffix=.wav)
+    for entry in "2 -2 -2 25" "-2 -0.781 4 25"; do
+        rm -f "$file"
+        # shellcheck disable=SC2086 # the entry splits into its four texts
+        timeout 300 "$@" --wav "$file" $entry >/dev/null 2>&1
+        echo "$entry $([[ -s "$file" ]] && sha256sum <"$file" | cut -c1-64 || echo "no sound")"
+    done
+    rm -f "$file"
 }

@@ -54,6 +54,11 @@ if ! diff -q "$build/native-trace.txt" "$build/trace.txt" >/dev/null; then
     diff "$build/native-trace.txt" "$build/trace.txt" | head -20
     exit 1
 fi
+if ! diff <(sound_sums "$native/tools/parabola-trace") \
+    <(sound_sums node --no-experimental-fetch "$build/parabola-trace.js"); then
+    echo "FAIL: the WebAssembly trace tool's sound differs from the native one's"
+    exit 1
+fi
 echo "web: the trace tool prints what the native one prints for $(wc -l <"$entries") entries" \
     "($(wc -l <"$build/trace.txt") lines)"
 

@@ -44,7 +44,7 @@ out=$("${tool[@]}" --version); rc=$?
 check "version" "0 parabola-trace 1.0.0" "$rc $out"
 out=$("${tool[@]}" --help); rc=$?
 check "help exit" 0 "$rc"
-check "help usage" "usage: parabola-trace [--png FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT" \
+check "help usage" "usage: parabola-trace [--png FILE] [--wav FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT" \
     "$(head -1 <<<"$out")"
 
 # A fault's cause is explained on stderr; stdout keeps the fault line alone.
@@ -74,6 +74,33 @@ if "${tool[@]}" --png "$work/probe.png" 2 -2 -2 25 >/dev/null 2>&1; then
     "${tool[@]}" --png "$work/count.png" 2 -2 -2 >/dev/null 2>&1; rc=$?
     check "png with a wrong count" "64 no" "$rc $([[ -e "$work/count.png" ]] && echo yes || echo no)"
 fi
+
+# --wav writes the sound, beside --png or alone; nothing for a rejection, a fault or a wrong
+# count, which report as they do without it; a file it cannot write is reported, with no part.
+exists() { [[ -e "$1" ]] && echo yes || echo no; }
+out=$("${tool[@]}" --wav "$work/curve.wav" 2 -2 -2 25 | grep -c LineTo); rc=$?
+check "wav keeps the lines" "191 0" "$out $rc"
+field() { od -An -t"$1" -j"$2" -N"$3" "$work/curve.wav" | tr -d ' '; } # TYPE OFFSET SIZE
+check "wav header" "RIFF 806192 WAVEfmt  44100 2 16 data 806148" \
+    "$(head -c 4 "$work/curve.wav") $(stat -c %s "$work/curve.wav") $(tail -c +9 "$work/curve.wav" |
+        head -c 8) $(field u4 24 4) $(field u2 22 2) $(field u2 34 2) $(tail -c +37 "$work/curve.wav" |
+        head -c 4) $(field u4 40 4)"
+if "${tool[@]}" --png "$work/probe.png" 2 -2 -2 25 >/dev/null 2>&1; then
+    "${tool[@]}" --wav "$work/both.wav" --png "$work/both.png" 2 -2 -2 25 >/dev/null; rc=$?
+    check "wav beside png" "0 yes yes" \
+        "$rc $(cmp -s "$work/both.wav" "$work/curve.wav" && echo yes) $(exists "$work/both.png")"
+fi
+"${tool[@]}" --wav "$work/fault.wav" 2 -2 -2 0 >/dev/null 2>&1; rc=$?
+check "wav after a fault" "1 no" "$rc $(exists "$work/fault.wav")"
+"${tool[@]}" --wav "$work/rejected.wav" 2 '-2,5' -2 25 >/dev/null 2>&1; rc=$?
+check "wav of a rejection" "2 no" "$rc $(exists "$work/rejected.wav")"
+"${tool[@]}" --wav "$work/count.wav" 2 -2 -2 >/dev/null 2>&1; rc=$?
+check "wav with a wrong count" "64 no" "$rc $(exists "$work/count.wav")"
+err=$("${tool[@]}" --wav "$work/missing/curve.wav" 2 -2 -2 25 2>&1 >/dev/null); rc=$?
+check "wav into a missing folder" "1 no" "$rc $(exists "$work/missing")"
+[[ "$err" == "parabola-trace: cannot write $work/missing/curve.wav: "?* ]] ||
+    { echo "FAIL: the unwritable wav is reported as [$err]"; failures=$((failures + 1)); }
+check "no part left" "" "$(ls "$work" | grep part)"
 rm -rf "$work"
 
 if ((failures)); then

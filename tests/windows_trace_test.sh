@@ -87,6 +87,13 @@ if ! cmp -s "$work/native.txt" "$work/windows.txt"; then
     diff "$work/native.txt" "$work/windows.txt" | head -30
     exit 1
 fi
+# The same sound, byte for byte.
+(cd "$work" && "$native" --wav native.wav 2 -2 -2 25 >/dev/null && wine "$windows" --wav windows.wav \
+    2 -2 -2 25 >/dev/null)
+if ! cmp -s "$work/native.wav" "$work/windows.wav"; then
+    echo "FAIL: the Windows trace tool's sound differs from the native one's"
+    exit 1
+fi
 # Line ends: CR LF, every one.
 wine "$windows" 2 -2 -2 25 >"$work/crlf"
 if grep -qv $'\r$' "$work/crlf"; then

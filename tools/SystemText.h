@@ -15,3 +15,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // Writes UTF-8 text to standard output or error: bytes as they are to a pipe or a file, and to
 // a Windows console as the characters themselves, whatever its code page (852 in a Czech one).
 void WriteText(std::FILE* stream, std::string_view text);
+
+// Writes `bytes` to the file named `path` (UTF-8) whole or not at all: into a file beside it,
+// renamed over it once complete. Returns the system's reason where it fails, else "".
+std::string WriteFileWhole(const std::string& path, std::string_view bytes);

@@ -2,6 +2,8 @@
 
 #include <windows.h> // first: the other Windows headers build on it
 
+#include <cerrno>
+#include <cstring>
 #include <io.h>
 #include <shellapi.h>
 
@@ -12,6 +14,29 @@ std::string Utf8(const wchar_t* text) {
     std::string result(size > 0 ? size - 1 : 0, '\0');
     if (size > 1) {
         WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    }
+    return result;
+}
+
+std::wstring Wide(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring result(size > 0 ? size - 1 : 0, L'\0');
+    if (size > 1) {
+        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), size);
+    }
+    return result;
+}
+
+// The system's words for the last error of a Windows function, as UTF-8.
+std::string LastError() {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string result = text != nullptr ? Utf8(text) : "error";
+    LocalFree(text);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r')) {
+        result.pop_back();
     }
     return result;
 }
@@ -55,4 +80,28 @@ void WriteText(std::FILE* stream, std::string_view text) {
     }
     DWORD written = 0;
     WriteConsoleW(handle, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
+    const std::wstring part = Wide(path + ".part");
+    std::FILE* file = _wfopen(part.c_str(), L"wb");
+    if (file == nullptr) {
+        return std::strerror(errno);
+    }
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int error = written ? 0 : (errno != 0 ? errno : EIO);
+    if (std::fclose(file) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        _wremove(part.c_str());
+        return std::strerror(error);
+    }
+    if (!MoveFileExW(part.c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const std::string reason = LastError();
+        _wremove(part.c_str());
+        return reason;
+    }
+    return "";
 }

@@ -1,6 +1,8 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
-// drawing surface, one a line; with --png, also writes the picture of the plot area.
+// drawing surface, one a line; with --png, also writes the picture of the plot area, and with
+// --wav the sound of the curve.
 #include "BothCanvases.h"
+#include "CurveSound.h"
 #include "Entry.h"
 #include "FaultExplanation.h"
 #include "FloatFault.h"
@@ -65,8 +67,9 @@ const char* Explain(EntryProblem problem) {
     return "malformed";
 }
 
-constexpr const char* Usage = "usage: parabola-trace [--png FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
-                              "       parabola-trace --help | --version\n";
+constexpr const char* Usage =
+    "usage: parabola-trace [--png FILE] [--wav FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+    "       parabola-trace --help | --version\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
 // without Qt GUI has none.
@@ -113,6 +116,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             << "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
                "prints every drawing call.\n"
                "  --png FILE  also write the picture of the plot area as PNG\n"
+               "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
                "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
                "64 wrong arguments.\n";
         return 0;
@@ -122,8 +126,10 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return 0;
     }
     const char* png = nullptr;
-    if (argc == 7 && std::strcmp(argv[1], "--png") == 0) {
-        png = argv[2];
+    const char* wav = nullptr;
+    while (argc >= 3 &&
+           (std::strcmp(argv[1], "--png") == 0 || std::strcmp(argv[1], "--wav") == 0)) {
+        (argv[1][2] == 'p' ? png : wav) = argv[2];
         argv += 2;
         argc -= 2;
     }
@@ -172,6 +178,14 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (picture && !picture->Write(png, err)) {
         return 1;
+    }
+    if (wav != nullptr && fault.empty()) {
+        const std::string reason =
+            WriteFileWhole(wav, CurveSound::Wav(CurveSound::Samples({record.calls})));
+        if (!reason.empty()) {
+            err << "parabola-trace: cannot write " << wav << ": " << reason << "\n";
+            return 1;
+        }
     }
     return fault.empty() ? 0 : 1;
 }
