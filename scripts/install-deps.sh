@@ -20,7 +20,7 @@ if [[ "${1:-}" == --cross ]]; then
 fi
 if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-              msitools wixl googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
+              msitools wixl faketime googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
               icoutils xvfb xauth xdotool imagemagick openbox wmctrl x11-utils locales bsdutils
               python3)
 fi

@@ -11,13 +11,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --reproduce
+source "$root/scripts/source-date.sh"
 if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) || {
-        echo "reproduce.sh: not a git checkout; set SOURCE_DATE_EPOCH to the source's time" >&2
-        exit 64
-    }
+    echo "reproduce.sh: not a git checkout; set SOURCE_DATE_EPOCH to the source's time" >&2
+    exit 64
 fi
-export SOURCE_DATE_EPOCH
 start=$SECONDS
 
 # The first build, where ./test.sh has not made it.

@@ -20,6 +20,7 @@ then
     exit 1
 fi
 "$root/scripts/install-deps.sh" --web
+source "$root/scripts/source-date.sh"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripten's tools
 libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/$("$root/scripts/web-libs.sh" --name)}
 "$root/scripts/web-libs.sh" "$libs"

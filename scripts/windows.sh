@@ -21,6 +21,7 @@ then
 fi
 
 "$root/scripts/install-deps.sh" --windows
+source "$root/scripts/source-date.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[+-].*//')
 qt=${PARABOLA_WINDOWS_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola/qt-$version-x86_64-w64-mingw32}
 "$root/scripts/windows-qt.sh" "$qt"
