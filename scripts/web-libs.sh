@@ -8,7 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/apt.sh"
 # The versions of the native libraries, which the trace tool's agreement rests on.
-candidate() { apt-cache policy "$1" | sed -n 's/^ *Candidate: *//p'; }
+candidate() { LC_ALL=C apt-cache policy "$1" | sed -n 's/^ *Candidate: *//p'; }
 upstream() {
     local version=${1#*:}
     echo "${version%%[+-]*}"
