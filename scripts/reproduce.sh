@@ -18,13 +18,25 @@ if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
 fi
 start=$SECONDS
 
-# The first build, where ./test.sh has not made it.
-[[ -x "$root/build/ui/parabola" ]] ||
-    "$root/scripts/build.sh" "$root/build" -DPARABOLA_TESTS=OFF -DPARABOLA_BENCH=OFF
+# The first build: the one ./test.sh made, brought up to date, or made here where it has not.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # for emscripten's tools, as web.sh sets it
+made() { [[ -f "$root/$1/CMakeCache.txt" ]]; }
+if made build; then
+    cmake --build "$root/build" -j "$(nproc)" >/dev/null
+else
+    "$root/scripts/build.sh" "$root/build" -DPARABOLA_TESTS=OFF -DPARABOLA_BENCH=OFF >/dev/null
+fi
 cmake --build "$root/build" --target deb >/dev/null
-ls "$root"/build-windows/parabola-*-win64.msi >/dev/null 2>&1 ||
+if made build-windows; then
+    cmake --build "$root/build-windows" -j "$(nproc)" --target windows_zip windows_msi >/dev/null
+else
     "$root/scripts/windows.sh" --build-only "$root/build-windows" >/dev/null
-[[ -f "$root/build-web/site/sw.js" ]] || "$root/scripts/web.sh" --build-only "$root/build-web" >/dev/null
+fi
+if made build-web; then
+    cmake --build "$root/build-web" -j "$(nproc)" --target parabola-site >/dev/null
+else
+    "$root/scripts/web.sh" --build-only "$root/build-web" >/dev/null
+fi
 
 # The second, from the source as it stands (tracked files, and new ones not ignored), copied.
 again=$(mktemp -d /var/tmp/parabola-again.XXXXXX)
