@@ -99,14 +99,16 @@ async function session(browser) {
   assert.equal(s.role, 'alertdialog');
   assert.equal(s.message, 'Floating point division by zero.');
   await browser.click('#report button');
-  s = await waitFor((t) => !t.dialog, 'the dialog to close');
+  // The page takes clicks again once the dialog has closed and given the focus back.
+  s = await waitFor((t) => !t.dialog && t.active === 'kresli',
+                    'the dialog to close and "Kresli" to take the focus back');
   assert.match(s.description, /Kreslení skončilo chybou: Floating point division by zero\./);
 
   // "Vymaž": the empty plot area again.
   await browser.click('#vymaz');
+  await waitFor((t) => t.description === EmptyPlot, 'the description of the empty plot area');
   assert.equal(await plotShows((shown) => (countColour(shown, Lime) ? 'a curve' : '')), '',
                '"Vymaž" left a curve');
-  assert.equal((await state()).description, EmptyPlot);
 }
 
 const engines = { firefox, webkit };
