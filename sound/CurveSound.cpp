@@ -34,11 +34,39 @@ std::int16_t Clamp(std::int64_t value) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32768, 32767));
 }
 
+// What goes on sounding from one column to the next: the tone's phase and the static.
+struct Voice {
+    std::uint32_t phase = 0;
+    Static noise;
+};
+
+// Appends frames [first, first + count) of a sound of the tone for `row`, panned to `column`,
+// that fades in from frame runStart and out to frame runEnd.
+void AddFrames(int row, int column, std::int64_t first, int count, std::int64_t runStart,
+               std::int64_t runEnd, Voice& voice, std::vector<std::int16_t>& out) {
+    // Equal-power panning: left cos, right sin of a quarter turn times column / 456.
+    const auto turn = static_cast<std::uint32_t>(std::uint64_t{QuarterTurn} * column / 456);
+    const std::int64_t left = Sine(turn + QuarterTurn), right = Sine(turn);
+    const std::uint32_t step = PhaseStep(row);
+    const bool below = row > Geometry::OriginRow;
+    for (std::int64_t frame = first; frame < first + count; ++frame) {
+        std::int64_t value = std::int64_t{Sine(voice.phase)} * Amplitude >> 16;
+        if (below) {
+            value += voice.noise.Next();
+        }
+        const std::int64_t fade =
+            std::min<std::int64_t>({FadeFrames, frame - runStart, runEnd - frame});
+        value = value * fade / FadeFrames;
+        out.push_back(Clamp(value * left >> 16));
+        out.push_back(Clamp(value * right >> 16));
+        voice.phase += step;
+    }
+}
+
 // Appends one curve's samples.
 void AddCurve(const std::vector<CanvasCall>& calls, std::vector<std::int16_t>& out) {
     const std::array<int, Columns> rows = SoundingRows(calls);
-    Static noise;
-    std::uint32_t phase = 0;
+    Voice voice;
     // The first and last frames of the run of sounding columns being made.
     std::int64_t runStart = 0, runEnd = 0;
     for (int column = 0; column < Columns; ++column) {
@@ -55,24 +83,8 @@ void AddCurve(const std::vector<CanvasCall>& calls, std::vector<std::int16_t>& o
             runStart = std::int64_t{column} * FramesPerColumn;
             runEnd = (std::int64_t{last} + 1) * FramesPerColumn - 1;
         }
-        // Equal-power panning: left cos, right sin of a quarter turn times column / 456.
-        const auto turn = static_cast<std::uint32_t>(std::uint64_t{QuarterTurn} * column / 456);
-        const std::int64_t left = Sine(turn + QuarterTurn), right = Sine(turn);
-        const std::uint32_t step = PhaseStep(row);
-        const bool below = row > Geometry::OriginRow;
-        for (int i = 0; i < FramesPerColumn; ++i) {
-            const std::int64_t frame = std::int64_t{column} * FramesPerColumn + i;
-            std::int64_t value = std::int64_t{Sine(phase)} * Amplitude >> 16;
-            if (below) {
-                value += noise.Next();
-            }
-            const std::int64_t fade =
-                std::min<std::int64_t>({FadeFrames, frame - runStart, runEnd - frame});
-            value = value * fade / FadeFrames;
-            out.push_back(Clamp(value * left >> 16));
-            out.push_back(Clamp(value * right >> 16));
-            phase += step;
-        }
+        AddFrames(row, column, std::int64_t{column} * FramesPerColumn, FramesPerColumn, runStart,
+                  runEnd, voice, out);
     }
 }
 
@@ -110,6 +122,31 @@ std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& cu
         AddCurve(curves[i], out);
     }
     return out;
+}
+
+std::vector<std::int16_t> ColumnTone(int row, int column) {
+    std::vector<std::int16_t> out;
+    out.reserve(2 * ToneFrames);
+    Voice voice;
+    AddFrames(row, column, 0, ToneFrames, 0, ToneFrames - 1, voice, out);
+    return out;
+}
+
+int Explore(const std::array<int, Columns>& rows, int at, Step step) {
+    const auto sounds = [](int row) { return row != NoRow; };
+    const auto first = std::find_if(rows.begin(), rows.end(), sounds);
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), sounds);
+    // On a curve that sounds nowhere, the edges of the plot area.
+    const int firstColumn = first == rows.end() ? 0 : static_cast<int>(first - rows.begin());
+    const int lastColumn =
+        last == rows.rend() ? Columns - 1 : Columns - 1 - static_cast<int>(last - rows.rbegin());
+    if (step == Step::Home || (at == NoColumn && step != Step::End)) {
+        return firstColumn;
+    }
+    if (step == Step::End) {
+        return lastColumn;
+    }
+    return std::clamp(at + (step == Step::Left ? -1 : 1), 0, Columns - 1);
 }
 
 std::string Wav(const std::vector<std::int16_t>& samples) {

@@ -23,6 +23,7 @@ constexpr int GapFrames = SampleRate / 2;      // between two curves
 constexpr std::int32_t Amplitude = 16384;      // half of full scale
 constexpr std::int32_t StaticAmplitude = 1638; // a twentieth of full scale
 constexpr int NoRow = -1;
+constexpr int ToneFrames = SampleRate / 10; // a column's tone while exploring: 100 ms
 
 // The row each column sounds at: that of the last MoveTo or LineTo on it within rows
 // 100..385, or NoRow.
@@ -35,6 +36,19 @@ std::uint32_t PhaseStep(int row);
 // Two channels, left then right, 16 bits a sample: the curves one after the other, in the
 // order they were drawn, with half a second of silence between them.
 std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves);
+
+// The tone of one column while exploring: ToneFrames frames as Samples makes them for a curve
+// at `row` in `column`, faded in and out.
+std::vector<std::int16_t> ColumnTone(int row, int column);
+
+// Exploring a curve by keys: a cursor moves along the columns, one at a time, or to the first
+// or last sounding column.
+enum class Step { Left, Right, Home, End };
+constexpr int NoColumn = -1;
+// Where the cursor goes from column `at` (NoColumn before the first step, which starts at the
+// first sounding column unless it is End) on a curve that sounds at `rows`. It stays within
+// the plot area's columns; on a curve that sounds nowhere, Home and End go to its edges.
+int Explore(const std::array<int, Columns>& rows, int at, Step step);
 
 // The samples as a RIFF WAV file's bytes.
 std::string Wav(const std::vector<std::int16_t>& samples);

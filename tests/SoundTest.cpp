@@ -2,6 +2,7 @@
 #include "Entry.h"
 #include "FloatFault.h"
 #include "Geometry.h"
+#include "PointText.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
 
@@ -190,6 +191,81 @@ TEST(CurveSound, WavIsLittleEndianPcmStereoAt44100) {
                                "\x01\0\xFE\xFF\x34\x12\0\x80",
                                52);
     EXPECT_EQ(wav, expected);
+}
+
+TEST(CurveSound, ColumnToneIsTheCurvesToneForATenthOfASecond) {
+    for (const int row : {100, 200, 245, 300, 385}) {
+        const std::vector<std::int16_t> tone = CurveSound::ColumnTone(row, 300);
+        ASSERT_EQ(tone.size(), 2u * 4410) << row;
+        EXPECT_EQ(tone[0], 0) << row; // faded in from silence
+        EXPECT_EQ(tone[tone.size() - 2], 0) << row;
+        std::vector<double> left;
+        for (std::size_t i = 2 * 200; i < tone.size() - 2 * 200; i += 2) {
+            left.push_back(tone[i]);
+        }
+        const double measured = MeasuredPitch(left, Pitch(row));
+        EXPECT_NEAR(measured, Pitch(row), Pitch(row) / 100) << row;
+    }
+    // Panned as the curve is: the column's tone sounds louder on the right than on the left
+    // right of the middle.
+    const std::vector<std::int16_t> right = CurveSound::ColumnTone(200, 400);
+    double l = 0, r = 0;
+    for (std::size_t i = 0; i < right.size(); i += 2) {
+        l += std::abs(right[i]), r += std::abs(right[i + 1]);
+    }
+    EXPECT_GT(r, 3 * l);
+}
+
+TEST(CurveSound, ExploringMovesAlongTheColumnsAndJumpsToTheCurvesEnds) {
+    std::array<int, Columns> rows;
+    rows.fill(NoRow);
+    for (int column = 100; column <= 200; ++column) {
+        rows[column] = 150;
+    }
+    rows[300] = 120; // a second piece of the curve
+    using CurveSound::NoColumn;
+    using CurveSound::Step;
+    const struct {
+        int at;
+        Step step;
+        int to;
+    } cases[] = {
+        {NoColumn, Step::Right, 100}, // the first step starts at the curve's first column
+        {NoColumn, Step::Left, 100},  {NoColumn, Step::Home, 100}, {NoColumn, Step::End, 300},
+        {150, Step::Right, 151},      {150, Step::Left, 149},      {100, Step::Left, 99},
+        {250, Step::Home, 100},       {0, Step::End, 300},         {0, Step::Left, 0},
+        {456, Step::Right, 456},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CurveSound::Explore(rows, c.at, c.step), c.to) << c.at << " " << int(c.step);
+    }
+    rows.fill(NoRow); // a curve that sounds nowhere: its edges
+    EXPECT_EQ(CurveSound::Explore(rows, NoColumn, Step::Right), 0);
+    EXPECT_EQ(CurveSound::Explore(rows, NoColumn, Step::End), 456);
+    EXPECT_EQ(CurveSound::Explore(rows, 7, Step::Right), 8);
+}
+
+TEST(PointText, TheCurvesPointInTwoDecimalsWithTheCzechCommaAndAMinusSign) {
+    const struct {
+        EntryTexts entries;
+        int column;
+        const char* text; // "" where there is no point
+    } cases[] = {
+        {{"2", "-2", "-2", "25"}, 228, "x = 0,00; y = 1,17"},
+        {{"2", "-2", "-2", "25"}, 180, "x = \u22121,92; y = \u22121,63"},
+        {{"2", "-2", "-2", "25"}, 456, "x = 9,12; y = 7,96"},
+        {{"2", "-2", "-2", "25"}, 178, "x = \u22122,00; y = \u22122,00"}, // the vertex
+        {{"2", "-2", "-2", "25"}, 177, ""},                               // left of the vertex
+        {{"1", "0", "0", "30"}, 228, "x = 0,00; y = 0,00"},
+        {{"-3", "0.5", "4", "7"}, 300, "x = 10,29; y = \u22129,73"},
+        {{"1", "0", "0", "0"}, 300, ""}, // no scale
+    };
+    for (const auto& c : cases) {
+        PlotState state;
+        ASSERT_FALSE(ReadEntries(c.entries, state).has_value());
+        EXPECT_EQ(PointText(state, c.column).value_or(""), c.text)
+            << c.entries.a << " " << c.entries.b << " " << c.column;
+    }
 }
 
 } // namespace
