@@ -12,7 +12,8 @@
 set -euo pipefail
 source "$(dirname "$0")/apt.sh"
 
-packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libfontconfig-dev)
+packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libfontconfig-dev
+          libpulse-dev)
 foreign=""
 if [[ "${1:-}" == --cross ]]; then
     foreign=$2
@@ -39,7 +40,7 @@ if [[ "${1:-}" == --test ]]; then
         clang libclang-rt-dev clang-format googletest libgtest-dev libbenchmark-dev libmpfr-dev
         libx11-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-liberation2
         desktop-file-utils appstream lintian groff-base file dpkg-dev binutils openbox wmctrl xclip
-        dbus at-spi2-core python3-pyatspi
+        dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
     )
 fi
 

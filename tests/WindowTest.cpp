@@ -91,7 +91,7 @@ TEST_F(WindowTest, TabOrderRunsFromTheButtonsThroughTheEntries) {
     }
 }
 
-TEST_F(WindowTest, MenuHoldsSouborKonecAndKresliParabola) {
+TEST_F(WindowTest, MenuHoldsSouborKonecAndKresliParabolaFirst) {
     const QList<QAction*> titles = form->MainMenu1->actions();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0]->menu(), form->Soubor1);
@@ -99,7 +99,7 @@ TEST_F(WindowTest, MenuHoldsSouborKonecAndKresliParabola) {
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
     EXPECT_EQ(form->Soubor1->actions(), QList<QAction*>{form->Konec1});
-    EXPECT_EQ(form->Kresli1->actions(), QList<QAction*>{form->Parabola1});
+    EXPECT_EQ(form->Kresli1->actions().value(0), form->Parabola1);
     EXPECT_EQ(form->Konec1->text(), "Konec");
     EXPECT_EQ(form->Parabola1->text(), "Parabola");
 }

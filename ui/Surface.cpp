@@ -73,6 +73,19 @@ void Surface::Changed() {
     }
 }
 
+QRect Surface::MarkerRect() const {
+    return QRect(marker_, Geometry::PlotTop, 1, Geometry::PlotBottom - Geometry::PlotTop);
+}
+
+void Surface::SetMarker(int column) {
+    if (column == marker_) {
+        return;
+    }
+    update(MarkerRect().adjusted(-1, 0, 1, 0));
+    marker_ = column;
+    update(MarkerRect().adjusted(-1, 0, 1, 0));
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -82,14 +95,18 @@ void Surface::paintEvent(QPaintEvent* event) {
         } else {
             painter.fillRect(event->rect(), fill_);
         }
-        return;
+    } else {
+        if (!device_.HasDevice() || device_.Ratio() != ratio) {
+            device_.SetRatio(ratio); // a new screen or a new scale: the drawing painted again
+        }
+        QImage image = ImageOf(device_.Device());
+        image.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), image);
     }
-    if (!device_.HasDevice() || device_.Ratio() != ratio) {
-        device_.SetRatio(ratio); // a new screen or a new scale: the drawing painted again
+    if (marker_ >= 0) {
+        // Cyan: none of the plot's colours, seen against black, yellow, lime and white.
+        painter.fillRect(MarkerRect(), QColor(0, 255, 255));
     }
-    QImage image = ImageOf(device_.Device());
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), image);
 }
 
 void Surface::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,11 @@ class Surface : public QWidget, public Canvas {
     // Paints the whole surface in one colour, as a change of the window colour does.
     void Fill(QColor color);
 
+    // A thin marker over the plot band at `column`, or none for a negative one. It is shown, not
+    // drawn: the image stays as it is.
+    void SetMarker(int column);
+    int Marker() const { return marker_; }
+
     void SetPenColor(Color color) override;
     void SetPenWidth(int width) override;
     void SetBrushColor(Color color) override;
@@ -42,9 +47,11 @@ class Surface : public QWidget, public Canvas {
     // The image and the drawing at the display's resolution, which each call goes to.
     Canvas& Both();
     void Changed();
+    QRect MarkerRect() const;
 
     QColor fill_ = Qt::white;
     std::unique_ptr<ImageCanvas> canvas_;
     DevicePicture device_;
     std::unique_ptr<BothCanvases> both_; // what is drawn goes to both
+    int marker_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "BothCanvases.h"
 #include "Curve.h"
 #include "EntryMessage.h"
 #include "FaultExplanation.h"
@@ -7,6 +8,7 @@
 #include "PlotArea.h"
 #include "PlotFault.h"
 #include "PlotPicture.h"
+#include "RecordingCanvas.h"
 #include "Trace.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
@@ -36,6 +39,8 @@ namespace {
 const QString Prompt =
     QStringLiteral("Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).");
 const QString EmptyPlot = QStringLiteral("Prázdná oblast grafu s osou x a osou y.");
+const QString NoSoundOutput =
+    QStringLiteral("Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.");
 
 } // namespace
 
@@ -44,7 +49,8 @@ static void InitResources() {
     Q_INIT_RESOURCE(formula);
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), color_(clBtnFace()) {
+TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
+    : QMainWindow(parent), color_(clBtnFace()), listener_(std::move(makeOutput)) {
     Form1 = this; // the handlers, FormCreate among them, reach the window through Form1
     InitResources();
     // MS Sans Serif 8 points, 11 pixels high, or the nearest sans serif where it is missing;
@@ -64,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), color_(clBtnFace()) {
     // once the plotting look has enabled them.
     ClientArea->addAction(CopyPicture);
     ClientArea->addAction(SavePicture);
+    ClientArea->installEventFilter(this);
     FormCreate();
 }
 
@@ -112,6 +119,8 @@ void TForm1::Parabola1Click() {
     Form1->CopyPicture->setEnabled(true);
     Form1->SavePicture->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The plot area joins the tab order, where its keys play and explore the curves.
+    Form1->ClientArea->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TForm1::Button3Click() {
@@ -121,7 +130,68 @@ void TForm1::Button3Click() {
 void TForm1::PaintEmptyPlot() {
     PaintPlotArea(*ClientArea);
     curves_.clear();
+    listener_.Clear();
+    ClientArea->SetMarker(-1);
+    PlayCurves->setEnabled(false);
     Describe(EmptyPlot);
+}
+
+void TForm1::PlayCurvesClick() {
+    ReportSoundOutput(listener_.PlayOrStop() != Listener::Outcome::NoOutput);
+}
+
+void TForm1::KeepSound(const std::vector<CanvasCall>& calls) {
+    listener_.Add(Plot, calls);
+    PlayCurves->setEnabled(listener_.HasCurves());
+}
+
+void TForm1::Explore(CurveSound::Step step) {
+    const auto point = listener_.Step(step);
+    if (!point) {
+        return;
+    }
+    ClientArea->SetMarker(point->column);
+    Describe(QString::fromStdString(point->text));
+    ReportSoundOutput(!point->noOutput);
+}
+
+void TForm1::ReportSoundOutput(bool found) {
+    if (!found) {
+        StatusBar1->showMessage(NoSoundOutput);
+    } else if (StatusBar1->currentMessage() == NoSoundOutput) {
+        StatusBar1->showMessage(Prompt);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ClientArea || event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_H:
+        if (PlayCurves->isEnabled()) {
+            PlayCurvesClick();
+        }
+        return true;
+    case Qt::Key_Left:
+        Explore(CurveSound::Step::Left);
+        return true;
+    case Qt::Key_Right:
+        Explore(CurveSound::Step::Right);
+        return true;
+    case Qt::Key_Home:
+        Explore(CurveSound::Step::Home);
+        return true;
+    case Qt::Key_End:
+        Explore(CurveSound::Step::End);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::Describe(const QString& description) {
@@ -185,6 +255,7 @@ bool TForm1::SavePictureTo(const QString& path) {
 }
 
 void TForm1::Button1Click() {
+    RecordingCanvas record; // the curve's calls, for its sound
     const EntryTexts texts{Form1->Edit1->text().toStdString(), Form1->Edit2->text().toStdString(),
                            Form1->Edit3->text().toStdString(), Form1->Edit4->text().toStdString()};
     try {
@@ -199,14 +270,17 @@ void TForm1::Button1Click() {
             edits[index]->selectAll();
             return;
         }
-        Trace(Plot, *Form1->ClientArea);
+        BothCanvases canvas(*Form1->ClientArea, record);
+        Trace(Plot, canvas);
+        Form1->KeepSound(record.calls);
         Form1->curves_.append(
             QStringLiteral("a = %1, b = %2, c = %3, měřítko %4")
                 .arg(ShownText(Form1->Edit1->text()), ShownText(Form1->Edit2->text()),
                      ShownText(Form1->Edit3->text()), ShownText(Form1->Edit4->text())));
         Form1->Describe(Form1->CurvesDescription());
     } catch (const FloatFault& fault) {
-        // The trace ends where the fault stopped it; what it drew stays.
+        // The trace ends where the fault stopped it; what it drew stays, and sounds.
+        Form1->KeepSound(record.calls);
         const QString message = QString::fromLatin1(fault.what()) + QLatin1Char('.');
         const QString explanation = QString::fromUtf8(FaultExplanation(CauseOf(fault)));
         const QString curves = Form1->CurvesDescription();

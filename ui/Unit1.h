@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Listener.h"
 #include "PlotState.h"
 #include "ui_Unit1.h"
 
@@ -15,7 +16,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The curves' sound goes to the output that `makeOutput` makes when it is first needed.
+    explicit TForm1(QWidget* parent = nullptr, Listener::OutputMaker makeOutput = MakeSoundOutput);
 
     std::int32_t Parabola(Extended x);
     std::int32_t YAxis(std::int32_t X);
@@ -34,6 +36,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // The plot area's picture to the clipboard, or to a PNG file the user chooses.
     void CopyPictureClick();
     void SavePictureClick();
+    // Plays the curves drawn since the plot area was painted, or stops them (also the key H
+    // on the plot area).
+    void PlayCurvesClick();
 
     // Writes the plot area's picture to `path` as PNG, whole or not at all; a failure is
     // reported in a warning box.
@@ -41,6 +46,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The plot area's keys: H plays, Left, Right, Home and End explore the last curve.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Paints the plot area and its axes over whatever it shows, which leaves no curve.
@@ -49,10 +56,17 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void Describe(const QString& description);
     // The curves drawn since the area was painted, with their entries; empty when none.
     QString CurvesDescription() const;
+    // Keeps the sound of a curve drawn by `calls` (up to a fault, where one ended it).
+    void KeepSound(const std::vector<CanvasCall>& calls);
+    // Moves the exploring cursor, plays its column and describes its point.
+    void Explore(CurveSound::Step step);
+    // Says in the status bar that no audio output was found, or takes that back.
+    void ReportSoundOutput(bool found);
 
     QColor color_;
     QStringList curves_;     // the entries of the curves drawn since the area was painted
     QString lastSaveFolder_; // where the last picture was saved
+    Listener listener_;      // the curves drawn since the area was painted, as sound
 };
 
 // The window, set as soon as its construction begins.

@@ -1,0 +1,72 @@
+#include "Listener.h"
+
+#include "PointText.h"
+
+#include <algorithm>
+
+void Listener::Add(const PlotState& entries, const std::vector<CanvasCall>& calls) {
+    const std::array<int, CurveSound::Columns> rows = CurveSound::SoundingRows(calls);
+    if (std::all_of(rows.begin(), rows.end(), [](int row) { return row == CurveSound::NoRow; })) {
+        return;
+    }
+    curves_.push_back(Curve{entries, calls, rows});
+}
+
+void Listener::Clear() {
+    curves_.clear();
+    cursor_ = CurveSound::NoColumn;
+    if (output_) {
+        output_->Stop();
+    }
+}
+
+SoundOutput* Listener::Output() {
+    if (!output_) {
+        output_ = makeOutput_();
+    }
+    return output_.get();
+}
+
+std::vector<std::int16_t> Listener::Samples() const {
+    std::vector<std::vector<CanvasCall>> calls;
+    for (const Curve& curve : curves_) {
+        calls.push_back(curve.calls);
+    }
+    return CurveSound::Samples(calls);
+}
+
+Listener::Outcome Listener::PlayOrStop() {
+    SoundOutput* output = Output();
+    if (playingCurves_ && output->Playing()) {
+        output->Stop();
+        playingCurves_ = false;
+        return Outcome::Stopped;
+    }
+    if (curves_.empty()) {
+        return Outcome::Stopped;
+    }
+    playingCurves_ = output->Play(Samples());
+    return playingCurves_ ? Outcome::Playing : Outcome::NoOutput;
+}
+
+std::optional<Listener::Point> Listener::Step(CurveSound::Step step) {
+    if (curves_.empty()) {
+        return std::nullopt;
+    }
+    const Curve& curve = curves_.back();
+    cursor_ = CurveSound::Explore(curve.rows, cursor_, step);
+    const int row = curve.rows[cursor_];
+    std::optional<std::string> text;
+    if (row != CurveSound::NoRow) {
+        text = PointText(curve.entries, cursor_);
+    }
+    Point point{cursor_, text.value_or("mimo křivku"), false};
+    SoundOutput* output = Output();
+    playingCurves_ = false;
+    if (row == CurveSound::NoRow) {
+        output->Stop(); // whatever sounded ends; this column is silent
+    } else {
+        point.noOutput = !output->Play(CurveSound::ColumnTone(row, cursor_));
+    }
+    return point;
+}

@@ -1,0 +1,149 @@
+#include "CurveSound.h"
+#include "SoundOutput.h"
+
+#include <pulse/simple.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// PulseAudio's simple API, whose calls block: a thread of its own connects, writes the samples
+// and waits for them to be heard, while the window goes on.
+class PulseOutput final : public SoundOutput {
+  public:
+    ~PulseOutput() override {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+    bool Play(std::vector<std::int16_t> samples) override {
+        std::unique_lock lock(mutex_);
+        if (state_ == State::None || state_ == State::Failed) {
+            if (thread_.joinable()) {
+                thread_.join(); // the last try, which has ended
+            }
+            state_ = State::Connecting;
+            thread_ = std::thread([this] { Run(); });
+        }
+        changed_.wait(lock, [this] { return state_ != State::Connecting; });
+        if (state_ == State::Failed) {
+            return false;
+        }
+        next_ = std::move(samples);
+        hasNext_ = true;
+        playing_ = true;
+        changed_.notify_all();
+        return true;
+    }
+
+    void Stop() override {
+        {
+            std::lock_guard lock(mutex_);
+            hasNext_ = false;
+            stop_ = true;
+            playing_ = false;
+        }
+        changed_.notify_all();
+    }
+
+    bool Playing() const override {
+        std::lock_guard lock(mutex_);
+        return playing_;
+    }
+
+  private:
+    enum class State { None, Connecting, Connected, Failed };
+
+    // Frames written at a time: a stop or a new sound is heard within this and the buffer.
+    static constexpr std::size_t ChunkFrames = CurveSound::FramesPerColumn;
+
+    void Run() {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, CurveSound::SampleRate, 2};
+        // 50 ms in the server's buffer: a key's tone starts soon after the key.
+        pa_buffer_attr buffer;
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.tlength = CurveSound::SampleRate / 20 * 4;
+        buffer.prebuf = static_cast<std::uint32_t>(-1);
+        buffer.minreq = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = static_cast<std::uint32_t>(-1);
+        int error = 0;
+        pa_simple* stream = pa_simple_new(nullptr, "Parabola", PA_STREAM_PLAYBACK, nullptr,
+                                          "Křivka", &spec, nullptr, &buffer, &error);
+        std::unique_lock lock(mutex_);
+        state_ = stream ? State::Connected : State::Failed;
+        changed_.notify_all();
+        while (stream) {
+            changed_.wait(lock, [this] { return hasNext_ || quit_; });
+            if (quit_) {
+                break;
+            }
+            const std::vector<std::int16_t> samples = std::move(next_);
+            hasNext_ = false;
+            stop_ = false;
+            lock.unlock();
+            if (Write(stream, samples)) {
+                // What was written plays out on its own; the sound ends when the server's
+                // latency has passed, unless a stop or a new sound comes first.
+                const pa_usec_t latency = pa_simple_get_latency(stream, &error);
+                lock.lock();
+                const bool interrupted =
+                    changed_.wait_for(lock, std::chrono::microseconds(latency),
+                                      [this] { return stop_ || hasNext_ || quit_; });
+                lock.unlock();
+                if (interrupted) {
+                    pa_simple_flush(stream, &error);
+                }
+            } else {
+                pa_simple_flush(stream, &error); // what waits in the buffer goes unheard
+            }
+            lock.lock();
+            if (!hasNext_) {
+                playing_ = false;
+            }
+        }
+        lock.unlock();
+        if (stream) {
+            pa_simple_free(stream);
+        }
+    }
+
+    // Writes the samples a chunk at a time; false if a stop or a new sound came first.
+    bool Write(pa_simple* stream, const std::vector<std::int16_t>& samples) {
+        int error = 0;
+        for (std::size_t at = 0; at < samples.size(); at += 2 * ChunkFrames) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_ || hasNext_ || quit_) {
+                    return false;
+                }
+            }
+            const std::size_t count = std::min(2 * ChunkFrames, samples.size() - at);
+            if (pa_simple_write(stream, samples.data() + at, count * 2, &error) < 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread thread_;
+    State state_ = State::None;
+    std::vector<std::int16_t> next_;
+    bool hasNext_ = false, stop_ = false, quit_ = false, playing_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<SoundOutput> MakeSoundOutput() {
+    return std::make_unique<PulseOutput>();
+}

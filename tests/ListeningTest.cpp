@@ -1,0 +1,185 @@
+// The curves as sound in the window: "Kresli" > "Přehrát křivku" and H play them, and the
+// plot area's arrow keys, Home and End explore the last one, for a pupil who cannot see it.
+#include "CurveSound.h"
+#include "Entry.h"
+#include "RecordingCanvas.h"
+#include "Trace.h"
+#include "WindowFixture.h"
+
+#include <cmath>
+
+namespace {
+
+// What the window handed to its audio output.
+struct OutputLog {
+    bool device = true; // whether the system has an audio output
+    int made = 0;
+    std::vector<std::vector<std::int16_t>> played;
+    bool playing = false;
+};
+
+class FakeOutput : public SoundOutput {
+  public:
+    explicit FakeOutput(std::shared_ptr<OutputLog> log) : log_(std::move(log)) {}
+    bool Play(std::vector<std::int16_t> samples) override {
+        if (!log_->device) {
+            return false;
+        }
+        log_->played.push_back(std::move(samples));
+        log_->playing = true;
+        return true;
+    }
+    void Stop() override { log_->playing = false; }
+    bool Playing() const override { return log_->playing; }
+
+  private:
+    std::shared_ptr<OutputLog> log_;
+};
+
+class ListeningTest : public PlottingTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form.reset();
+        form = std::make_unique<TForm1>(nullptr, [log = log] {
+            ++log->made;
+            return std::make_unique<FakeOutput>(log);
+        });
+        form->show();
+        form->Parabola1->trigger();
+    }
+
+    void Key(Qt::Key key) { QTest::keyClick(form->ClientArea, key); }
+
+    std::shared_ptr<OutputLog> log = std::make_shared<OutputLog>();
+};
+
+std::vector<CanvasCall> Traced(const EntryTexts& texts) {
+    PlotState state;
+    EXPECT_FALSE(ReadEntries(texts, state).has_value());
+    RecordingCanvas record;
+    Trace(state, record);
+    return record.calls;
+}
+
+TEST_F(ListeningTest, PlayCurvesFollowsParabolaInKresliAndWaitsForACurve) {
+    EXPECT_EQ(form->Kresli1->actions(), (QList<QAction*>{form->Parabola1, form->PlayCurves}));
+    EXPECT_EQ(form->PlayCurves->text(), "Přehrát křivku");
+    EXPECT_FALSE(form->PlayCurves->isEnabled());
+    Key(Qt::Key_H); // nothing to play
+    EXPECT_TRUE(log->played.empty());
+    EXPECT_EQ(log->made, 0); // no audio output before the first sound
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    EXPECT_TRUE(form->PlayCurves->isEnabled());
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_FALSE(form->PlayCurves->isEnabled());
+    // A curve drawn wholly outside the plot band, or rejected, gives nothing to play.
+    SetEntries("1", "0", "100", "25");
+    Draw();
+    SetEntries("x", "0", "0", "25");
+    Draw();
+    EXPECT_FALSE(form->PlayCurves->isEnabled());
+}
+
+TEST_F(ListeningTest, HPlaysTheCurvesInTheOrderDrawnAndAgainStopsThem) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    Key(Qt::Key_H);
+    ASSERT_EQ(log->played.size(), 1u);
+    EXPECT_EQ(log->played[0], CurveSound::Samples({Traced({"2", "-2", "-2", "25"}),
+                                                   Traced({"-1", "0.5", "3", "30"})}));
+    EXPECT_TRUE(log->playing);
+    Key(Qt::Key_H);
+    EXPECT_FALSE(log->playing);
+    EXPECT_EQ(log->played.size(), 1u);
+    form->PlayCurves->trigger(); // the menu item does the same
+    EXPECT_EQ(log->played.size(), 2u);
+    form->PlayCurves->trigger();
+    EXPECT_FALSE(log->playing);
+    EXPECT_EQ(log->made, 1);
+    // "Vymaž" ends the sound with the curves.
+    Key(Qt::Key_H);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_FALSE(log->playing);
+}
+
+TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
+    SetEntries("1", "0", "0", "30"); // an earlier curve: not the one explored
+    Draw();
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    const std::array<int, CurveSound::Columns> rows =
+        CurveSound::SoundingRows(Traced({"2", "-2", "-2", "25"}));
+    const QImage picture = form->ClientArea->image();
+    form->ClientArea->setFocus();
+    const struct {
+        Qt::Key key;
+        int column;
+        const char* description;
+    } steps[] = {
+        {Qt::Key_Right, 180, "x = −1,92; y = −1,63"}, // the first step: the first column
+        {Qt::Key_Right, 181, "x = −1,88; y = −1,51"},
+        {Qt::Key_Left, 180, "x = −1,92; y = −1,63"},
+        {Qt::Key_Left, 179, "mimo křivku"}, // left of the first column the trace draws on
+        {Qt::Key_End, 371, "x = 5,72; y = 5,81"},
+        {Qt::Key_Right, 372, "mimo křivku"}, // past the top of the plot band
+        {Qt::Key_Home, 180, "x = −1,92; y = −1,63"},
+        {Qt::Key_Home, 180, "x = −1,92; y = −1,63"},
+    };
+    for (const auto& step : steps) {
+        log->played.clear();
+        Key(step.key);
+        EXPECT_EQ(form->ClientArea->Marker(), step.column) << step.column;
+        EXPECT_EQ(form->ClientArea->accessibleDescription(), QString::fromUtf8(step.description))
+            << step.column;
+        if (rows[step.column] == CurveSound::NoRow) {
+            EXPECT_TRUE(log->played.empty()) << step.column;
+        } else {
+            ASSERT_EQ(log->played.size(), 1u) << step.column;
+            EXPECT_EQ(log->played[0], CurveSound::ColumnTone(rows[step.column], step.column))
+                << step.column;
+        }
+    }
+    // The marker is shown, not drawn: the picture that is copied and saved is unchanged.
+    EXPECT_EQ(form->ClientArea->image(), picture);
+    const QImage shown = form->ClientArea->grab().toImage();
+    EXPECT_EQ(shown.pixel(180, 150) & 0xFFFFFF, 0x00FFFFu);
+    EXPECT_EQ(shown.pixel(181, 150) & 0xFFFFFF, 0x000000u);
+    // "Vymaž" takes the marker away, and the keys have nothing to explore.
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_EQ(form->ClientArea->Marker(), -1);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(form->ClientArea->Marker(), -1);
+    EXPECT_EQ(form->ClientArea->accessibleDescription(), "Prázdná oblast grafu s osou x a osou y.");
+}
+
+TEST_F(ListeningTest, WithoutAnAudioOutputTheStatusBarSaysSoAndExploringGoesOn) {
+    log->device = false;
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    const QString prompt = form->StatusBar1->currentMessage();
+    Key(Qt::Key_H);
+    const QString noOutput = "Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.";
+    EXPECT_EQ(form->StatusBar1->currentMessage(), noOutput);
+    Key(Qt::Key_End);
+    EXPECT_EQ(form->ClientArea->accessibleDescription(), "x = 5,72; y = 5,81");
+    EXPECT_EQ(form->StatusBar1->currentMessage(), noOutput);
+    // An output that appears later (headphones plugged in) is found, and the prompt is back.
+    log->device = true;
+    Key(Qt::Key_H);
+    EXPECT_EQ(log->played.size(), 1u);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), prompt);
+}
+
+TEST_F(ListeningTest, ThePlotAreaFollowsTheEntriesInTheTabOrder) {
+    QWidget* next = form->Edit4->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus)) {
+        next = next->nextInFocusChain();
+    }
+    EXPECT_EQ(next, form->ClientArea);
+}
+
+} // namespace
