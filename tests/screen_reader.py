@@ -1,7 +1,9 @@
 """What a screen reader reads of the running program through AT-SPI: the names of the
 entry fields and the formula, and the plot area's description before and after a draw,
-with the commands run through their accessible actions, as a screen reader user runs them.
+with the commands run through their accessible actions, as a screen reader user runs them;
+then the description of each point as the arrow keys, Home and End explore the curve.
 Prints the tree it read and exits 1 on the first check that fails."""
+import subprocess
 import sys
 import time
 
@@ -56,6 +58,25 @@ expect("the plot area after Parabola", plot.description,
 act(find(app, "push button", "Kresli"))
 expect("the plot area after Kresli", plot.description,
        "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.")
+
+# Exploring by keys, on the plot area given the focus by a click at its middle.
+x, y = plot.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xdotool", "mousemove", str(x + 300), str(y + 200), "click", "1"], check=True)
+time.sleep(0.5)
+expect("the plot area focused", plot.getState().contains(pyatspi.STATE_FOCUSED), True)
+for key, description in [
+    ("Home", "x = −1,92; y = −1,63"),
+    ("Right", "x = −1,88; y = −1,51"),
+    ("Left", "x = −1,92; y = −1,63"),
+    ("Left", "mimo křivku"),
+    ("End", "x = 5,72; y = 5,81"),
+]:
+    subprocess.run(["xdotool", "key", key], check=True)
+    for _ in range(50):
+        if plot.description == description:
+            break
+        time.sleep(0.1)
+    expect(f"the plot area after {key}", plot.description, description)
 
 for node in nodes(app):
     depth = 0

@@ -1,0 +1,64 @@
+#!/bin/bash
+# The window's sound as a pupil hears it: the real program under Xvfb, used by keyboard alone
+# ("Kresli" > "Parabola", "Kresli", Tab to the plot area, H), plays into a PulseAudio null
+# sink; what the sink played must be the trace tool's WAV of the same curve, sample for sample.
+# Then H again while it plays must stop it.
+#   sound_output_test.sh PROGRAM TRACE_TOOL
+set -u
+program=$1
+trace=$2
+source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/pulse.sh"
+start_xvfb
+start_pulse
+
+"$trace" --wav "$work/expected.wav" 2 -2 -2 25 >/dev/null || { echo "FAIL: the trace tool wrote no WAV"; exit 1; }
+
+"$program" &
+app=$!
+on_exit 'kill "$app"'
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Parabola$' 2>/dev/null | head -1)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+[[ -n "$window" ]] || { echo "FAIL: no window"; exit 1; }
+sleep 0.5
+choose_parabola_by_keys 200 104
+sleep 0.5
+# The click that gave the window the focus gave it to the plot area, the last in the tab order;
+# Tab goes on to "Kresli", the first, and Shift+Tab back.
+xdotool key Tab space
+sleep 0.5
+xdotool key shift+Tab
+shoot focused
+
+# The whole curve: 4.57 s.
+record_output "$work/played.raw"
+sleep 0.5
+xdotool key h
+for _ in $(seq 100); do
+    sleep 0.1
+    (($(stat -c %s "$work/played.raw") > 44100 * 4 * 6)) && break # 6 s recorded
+done
+kill "$recorder"
+python3 "$(dirname "$0")/compare_recording.py" "$work/expected.wav" "$work/played.raw" || fail "H"
+
+# H, and H again half a second after the sound began: it stops there, well before the curve's
+# 2.77 s of sound have played.
+record_output "$work/stopped.raw"
+sleep 0.5
+xdotool key h
+python3 "$(dirname "$0")/compare_recording.py" --wait-for-sound "$work/stopped.raw" ||
+    fail "the second H played nothing"
+sleep 0.5
+xdotool key h
+sleep 4
+kill "$recorder"
+python3 "$(dirname "$0")/compare_recording.py" --sounding-at-most 1.5 "$work/stopped.raw" ||
+    fail "H did not stop the sound"
+
+((failures == 0)) || { keep_screenshots sound_output; exit 1; }
+echo "sound output: all checks passed"
