@@ -23,7 +23,7 @@ if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
               msitools wixl faketime googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
               icoutils xvfb xauth xdotool imagemagick openbox wmctrl x11-utils locales bsdutils
-              python3)
+              python3 pulseaudio pulseaudio-utils)
 fi
 if [[ "${1:-}" == --web ]]; then
     packages=(cmake make m4 emscripten nodejs chromium firefox-esr webkit2gtk-driver

@@ -3,7 +3,8 @@
 # Windows (once, into a cache folder outside the checkout), parabola.exe, parabola-trace.exe
 # and the core's tests; the tests under Wine, the trace tool against the native one, the
 # programs' imports and resources, Czech text in a console and Unicode paths, the real window
-# at 100 % and scaled, and the two packages, a zip and an MSI. Last it prints the SHA-256 of
+# at 100 % and scaled, its sound through Wine's PulseAudio driver, and the two packages, a zip
+# and an MSI. Last it prints the SHA-256 of
 # the programs and packages. With --build-only it builds them without the tests.
 #   windows.sh [--build-only] [BUILD_DIR]   (default build-windows; unless --build-only, the
 #                                           native build/ with its tests must exist)
@@ -64,4 +65,6 @@ limited 600 "the save test under Wine" \
     "$root/tests/wine_save_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 limited 600 "the scaled-window test under Wine" \
     "$root/tests/scaled_screen_test.sh" --wine "$build/ui/parabola.exe" "$native/tests/device_picture"
+limited 300 "the sound test under Wine" \
+    "$root/tests/sound_output_test.sh" --wine "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 sha256sum "${packages[@]}"

@@ -2,31 +2,34 @@
 # The window's sound as a pupil hears it: the real program under Xvfb, used by keyboard alone
 # ("Kresli" > "Parabola", "Kresli", Tab to the plot area, H), plays into a PulseAudio null
 # sink; what the sink played must be the trace tool's WAV of the same curve, sample for sample.
-# Then H again while it plays must stop it.
-#   sound_output_test.sh PROGRAM TRACE_TOOL
+# Then H again while it plays must stop it. With --wine, the Windows program under Wine (with
+# openbox), whose sound goes through Wine's PulseAudio driver.
+#   sound_output_test.sh [--wine] PROGRAM TRACE_TOOL   (WINEPREFIX set with --wine)
 set -u
+wine=
+[[ "$1" == --wine ]] && { wine=wine; shift; }
 program=$1
 trace=$2
 source "$(dirname "$0")/on_exit.sh"
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/pulse.sh"
 start_xvfb
+start_openbox
 start_pulse
+if [[ -n "$wine" ]]; then
+    source "$(dirname "$0")/wine.sh"
+    end_wine_server # the server to come takes this test's display and sound server
+fi
 
 "$trace" --wav "$work/expected.wav" 2 -2 -2 25 >/dev/null || { echo "FAIL: the trace tool wrote no WAV"; exit 1; }
 
-"$program" &
+$wine "$program" &
 app=$!
 on_exit 'kill "$app"'
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Parabola$' 2>/dev/null | head -1)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || { echo "FAIL: no window"; exit 1; }
-sleep 0.5
-choose_parabola_by_keys 200 104
+window=$(wait_for_window Parabola)
+[[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; exit 1; }
+sleep 1
+choose_parabola_by_keys $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { print $NF }')
 sleep 0.5
 # The click that gave the window the focus gave it to the plot area, the last in the tab order;
 # Tab goes on to "Kresli", the first, and Shift+Tab back.
