@@ -4,8 +4,8 @@
 # and the core's tests; the tests under Wine, the trace tool against the native one, the
 # programs' imports and resources, Czech text in a console and Unicode paths, the real window
 # at 100 % and scaled, its sound through Wine's PulseAudio driver, and the two packages, a zip
-# and an MSI. Last it prints the SHA-256 of
-# the programs and packages. With --build-only it builds them without the tests.
+# and an MSI. Last it prints the SHA-256 of the programs and packages. With --build-only it
+# builds them without the tests.
 #   windows.sh [--build-only] [BUILD_DIR]   (default build-windows; unless --build-only, the
 #                                           native build/ with its tests must exist)
 # PARABOLA_WINDOWS_QT names Qt's folder (default ~/.cache/parabola/qt-VERSION-x86_64-w64-mingw32).
