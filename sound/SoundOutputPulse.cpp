@@ -1,14 +1,49 @@
 #include "CurveSound.h"
 #include "SoundOutput.h"
 
+#include <dlfcn.h>
 #include <pulse/simple.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 namespace {
+
+// PulseAudio's simple API, loaded when the first sound plays: linked to the program, it and the
+// libraries it needs (sound files' codecs among them) would load at every start, and a
+// system without it could not start the program at all.
+struct PulseSimple {
+    decltype(&pa_simple_new) New;
+    decltype(&pa_simple_write) Write;
+    decltype(&pa_simple_flush) Flush;
+    decltype(&pa_simple_get_latency) GetLatency;
+    decltype(&pa_simple_free) Free;
+
+    // The library's functions, or null where it or one of them is missing.
+    static const PulseSimple* Load() {
+        static const PulseSimple* const loaded = []() -> const PulseSimple* {
+            void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                return nullptr;
+            }
+            static PulseSimple api;
+            const auto find = [library](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                    dlsym(library, name));
+                return function != nullptr;
+            };
+            const bool all = find(api.New, "pa_simple_new") && find(api.Write, "pa_simple_write") &&
+                             find(api.Flush, "pa_simple_flush") &&
+                             find(api.GetLatency, "pa_simple_get_latency") &&
+                             find(api.Free, "pa_simple_free");
+            return all ? &api : nullptr;
+        }();
+        return loaded;
+    }
+};
 
 // PulseAudio's simple API, whose calls block: a thread of its own connects, writes the samples
 // and waits for them to be heard, while the window goes on.
@@ -76,8 +111,10 @@ class PulseOutput final : public SoundOutput {
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, "Parabola", PA_STREAM_PLAYBACK, nullptr,
-                                          "Křivka", &spec, nullptr, &buffer, &error);
+        const PulseSimple* pulse = PulseSimple::Load();
+        pa_simple* stream = !pulse ? nullptr
+                                   : pulse->New(nullptr, "Parabola", PA_STREAM_PLAYBACK, nullptr,
+                                                "Křivka", &spec, nullptr, &buffer, &error);
         std::unique_lock lock(mutex_);
         state_ = stream ? State::Connected : State::Failed;
         changed_.notify_all();
@@ -90,20 +127,20 @@ class PulseOutput final : public SoundOutput {
             hasNext_ = false;
             stop_ = false;
             lock.unlock();
-            if (Write(stream, samples)) {
+            if (Write(*pulse, stream, samples)) {
                 // What was written plays out on its own; the sound ends when the server's
                 // latency has passed, unless a stop or a new sound comes first.
-                const pa_usec_t latency = pa_simple_get_latency(stream, &error);
+                const pa_usec_t latency = pulse->GetLatency(stream, &error);
                 lock.lock();
                 const bool interrupted =
                     changed_.wait_for(lock, std::chrono::microseconds(latency),
                                       [this] { return stop_ || hasNext_ || quit_; });
                 lock.unlock();
                 if (interrupted) {
-                    pa_simple_flush(stream, &error);
+                    pulse->Flush(stream, &error);
                 }
             } else {
-                pa_simple_flush(stream, &error); // what waits in the buffer goes unheard
+                pulse->Flush(stream, &error); // what waits in the buffer goes unheard
             }
             lock.lock();
             if (!hasNext_) {
@@ -112,12 +149,13 @@ class PulseOutput final : public SoundOutput {
         }
         lock.unlock();
         if (stream) {
-            pa_simple_free(stream);
+            pulse->Free(stream);
         }
     }
 
     // Writes the samples a chunk at a time; false if a stop or a new sound came first.
-    bool Write(pa_simple* stream, const std::vector<std::int16_t>& samples) {
+    bool Write(const PulseSimple& pulse, pa_simple* stream,
+               const std::vector<std::int16_t>& samples) {
         int error = 0;
         for (std::size_t at = 0; at < samples.size(); at += 2 * ChunkFrames) {
             {
@@ -127,7 +165,7 @@ class PulseOutput final : public SoundOutput {
                 }
             }
             const std::size_t count = std::min(2 * ChunkFrames, samples.size() - at);
-            if (pa_simple_write(stream, samples.data() + at, count * 2, &error) < 0) {
+            if (pulse.Write(stream, samples.data() + at, count * 2, &error) < 0) {
                 return false;
             }
         }
