@@ -53,8 +53,15 @@ std::optional<Listener::Point> Listener::Step(CurveSound::Step step) {
     if (curves_.empty()) {
         return std::nullopt;
     }
+    return At(CurveSound::Explore(curves_.back().rows, cursor_, step));
+}
+
+std::optional<Listener::Point> Listener::At(int column) {
+    if (curves_.empty()) {
+        return std::nullopt;
+    }
     const Curve& curve = curves_.back();
-    cursor_ = CurveSound::Explore(curve.rows, cursor_, step);
+    cursor_ = std::clamp(column, 0, CurveSound::Columns - 1);
     const int row = curve.rows[cursor_];
     std::optional<std::string> text;
     if (row != CurveSound::NoRow) {

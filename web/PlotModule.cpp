@@ -8,9 +8,11 @@
 #include "EntryReport.h"
 #include "FaultExplanation.h"
 #include "FloatFault.h"
+#include "Listener.h"
 #include "PixelCanvas.h"
 #include "PlotArea.h"
 #include "PlotFault.h"
+#include "RecordingCanvas.h"
 #include "Trace.h"
 
 #include <emscripten/emscripten.h>
@@ -31,6 +33,21 @@ DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
 std::vector<std::uint8_t> PictureRgba, DeviceRgba;
 std::string Message, Explanation, Shown;
 int RejectedField = -1;
+
+// The sound for the page to play through Web Audio: the curves' (PlotCurvesSound) or the tone
+// of the column explored, which the listener hands to its output.
+std::vector<std::int16_t> SoundSamples;
+class PageOutput : public SoundOutput {
+  public:
+    bool Play(std::vector<std::int16_t> samples) override {
+        SoundSamples = std::move(samples);
+        return true;
+    }
+    void Stop() override { SoundSamples.clear(); }
+    bool Playing() const override { return false; } // the page knows, not the module
+};
+Listener Curves([] { return std::make_unique<PageOutput>(); });
+std::string PointText;
 
 // What a draw ended in; app.js names the same numbers.
 enum DrawResult : int { Drawn = 0, Faulted = 1, Rejected = 2 };
@@ -61,6 +78,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
     BothCanvases canvas(Surface, Device);
     PaintPlotArea(canvas);
+    Curves.Clear();
     Publish();
 }
 
@@ -73,6 +91,7 @@ EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, c
     RejectedField = -1;
     const EntryTexts texts{a, b, c, scale};
     const char* labels[] = {"a", "b", "c", "Měřítko"};
+    RecordingCanvas record; // the curve's calls, for its sound
     try {
         if (const auto rejection = ReadEntries(texts, Plot)) {
             RejectedField = static_cast<int>(rejection->field);
@@ -80,11 +99,14 @@ EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, c
             Message = EntryReport(*rejection, labels[RejectedField], *fields[RejectedField]);
             return Rejected;
         }
-        BothCanvases canvas(Surface, Device);
+        BothCanvases picture(Surface, Device);
+        BothCanvases canvas(picture, record);
         Trace(Plot, canvas);
+        Curves.Add(Plot, record.calls);
         Publish();
         return Drawn;
     } catch (const FloatFault& fault) {
+        Curves.Add(Plot, record.calls); // as far as the fault let it be drawn
         Message = std::string(fault.what()) + ".";
         Explanation = FaultExplanation(CauseOf(fault));
         Publish();
@@ -132,5 +154,43 @@ EMSCRIPTEN_KEEPALIVE int PlotDeviceWidth() {
 }
 EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
     return Device.Device().Height();
+}
+
+// Whether there is a curve to play and explore since the plot area was painted.
+EMSCRIPTEN_KEEPALIVE int PlotHasCurves() {
+    return Curves.HasCurves();
+}
+
+// The curves' samples (two channels at 44,100 Hz), made for PlotSoundSamples; their count.
+EMSCRIPTEN_KEEPALIVE int PlotCurvesSound() {
+    SoundSamples = Curves.Samples();
+    return static_cast<int>(SoundSamples.size());
+}
+
+// Moves the exploring cursor by a step (0 Left, 1 Right, 2 Home, 3 End), or to a column
+// (PlotExploreAt): the column, or -1 while there is no curve. PlotSoundSamples then holds the
+// column's tone (none where the curve has no point), PlotPointText what a screen reader says.
+EMSCRIPTEN_KEEPALIVE int PlotExplore(int step) {
+    if (step < 0 || step > 3) {
+        return -1;
+    }
+    const auto point = Curves.Step(static_cast<CurveSound::Step>(step));
+    PointText = point ? point->text : "";
+    return point ? point->column : -1;
+}
+EMSCRIPTEN_KEEPALIVE int PlotExploreAt(int column) {
+    const auto point = Curves.At(column);
+    PointText = point ? point->text : "";
+    return point ? point->column : -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* PlotPointText() {
+    return PointText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int16_t* PlotSoundSamples() {
+    return SoundSamples.data();
+}
+EMSCRIPTEN_KEEPALIVE int PlotSoundSampleCount() {
+    return static_cast<int>(SoundSamples.size());
 }
 }

@@ -15,6 +15,7 @@
   let module = null;
   let plotting = false;
   let curves = []; // the entries of the curves drawn, for the description
+  let cursor = -1; // the column of the cursor that explores the last curve, or -1
   let device = { width: Width, height: Height };
 
   // --- Loading -------------------------------------------------------------------------
@@ -61,6 +62,12 @@
     if (plot.width !== width) plot.width = width;
     if (plot.height !== height) plot.height = height;
     context.putImageData(imageData(module._PlotDeviceRgba(), width, height), 0, 0);
+    if (cursor >= 0) { // the exploring cursor: shown over the picture, never part of it
+      const ratio = width / Width;
+      context.fillStyle = '#00ffff';
+      context.fillRect(Math.floor(cursor * ratio), Math.round(ratio), Math.max(1, Math.round(ratio)),
+        height - Math.round(ratio));
+    }
   }
 
   function setDeviceSize(width, height) {
@@ -133,11 +140,14 @@
   }
 
   function paintPlotArea() {
+    stopSound();
+    cursor = -1;
     module._PlotShowArea();
     module._PlotSetDeviceSize(device.width, device.height);
     show();
     curves = [];
     describe(EmptyPlot);
+    updatePlayItem();
   }
 
   // --- Commands ------------------------------------------------------------------------
@@ -175,6 +185,7 @@
       return;
     }
     show();
+    updatePlayItem();
     performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
     if (touchLayout.matches) plot.scrollIntoView({ block: 'nearest' });
     if (code === Drawn) {
@@ -203,7 +214,10 @@
       for (const field of fields) field.value = Defaults[field.id];
       curves = [];
       describe('');
+      stopSound();
+      cursor = -1;
       if (module) module._PlotShowArea();
+      updatePlayItem();
     }, 50);
   }
 
@@ -235,6 +249,91 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
+  // --- Sound ---------------------------------------------------------------------------
+
+  // The curves as sound, made by the module, played through Web Audio: "Přehrát křivku" and H
+  // play the curves drawn (and stop them); Left, Right, Home and End on the plot area, or a
+  // finger or the mouse along it, explore the last curve column by column.
+  const SampleRate = 44100;
+  const NoSoundOutput = 'Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.';
+  const Steps = { ArrowLeft: 0, ArrowRight: 1, Home: 2, End: 3 }; // PlotExplore's steps
+  let audio = null; // the AudioContext, made by the first sound (a key or a touch allows it)
+  let playing = null; // { source, curves } while a sound plays
+
+  function stopSound() {
+    if (!playing) return;
+    playing.source.onended = null;
+    playing.source.stop();
+    playing = null;
+  }
+
+  // Plays the module's sound (PlotSoundSamples: 16-bit, two channels, 44,100 Hz) in place of
+  // whatever plays; false where the browser has no audio output.
+  function playSound(curvesSound) {
+    stopSound();
+    const count = module._PlotSoundSampleCount();
+    if (count === 0) return true; // a column without the curve: silence
+    const AudioOutput = window.AudioContext || window.webkitAudioContext;
+    if (!AudioOutput) return false;
+    try {
+      if (!audio) audio = new AudioOutput();
+      if (audio.state === 'suspended') audio.resume();
+      const samples = new Int16Array(module.HEAPU8.buffer, module._PlotSoundSamples(), count);
+      const frames = count / 2;
+      const buffer = audio.createBuffer(2, frames, SampleRate);
+      for (let channel = 0; channel < 2; channel++) {
+        const data = buffer.getChannelData(channel);
+        for (let i = 0; i < frames; i++) data[i] = samples[2 * i + channel] / 32768;
+      }
+      const source = audio.createBufferSource();
+      source.buffer = buffer;
+      source.connect(audio.destination);
+      const sound = { source, curves: curvesSound };
+      source.onended = () => { if (playing === sound) playing = null; };
+      source.start();
+      playing = sound;
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function reportSoundOutput(found) {
+    if (!found) status.textContent = NoSoundOutput;
+    else if (status.textContent === NoSoundOutput) status.textContent = Prompt;
+  }
+
+  function updatePlayItem() {
+    const none = !module || !plotting || !module._PlotHasCurves();
+    $('play').setAttribute('aria-disabled', String(none));
+  }
+
+  function playClick() {
+    if (!plotting || !module._PlotHasCurves()) return;
+    if (playing && playing.curves) {
+      stopSound();
+      return;
+    }
+    module._PlotCurvesSound();
+    reportSoundOutput(playSound(true));
+  }
+
+  // The cursor moved to `column` (-1: no curve to explore): its marker, its point read out, its
+  // column's tone.
+  function explored(column) {
+    if (column < 0) return;
+    cursor = column;
+    show();
+    describe(module.UTF8ToString(module._PlotPointText()));
+    reportSoundOutput(playSound(false));
+  }
+
+  // The plot area's column under a pointer.
+  function columnAt(event) {
+    const bounds = plot.getBoundingClientRect();
+    return Math.floor((event.clientX - bounds.left) * Width / bounds.width);
+  }
+
   // --- Reports -------------------------------------------------------------------------
 
   function report(kind, message, explanation) {
@@ -257,7 +356,9 @@
   // --- Menus ---------------------------------------------------------------------------
 
   const tops = [$('menu-soubor'), $('menu-kresli')];
-  const actions = { konec: quitClick, parabola: parabolaClick, copy: copyClick, save: saveClick };
+  const actions = {
+    konec: quitClick, parabola: parabolaClick, play: playClick, copy: copyClick, save: saveClick,
+  };
   let returnFocus = null;
 
   const itemsOf = (menu) => [...menu.querySelectorAll('[role="menuitem"]')];
@@ -312,6 +413,7 @@
   // did not start in the menu, just after that, is not a choice.
   let openedAt = -Infinity, pressedInMenu = false;
   function activate(item) {
+    if (item.getAttribute('aria-disabled') === 'true') return; // stays open, as a menu does
     const action = actions[item.id];
     leaveMenus();
     if (action) action();
@@ -436,6 +538,15 @@
       event.preventDefault();
       const bounds = plot.getBoundingClientRect();
       openPlotMenu(bounds.left + 8, bounds.top + 8);
+      return;
+    }
+    if (!plotting || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key === 'h' || event.key === 'H') {
+      event.preventDefault();
+      playClick();
+    } else if (event.key in Steps) {
+      event.preventDefault();
+      explored(module._PlotExplore(Steps[event.key]));
     }
   });
   // A long press of a finger or pen opens the plot area's menu, where the browser opens none
@@ -445,6 +556,22 @@
     if (press) clearTimeout(press.timer);
     press = null;
   };
+  // A finger or the mouse (its main button) on the plot area explores the column under it.
+  let exploring = null; // the pointer that explores, while it is down
+  plot.addEventListener('pointerdown', (event) => {
+    if (plotting && event.button === 0) {
+      exploring = event.pointerId;
+      explored(module._PlotExploreAt(columnAt(event)));
+    }
+  });
+  plot.addEventListener('pointermove', (event) => {
+    if (event.pointerId !== exploring) return;
+    const column = Math.max(0, Math.min(Width - 1, columnAt(event)));
+    if (column !== cursor) explored(module._PlotExploreAt(column));
+  });
+  for (const type of ['pointerup', 'pointercancel']) {
+    plot.addEventListener(type, (event) => { if (event.pointerId === exploring) exploring = null; });
+  }
   plot.addEventListener('pointerdown', (event) => {
     endPress();
     if (event.pointerType === 'mouse') return;

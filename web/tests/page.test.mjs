@@ -1,10 +1,13 @@
 // The page in Debian's Chromium, used as a person uses it, with keyboard and mouse: the
 // start-up look, "Kresli › Parabola" and a draw (pixel-equal to the native trace tool's
 // picture at ratio 1, sharp at 1.5 and 2), a malformed entry, a fault and its dialog,
-// "Vymaž", saving, the accessibility tree, and the page again with the server stopped.
+// "Vymaž", saving, the accessibility tree, the curves' sound handed to Web Audio (the native
+// tool's WAV, sample for sample) and exploring them by keys and the mouse, and the page again
+// with the server stopped.
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   PARABOLA_TRACE_ENTRIES=build-cross/entries.txt node web/tests/page.test.mjs
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -229,6 +232,90 @@ describe('the page', { timeout: 600000 }, () => {
     await page.locator('#formula').waitFor({ state: 'visible' });
     assert.ok(await page.locator('#panel').isHidden());
     assert.equal(await page.locator('#b').inputValue(), '-2');
+    await context.close();
+  });
+
+  test('plays the curve as the native WAV, and explores it by keys and the mouse', async () => {
+    const { context, page } = await openPage(1);
+    // What the page hands to Web Audio: each buffer started, as 16-bit samples (base64).
+    await page.evaluate(() => {
+      window.handed = [];
+      window.stopped = 0;
+      const { start, stop } = AudioBufferSourceNode.prototype;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        const { length, sampleRate } = this.buffer;
+        const channels = [this.buffer.getChannelData(0), this.buffer.getChannelData(1)];
+        const samples = new Int16Array(2 * length);
+        for (let i = 0; i < 2 * length; i++) samples[i] = Math.round(channels[i % 2][i >> 1] * 32768);
+        let bytes = '';
+        const view = new Uint8Array(samples.buffer);
+        for (let i = 0; i < view.length; i += 0x8000) {
+          bytes += String.fromCharCode(...view.subarray(i, i + 0x8000));
+        }
+        window.handed.push({ sampleRate, samples: btoa(bytes) });
+        return start.apply(this, args);
+      };
+      AudioBufferSourceNode.prototype.stop = function (...args) {
+        window.stopped++;
+        return stop.apply(this, args);
+      };
+    });
+    const handed = async (count) => {
+      await page.waitForFunction((n) => window.handed.length === n, count);
+      const { sampleRate, samples } = await page.evaluate(() => window.handed.at(-1));
+      assert.equal(sampleRate, 44100);
+      return Buffer.from(samples, 'base64');
+    };
+    const live = page.locator('#plot-description');
+    assert.equal(await live.getAttribute('aria-live'), 'assertive');
+    await choosePlotting(page);
+    const play = page.locator('#play');
+    assert.equal(await play.getAttribute('aria-disabled'), 'true', 'nothing drawn yet');
+    await page.locator('#kresli').click();
+    assert.equal(await play.getAttribute('aria-disabled'), 'false');
+
+    // H on the plot area: the curve, as the native tool's WAV has it; H again stops it.
+    const wav = path.join(work, 'curve.wav');
+    execFileSync(nativeTrace, ['--wav', wav, '2', '-2', '-2', '25'], { stdio: 'ignore' });
+    await page.locator('#plot').focus();
+    await page.keyboard.press('h');
+    const samples = await handed(1);
+    assert.ok(samples.equals(readFileSync(wav).subarray(44)), 'the samples are not the WAV');
+    await page.keyboard.press('h');
+    assert.equal(await page.evaluate(() => window.stopped), 1, 'the second H did not stop it');
+
+    // The keys step along the curve; the live region says each point, a tone plays for each.
+    let count = 1;
+    for (const [key, text] of [
+      ['Home', 'x = −1,92; y = −1,63'], ['ArrowRight', 'x = −1,88; y = −1,51'],
+      ['ArrowLeft', 'x = −1,92; y = −1,63'], ['End', 'x = 5,72; y = 5,81'],
+    ]) {
+      await page.keyboard.press(key);
+      await until(async () => (await live.textContent()) === text, 5000, `${key}: ${text}`);
+      assert.equal((await handed(++count)).length, 2 * 4410 * 2, `${key}: a tenth of a second`);
+    }
+    await page.keyboard.press('ArrowRight'); // past the top of the plot band: no tone
+    await until(async () => (await live.textContent()) === 'mimo křivku', 5000, 'mimo křivku');
+    // The mouse dragged along the plot area explores the columns under it.
+    const box = await page.locator('#plot').boundingBox();
+    await page.mouse.move(box.x + 228.5, box.y + 100);
+    await page.mouse.down();
+    await until(async () => (await live.textContent()) === 'x = 0,00; y = 1,17', 5000, 'column 228');
+    await page.mouse.move(box.x + 300.5, box.y + 100, { steps: 5 });
+    await until(async () => (await live.textContent()) === 'x = 2,88; y = 3,75', 5000, 'column 300');
+    await page.mouse.up();
+    // The marker is shown, never part of the picture that is saved.
+    const shown = await shownPlot(page);
+    assert.equal(colour(shown, 300, 50), 0x00ffff, 'the marker at column 300');
+    const download = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    const saved = path.join(work, 'explored.png');
+    await (await download).saveAs(saved);
+    assert.equal(differences(decodePng(readFileSync(saved)), nativePicture(['2', '-2', '-2', '25'])),
+      '', 'the saved picture holds the marker');
+
+    await page.locator('#vymaz').click();
+    assert.equal(await play.getAttribute('aria-disabled'), 'true', 'after Vymaž');
     await context.close();
   });
 
