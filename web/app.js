@@ -308,14 +308,19 @@
     $('play').setAttribute('aria-disabled', String(none));
   }
 
-  function playClick() {
+  // `since`: when the key or click that asked for the sound came (for bench/web).
+  function playClick(since = performance.now()) {
     if (!plotting || !module._PlotHasCurves()) return;
     if (playing && playing.curves) {
       stopSound();
       return;
     }
+    const start = performance.now();
     module._PlotCurvesSound();
     reportSoundOutput(playSound(true));
+    const end = performance.now();
+    performance.measure('parabola-sound', { start, end }); // the samples made and handed over
+    performance.measure('parabola-key-to-sound', { start: since, end });
   }
 
   // The cursor moved to `column` (-1: no curve to explore): its marker, its point read out, its
@@ -357,7 +362,8 @@
 
   const tops = [$('menu-soubor'), $('menu-kresli')];
   const actions = {
-    konec: quitClick, parabola: parabolaClick, play: playClick, copy: copyClick, save: saveClick,
+    konec: quitClick, parabola: parabolaClick, play: () => playClick(), copy: copyClick,
+    save: saveClick,
   };
   let returnFocus = null;
 
@@ -543,7 +549,7 @@
     if (!plotting || event.ctrlKey || event.altKey || event.metaKey) return;
     if (event.key === 'h' || event.key === 'H') {
       event.preventDefault();
-      playClick();
+      playClick(event.timeStamp);
     } else if (event.key in Steps) {
       event.preventDefault();
       explored(module._PlotExplore(Steps[event.key]));

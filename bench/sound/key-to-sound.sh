@@ -1,0 +1,34 @@
+#!/bin/bash
+# The time from a key to its sound in the window, as a pupil hears it: the program under Xvfb
+# plays into a PulseAudio null sink, and the time runs from the key (xdotool's start) to the
+# first sample that is not 0 coming out of the sink's monitor (recorded in 10 ms blocks, so up
+# to 10 ms late), less the silence that the curve's sound starts with. The first H loads
+# PulseAudio's library and connects to the server; then RUNS steps of the exploring cursor
+# (Home, End in turn), each a column's tone. Prints the first and the median of the steps. A
+# benchmark, not a test: it fails on nothing but a broken set-up.
+#   bench/sound/key-to-sound.sh [BUILD_DIR] [RUNS]   (default build/, 21)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+runs=${2:-21}
+source "$root/tests/on_exit.sh"
+source "$root/tests/xvfb.sh"
+source "$root/tests/pulse.sh"
+start_xvfb
+start_openbox
+start_pulse
+
+"$build/ui/parabola" &
+app=$!
+on_exit 'kill "$app"'
+window=$(wait_for_window Parabola)
+[[ -n "$window" ]] || { echo "key-to-sound: no window"; exit 1; }
+sleep 1
+choose_parabola_by_keys $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { print $NF }')
+sleep 0.5
+xdotool key Tab space # "Kresli" draws the first entries' curve
+sleep 0.5
+xdotool key shift+Tab # back to the plot area
+sleep 0.5
+"$build/tools/parabola-trace" --wav "$work/curve.wav" 2 -2 -2 25 >/dev/null
+python3 "$(dirname "$0")/key_to_sound.py" "$runs" "$work/curve.wav"
