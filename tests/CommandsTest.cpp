@@ -4,6 +4,7 @@
 #include "Entry.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
+#include "TraceRun.h"
 
 #include <QTest>
 
@@ -22,15 +23,6 @@ class CommandsTest : public PlottingTest {
         }
         return count;
     }
-
-    // The points each line of the trace starts from (painted) and those segments end on.
-    static std::vector<CanvasCall> TraceCalls(const EntryTexts& texts) {
-        PlotState state;
-        EXPECT_FALSE(ReadEntries(texts, state).has_value());
-        RecordingCanvas canvas;
-        Trace(state, canvas);
-        return canvas.calls;
-    }
 };
 
 TEST_F(CommandsTest, ParabolaShowsThePanelThePlotAreaAndThePrompt) {
@@ -48,7 +40,7 @@ TEST_F(CommandsTest, ParabolaShowsThePanelThePlotAreaAndThePrompt) {
 
 TEST_F(CommandsTest, KresliDrawsTheTraceWithoutItsEndPoints) {
     EXPECT_FALSE(Draw().shown);
-    const auto calls = TraceCalls({"2", "-2", "-2", "25"});
+    const auto calls = TracedCalls({"2", "-2", "-2", "25"});
     std::int32_t x = 0, y = 0;
     for (const CanvasCall& call : calls) {
         if (call.op == CanvasCall::Op::LineTo && (call.v[0] != x || call.v[1] != y)) {

@@ -4,6 +4,7 @@
 #include "Entry.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
+#include "TraceRun.h"
 #include "WindowFixture.h"
 
 #include <cmath>
@@ -54,14 +55,6 @@ class ListeningTest : public PlottingTest {
     std::shared_ptr<OutputLog> log = std::make_shared<OutputLog>();
 };
 
-std::vector<CanvasCall> Traced(const EntryTexts& texts) {
-    PlotState state;
-    EXPECT_FALSE(ReadEntries(texts, state).has_value());
-    RecordingCanvas record;
-    Trace(state, record);
-    return record.calls;
-}
-
 TEST_F(ListeningTest, PlayCurvesFollowsParabolaInKresliAndWaitsForACurve) {
     EXPECT_EQ(form->Kresli1->actions(), (QList<QAction*>{form->Parabola1, form->PlayCurves}));
     EXPECT_EQ(form->PlayCurves->text(), "Přehrát křivku");
@@ -89,8 +82,8 @@ TEST_F(ListeningTest, HPlaysTheCurvesInTheOrderDrawnAndAgainStopsThem) {
     Draw();
     Key(Qt::Key_H);
     ASSERT_EQ(log->played.size(), 1u);
-    EXPECT_EQ(log->played[0], CurveSound::Samples({Traced({"2", "-2", "-2", "25"}),
-                                                   Traced({"-1", "0.5", "3", "30"})}));
+    EXPECT_EQ(log->played[0], CurveSound::Samples({TracedCalls({"2", "-2", "-2", "25"}),
+                                                   TracedCalls({"-1", "0.5", "3", "30"})}));
     EXPECT_TRUE(log->playing);
     Key(Qt::Key_H);
     EXPECT_FALSE(log->playing);
@@ -112,7 +105,7 @@ TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
     SetEntries("2", "-2", "-2", "25");
     Draw();
     const std::array<int, CurveSound::Columns> rows =
-        CurveSound::SoundingRows(Traced({"2", "-2", "-2", "25"}));
+        CurveSound::SoundingRows(TracedCalls({"2", "-2", "-2", "25"}));
     const QImage picture = form->ClientArea->image();
     form->ClientArea->setFocus();
     const struct {

@@ -5,6 +5,7 @@
 #include "PointText.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
+#include "TraceRun.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,6 @@ using CurveSound::NoRow;
 
 double Pitch(int row) {
     return 200 * std::pow(10.0, (385.0 - row) / 285);
-}
-
-// The calls that trace the curve for the entries, as the trace tool records them.
-std::vector<CanvasCall> Traced(const EntryTexts& texts) {
-    PlotState state;
-    EXPECT_FALSE(ReadEntries(texts, state).has_value());
-    RecordingCanvas record;
-    Trace(state, record);
-    return record.calls;
 }
 
 // One column of the left and right channels.
@@ -124,7 +116,7 @@ TEST(CurveSound, FollowsTheTracedCurve) {
         SCOPED_TRACE(texts.a + " " + texts.b + " " + texts.c + " " + texts.scale);
         std::vector<CanvasCall> calls;
         try {
-            calls = Traced(texts);
+            calls = TracedCalls(texts);
         } catch (const FloatFault&) {
             continue; // a fault draws nothing to sound
         }
@@ -171,8 +163,8 @@ TEST(CurveSound, FollowsTheTracedCurve) {
 }
 
 TEST(CurveSound, CurvesFollowEachOtherWithHalfASecondBetween) {
-    const std::vector<CanvasCall> first = Traced({"2", "-2", "-2", "25"});
-    const std::vector<CanvasCall> second = Traced({"-1", "0", "3", "40"});
+    const std::vector<CanvasCall> first = TracedCalls({"2", "-2", "-2", "25"});
+    const std::vector<CanvasCall> second = TracedCalls({"-1", "0", "3", "40"});
     const auto one = CurveSound::Samples({first}), two = CurveSound::Samples({second});
     const auto both = CurveSound::Samples({first, second});
     const std::size_t gap = 2 * CurveSound::GapFrames;

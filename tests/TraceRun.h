@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Entry.h"
 #include "ExtendedText.h"
 #include "FloatFault.h"
 #include "PlotState.h"
 #include "RecordingCanvas.h"
+#include "Trace.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -40,4 +44,13 @@ template <typename TraceFn> Outcome RunTrace(PlotState state, TraceFn trace) {
     }
     outcome.calls = std::move(canvas.calls);
     return outcome;
+}
+
+// The calls that trace the curve for well-formed entry texts, as the window makes them.
+inline std::vector<CanvasCall> TracedCalls(const EntryTexts& texts) {
+    PlotState state;
+    EXPECT_FALSE(ReadEntries(texts, state).has_value());
+    RecordingCanvas record;
+    Trace(state, record);
+    return record.calls;
 }
