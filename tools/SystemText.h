@@ -19,3 +19,7 @@ void WriteText(std::FILE* stream, std::string_view text);
 // Writes `bytes` to the file named `path` (UTF-8) whole or not at all: into a file beside it,
 // renamed over it once complete. Returns the system's reason where it fails, else "".
 std::string WriteFileWhole(const std::string& path, std::string_view bytes);
+
+// The step both systems share (SystemText.cpp): writes `bytes` to `file` and closes it; the
+// errno of the first failure, or 0.
+int WriteAndClose(std::FILE* file, std::string_view bytes);

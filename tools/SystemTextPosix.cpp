@@ -18,12 +18,7 @@ std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
     if (file == nullptr) {
         return std::strerror(errno);
     }
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = written ? 0 : (errno != 0 ? errno : EIO);
-    if (std::fclose(file) != 0 && error == 0) {
-        error = errno;
-    }
+    int error = WriteAndClose(file, bytes);
     if (error == 0 && std::rename(part.c_str(), path.c_str()) != 0) {
         error = errno;
     }
