@@ -44,7 +44,7 @@ out=$("${tool[@]}" --version); rc=$?
 check "version" "0 parabola-trace 1.0.0" "$rc $out"
 out=$("${tool[@]}" --help); rc=$?
 check "help exit" 0 "$rc"
-check "help usage" "usage: parabola-trace [--png FILE] [--wav FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT" \
+check "help usage" "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE]" \
     "$(head -1 <<<"$out")"
 
 # A fault's cause is explained on stderr; stdout keeps the fault line alone.

@@ -1,6 +1,6 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
-// drawing surface, one a line; with --png, also writes the picture of the plot area, and with
-// --wav the sound of the curve.
+// drawing surface, one a line; with --png, also writes the picture of the plot area, with --svg
+// and --pdf the same as vectors, and with --wav the sound of the curve.
 #include "BothCanvases.h"
 #include "CurveSound.h"
 #include "Entry.h"
@@ -11,9 +11,11 @@
 #include "RecordingCanvas.h"
 #include "SystemText.h"
 #include "Trace.h"
+#include "VectorPicture.h"
 
 #if PARABOLA_TRACE_PNG
 #include "ImageCanvas.h"
+#include "PdfPicture.h"
 #include "PlotPicture.h"
 
 #include <QSaveFile>
@@ -68,7 +70,8 @@ const char* Explain(EntryProblem problem) {
 }
 
 constexpr const char* Usage =
-    "usage: parabola-trace [--png FILE] [--wav FILE] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+    "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE]\n"
+    "                      A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
     "       parabola-trace --help | --version\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
@@ -79,6 +82,10 @@ class Picture {
     virtual Canvas& canvas() = 0;
     // Writes the picture as PNG, whole or not at all; says why not on `err`.
     virtual bool Write(const char* file, std::ostream& err) = 0;
+    // Writes the shapes as PDF, whole or not at all; says why not on `err`.
+    virtual bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
+                          const std::string& title, const std::string& curve,
+                          std::ostream& err) = 0;
 };
 
 #if PARABOLA_TRACE_PNG
@@ -88,6 +95,19 @@ class ImagePicture : public Picture {
     bool Write(const char* file, std::ostream& err) override {
         QSaveFile out(QString::fromUtf8(file)); // arguments are UTF-8 on every system
         if (out.open(QIODevice::WriteOnly) && PlotPicture(canvas_.image()).save(&out, "PNG") &&
+            out.commit()) {
+            return true;
+        }
+        err << "parabola-trace: cannot write " << file << ": "
+            << out.errorString().toUtf8().constData() << "\n";
+        return false;
+    }
+    bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
+                  const std::string& title, const std::string& curve, std::ostream& err) override {
+        QSaveFile out(QString::fromUtf8(file));
+        if (out.open(QIODevice::WriteOnly) &&
+            ::WritePdf(shapes, QString::fromStdString(title), {QString::fromStdString(curve)},
+                       &out) &&
             out.commit()) {
             return true;
         }
@@ -116,6 +136,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             << "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
                "prints every drawing call.\n"
                "  --png FILE  also write the picture of the plot area as PNG\n"
+               "  --svg FILE  also write it as SVG, in shapes\n"
+               "  --pdf FILE  also write it as PDF, in shapes\n"
                "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
                "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
                "64 wrong arguments.\n";
@@ -125,23 +147,35 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << "parabola-trace " PARABOLA_VERSION "\n";
         return 0;
     }
-    const char* png = nullptr;
-    const char* wav = nullptr;
-    while (argc >= 3 &&
-           (std::strcmp(argv[1], "--png") == 0 || std::strcmp(argv[1], "--wav") == 0)) {
-        (argv[1][2] == 'p' ? png : wav) = argv[2];
-        argv += 2;
-        argc -= 2;
+    const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
+    const struct {
+        const char* option;
+        const char** file;
+    } options[] = {{"--png", &png}, {"--svg", &svg}, {"--pdf", &pdf}, {"--wav", &wav}};
+    for (bool found = true; found && argc >= 3;) {
+        found = false;
+        for (const auto& option : options) {
+            if (std::strcmp(argv[1], option.option) == 0) {
+                *option.file = argv[2];
+                argv += 2;
+                argc -= 2;
+                found = true;
+                break;
+            }
+        }
     }
     if (argc != 5) {
         err << Usage;
         return 64;
     }
     std::unique_ptr<Picture> picture;
-    if (png != nullptr && !(picture = MakePicture())) {
-        err << "parabola-trace: this build writes no pictures\n";
+    if ((png != nullptr || pdf != nullptr) && !(picture = MakePicture())) {
+        err << "parabola-trace: this build writes no PNG or PDF pictures\n";
         return 64;
     }
+    // The shapes of the same drawing, for --svg and --pdf, from the plot area on.
+    VectorCanvas vectors;
+    PaintPlotArea(vectors);
     PlotState state;
     RecordingCanvas record;
     std::string fault;
@@ -157,12 +191,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 << Explain(rejection->problem) << " at position " << rejection->position << "\n";
             return 2;
         }
-        if (picture) {
-            BothCanvases both(record, picture->canvas());
-            Trace(state, both);
-        } else {
-            Trace(state, record);
-        }
+        BothCanvases shapes(record, vectors);
+        BothCanvases both(shapes, picture ? &picture->canvas() : nullptr);
+        Trace(state, both);
     } catch (const FloatFault& error) {
         fault = error.what(); // the calls made before it stand
         cause = CauseOf(error);
@@ -176,7 +207,20 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << FaultExplanation(cause) << '\n';
         }
     }
-    if (picture && !picture->Write(png, err)) {
+    if (png != nullptr && !picture->Write(png, err)) {
+        return 1;
+    }
+    const std::string title = "Parabola: y = a·(x − b)^(2/3) + c";
+    const std::string curve = std::string("a = ") + argv[1] + ", b = " + argv[2] +
+                              ", c = " + argv[3] + ", měřítko " + argv[4];
+    if (svg != nullptr) {
+        const std::string reason = WriteFileWhole(svg, SvgOf(vectors.Shapes(), title, {curve}));
+        if (!reason.empty()) {
+            err << "parabola-trace: cannot write " << svg << ": " << reason << "\n";
+            return 1;
+        }
+    }
+    if (pdf != nullptr && !picture->WritePdf(pdf, vectors.Shapes(), title, curve, err)) {
         return 1;
     }
     if (wav != nullptr && fault.empty()) {
