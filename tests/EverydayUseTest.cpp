@@ -315,4 +315,41 @@ TEST_F(EverydayUseTest, TheTraceToolDrawsTheWindowsPicture) {
     }
 }
 
+TEST_F(EverydayUseTest, SavesTheDrawingInShapesAsSvgAndPdfByTheNamesSuffix) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    QTemporaryDir folder;
+    // The SVG is the trace tool's for the same entries, byte for byte.
+    const QString traced = folder.filePath(QStringLiteral("trace.svg"));
+    QProcess tool;
+    tool.start(QStringLiteral(PARABOLA_TRACE),
+               {QStringLiteral("--svg"), traced, QStringLiteral("2"), QStringLiteral("-2"),
+                QStringLiteral("-2"), QStringLiteral("25")});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QString svg = folder.filePath(QStringLiteral("parabola.SVG"));
+    ASSERT_TRUE(form->SavePictureTo(svg));
+    QFile saved(svg), expected(traced);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes, expected.readAll());
+    // A second curve: a second polyline, and a second line of the description.
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    ASSERT_TRUE(form->SavePictureTo(svg));
+    saved.close();
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray two = saved.readAll();
+    EXPECT_EQ(two.count("<polyline"), 2);
+    EXPECT_TRUE(two.contains("měřítko 25\na = -1, b = 0.5, c = 3, měřítko 30</desc>"));
+    // The PDF, and any other name the PNG.
+    const QString pdf = folder.filePath(QStringLiteral("parabola.pdf"));
+    ASSERT_TRUE(form->SavePictureTo(pdf));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    const QString other = folder.filePath(QStringLiteral("parabola.obrazek"));
+    ASSERT_TRUE(form->SavePictureTo(other));
+    EXPECT_FALSE(QImage(other, "PNG").isNull());
+}
+
 } // namespace

@@ -5,11 +5,13 @@
 #include "EntryMessage.h"
 #include "FaultExplanation.h"
 #include "FloatFault.h"
+#include "PdfPicture.h"
 #include "PlotArea.h"
 #include "PlotFault.h"
 #include "PlotPicture.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
+#include "VectorPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,7 +130,10 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::PaintEmptyPlot() {
-    PaintPlotArea(*ClientArea);
+    RecordingCanvas record;
+    BothCanvases canvas(*ClientArea, record);
+    PaintPlotArea(canvas);
+    drawn_ = std::move(record.calls);
     curves_.clear();
     listener_.Clear();
     ClientArea->SetMarker(-1);
@@ -140,7 +145,8 @@ void TForm1::PlayCurvesClick() {
     ReportSoundOutput(listener_.PlayOrStop() != Listener::Outcome::NoOutput);
 }
 
-void TForm1::KeepSound(const std::vector<CanvasCall>& calls) {
+void TForm1::KeepCurve(const std::vector<CanvasCall>& calls) {
+    drawn_.insert(drawn_.end(), calls.begin(), calls.end());
     listener_.Add(Plot, calls);
     PlayCurves->setEnabled(listener_.HasCurves());
 }
@@ -218,10 +224,19 @@ void TForm1::SavePictureClick() {
     if (!QDir(folder).exists()) { // no Pictures folder, or the last one is gone
         folder = QDir::homePath();
     }
-    QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), folder,
-                       QStringLiteral("Obrázky PNG (*.png)"));
+    QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), folder);
+    // The file type chosen gives a name typed without one its suffix.
+    const QStringList types{QStringLiteral("Obrázek PNG (*.png)"),
+                            QStringLiteral("Obrázek SVG, vektorový (*.svg)"),
+                            QStringLiteral("Dokument PDF, vektorový (*.pdf)")};
+    dialog.setNameFilters(types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString& type) {
+        static const char* const suffixes[] = {"png", "svg", "pdf"};
+        dialog.setDefaultSuffix(
+            QString::fromLatin1(suffixes[std::max<qsizetype>(0, types.indexOf(type))]));
+    });
     dialog.selectFile(QStringLiteral("parabola.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
@@ -229,10 +244,28 @@ void TForm1::SavePictureClick() {
     SavePictureTo(dialog.selectedFiles().constFirst());
 }
 
+bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("pdf")) {
+        return PlotPicture(ClientArea->image()).save(device, "PNG");
+    }
+    VectorCanvas vectors;
+    Replay(drawn_, vectors);
+    const QString title = QStringLiteral("Parabola: y = a·(x − b)^(2/3) + c");
+    if (suffix == QStringLiteral("pdf")) {
+        return WritePdf(vectors.Shapes(), title, curves_, device);
+    }
+    std::vector<std::string> curves;
+    for (const QString& curve : curves_) {
+        curves.push_back(curve.toStdString());
+    }
+    const std::string svg = SvgOf(vectors.Shapes(), title.toStdString(), curves);
+    return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
+}
+
 bool TForm1::SavePictureTo(const QString& path) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && PlotPicture(ClientArea->image()).save(&file, "PNG") &&
-        file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && WritePicture(path, &file) && file.commit()) {
         lastSaveFolder_ = QFileInfo(path).absolutePath();
         return true;
     }
@@ -272,7 +305,7 @@ void TForm1::Button1Click() {
         }
         BothCanvases canvas(*Form1->ClientArea, record);
         Trace(Plot, canvas);
-        Form1->KeepSound(record.calls);
+        Form1->KeepCurve(record.calls);
         Form1->curves_.append(
             QStringLiteral("a = %1, b = %2, c = %3, měřítko %4")
                 .arg(ShownText(Form1->Edit1->text()), ShownText(Form1->Edit2->text()),
@@ -280,7 +313,7 @@ void TForm1::Button1Click() {
         Form1->Describe(Form1->CurvesDescription());
     } catch (const FloatFault& fault) {
         // The trace ends where the fault stopped it; what it drew stays, and sounds.
-        Form1->KeepSound(record.calls);
+        Form1->KeepCurve(record.calls);
         const QString message = QString::fromLatin1(fault.what()) + QLatin1Char('.');
         const QString explanation = QString::fromUtf8(FaultExplanation(CauseOf(fault)));
         const QString curves = Form1->CurvesDescription();

@@ -33,15 +33,16 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void Button3Click();
     void Button1Click();
     void FormCreate();
-    // The plot area's picture to the clipboard, or to a PNG file the user chooses.
+    // The plot area's picture to the clipboard, or to a file the user chooses: PNG, or the same
+    // drawing in shapes as SVG or PDF.
     void CopyPictureClick();
     void SavePictureClick();
     // Plays the curves drawn since the plot area was painted, or stops them (also the key H
     // on the plot area).
     void PlayCurvesClick();
 
-    // Writes the plot area's picture to `path` as PNG, whole or not at all; a failure is
-    // reported in a warning box.
+    // Writes the plot area's picture to `path`, whole or not at all, as SVG or PDF where its
+    // name ends so and as PNG otherwise; a failure is reported in a warning box.
     bool SavePictureTo(const QString& path);
 
   protected:
@@ -56,17 +57,21 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void Describe(const QString& description);
     // The curves drawn since the area was painted, with their entries; empty when none.
     QString CurvesDescription() const;
-    // Keeps the sound of a curve drawn by `calls` (up to a fault, where one ended it).
-    void KeepSound(const std::vector<CanvasCall>& calls);
+    // Keeps a curve drawn by `calls` (up to a fault, where one ended it), for its sound and
+    // the pictures in shapes.
+    void KeepCurve(const std::vector<CanvasCall>& calls);
+    // The picture for `path`, by its suffix, to `device`.
+    bool WritePicture(const QString& path, QIODevice* device) const;
     // Moves the exploring cursor, plays its column and describes its point.
     void Explore(CurveSound::Step step);
     // Says in the status bar that no audio output was found, or takes that back.
     void ReportSoundOutput(bool found);
 
     QColor color_;
-    QStringList curves_;     // the entries of the curves drawn since the area was painted
-    QString lastSaveFolder_; // where the last picture was saved
-    Listener listener_;      // the curves drawn since the area was painted, as sound
+    QStringList curves_;            // the entries of the curves drawn since the area was painted
+    std::vector<CanvasCall> drawn_; // the calls since the area was painted, the area's among them
+    QString lastSaveFolder_;        // where the last picture was saved
+    Listener listener_;             // the curves drawn since the area was painted, as sound
 };
 
 // The window, set as soon as its construction begins.
