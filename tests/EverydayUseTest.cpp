@@ -352,4 +352,52 @@ TEST_F(EverydayUseTest, SavesTheDrawingInShapesAsSvgAndPdfByTheNamesSuffix) {
     EXPECT_FALSE(QImage(other, "PNG").isNull());
 }
 
+TEST_F(EverydayUseTest, TheCommandLinesCurvesAreDrawnAsKresliDrawsThem) {
+    const auto traced = [&](const QStringList& entries) { // the trace tool's picture
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("trace.png"));
+        QProcess tool;
+        tool.start(QStringLiteral(PARABOLA_TRACE),
+                   QStringList{QStringLiteral("--png"), path} + entries);
+        EXPECT_TRUE(tool.waitForFinished(20000));
+        return QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+    };
+    const auto picture = [&] { return Picture().convertToFormat(QImage::Format_RGB32); };
+    const QStringList first{"2", "-2", "-2", "25"}, second{"-1", "0.5", "3", "30"};
+
+    // Two curves: drawn as "Kresli" draws them one after the other.
+    form->DrawCurves(first + second);
+    const QImage both = picture();
+    EXPECT_EQ(form->Edit1->text() + " " + form->Edit4->text(), "-1 30"); // the last curve's
+    EXPECT_EQ(Description(), "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, "
+                             "měřítko 25; pro a = -1, b = 0.5, c = 3, měřítko 30.");
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    EXPECT_EQ(both, picture());
+
+    // A malformed entry and a fault are reported as "Kresli" reports them, and end the curves.
+    const struct {
+        QStringList entries;
+        QMessageBox::Icon icon;
+    } stops[] = {
+        {first + QStringList{"1", "0,5", "0", "30"} + second, QMessageBox::Warning},
+        {first + QStringList{"1", "0", "0", "0"} + second, QMessageBox::Critical},
+    };
+    for (const auto& stop : stops) {
+        const Report report = Answering([&] { form->DrawCurves(stop.entries); });
+        EXPECT_TRUE(report.shown) << stop.entries.join(' ').toStdString();
+        EXPECT_EQ(report.icon, stop.icon);
+        EXPECT_EQ(picture(), traced(first)) << stop.entries.join(' ').toStdString();
+    }
+
+    // A count that is not four a curve: said so, and nothing drawn.
+    const Report report = Answering([&] { form->DrawCurves({"2", "-2", "-2"}); });
+    EXPECT_TRUE(report.shown);
+    EXPECT_TRUE(report.text.contains("čtyři údaje")) << report.text.toStdString();
+    EXPECT_FALSE(HasLime());
+}
+
 } // namespace

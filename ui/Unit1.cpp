@@ -288,6 +288,31 @@ bool TForm1::SavePictureTo(const QString& path) {
 }
 
 void TForm1::Button1Click() {
+    Form1->DrawEntries();
+}
+
+void TForm1::DrawCurves(const QStringList& entries) {
+    Parabola1Click();
+    if (entries.size() % 4 != 0) {
+        QMessageBox::warning(
+            this, QCoreApplication::applicationName(),
+            QStringLiteral("Na příkazovém řádku má každá křivka čtyři údaje: a, b, c a měřítko "
+                           "(zadáno %1). Nic se nekreslí.")
+                .arg(entries.size()));
+        return;
+    }
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
+    for (qsizetype at = 0; at < entries.size(); at += 4) {
+        for (int i = 0; i < 4; ++i) {
+            edits[i]->setText(entries[at + i]);
+        }
+        if (!DrawEntries()) {
+            return; // reported; the curves after it are not drawn
+        }
+    }
+}
+
+bool TForm1::DrawEntries() {
     RecordingCanvas record; // the curve's calls, for its sound
     const EntryTexts texts{Form1->Edit1->text().toStdString(), Form1->Edit2->text().toStdString(),
                            Form1->Edit3->text().toStdString(), Form1->Edit4->text().toStdString()};
@@ -301,7 +326,7 @@ void TForm1::Button1Click() {
                                  EntryMessage(*rejection, label, edits[index]->text()));
             edits[index]->setFocus();
             edits[index]->selectAll();
-            return;
+            return false;
         }
         BothCanvases canvas(*Form1->ClientArea, record);
         Trace(Plot, canvas);
@@ -311,6 +336,7 @@ void TForm1::Button1Click() {
                 .arg(ShownText(Form1->Edit1->text()), ShownText(Form1->Edit2->text()),
                      ShownText(Form1->Edit3->text()), ShownText(Form1->Edit4->text())));
         Form1->Describe(Form1->CurvesDescription());
+        return true;
     } catch (const FloatFault& fault) {
         // The trace ends where the fault stopped it; what it drew stays, and sounds.
         Form1->KeepCurve(record.calls);
@@ -324,5 +350,6 @@ void TForm1::Button1Click() {
                         QMessageBox::Ok, Form1);
         box.setInformativeText(explanation);
         box.exec();
+        return false;
     }
 }

@@ -41,6 +41,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // on the plot area).
     void PlayCurvesClick();
 
+    // The plotting look with the curves of `entries` drawn, four texts a curve (a, b, c, scale),
+    // each as "Kresli" draws it; a rejected entry or a fault is reported as "Kresli" reports
+    // it, and the curves after it are not drawn. For the program's command line.
+    void DrawCurves(const QStringList& entries);
+
     // Writes the plot area's picture to `path`, whole or not at all, as SVG or PDF where its
     // name ends so and as PNG otherwise; a failure is reported in a warning box.
     bool SavePictureTo(const QString& path);
@@ -57,6 +62,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void Describe(const QString& description);
     // The curves drawn since the area was painted, with their entries; empty when none.
     QString CurvesDescription() const;
+    // "Kresli" on the entries in the fields: false where they were rejected or a fault ended
+    // the draw, which it reports.
+    bool DrawEntries();
     // Keeps a curve drawn by `calls` (up to a fault, where one ended it), for its sound and
     // the pictures in shapes.
     void KeepCurve(const std::vector<CanvasCall>& calls);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #ifdef PARABOLA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -33,5 +34,11 @@ int main(int argc, char** argv) {
 #endif
     TForm1 form; // sets Form1
     form.show();
+    // Curves on the command line, four entries each: drawn once the window is up, so that a
+    // report of a rejected entry or a fault opens over it.
+    const QStringList entries = QCoreApplication::arguments().mid(1);
+    if (!entries.isEmpty()) {
+        QTimer::singleShot(0, &form, [&form, entries] { form.DrawCurves(entries); });
+    }
     return application.exec();
 }
