@@ -15,6 +15,7 @@
   let module = null;
   let plotting = false;
   let curves = []; // the entries of the curves drawn, for the description
+  let linked = []; // the texts of the curves drawn whole, for their link
   let cursor = -1; // the column of the cursor that explores the last curve, or -1
   let device = { width: Width, height: Height };
 
@@ -146,8 +147,9 @@
     module._PlotSetDeviceSize(device.width, device.height);
     show();
     curves = [];
+    linked = [];
     describe(EmptyPlot);
-    updatePlayItem();
+    updateMenuItems();
   }
 
   // --- Commands ------------------------------------------------------------------------
@@ -170,9 +172,10 @@
     if (plotting) paintPlotArea();
   }
 
+  // "Kresli": true where the curve was drawn whole; a rejected entry or a fault is reported.
   async function drawClick() {
     await ready;
-    if (!module) return;
+    if (!module) return false;
     const texts = fields.map((field) => field.value);
     const start = performance.now();
     const code = module.ccall('PlotDraw', 'number', ['string', 'string', 'string', 'string'], texts);
@@ -182,22 +185,25 @@
       await report('warning', message, '');
       field.focus();
       field.select();
-      return;
+      return false;
     }
     show();
-    updatePlayItem();
+    updateMenuItems();
     performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
     if (touchLayout.matches) plot.scrollIntoView({ block: 'nearest' });
     if (code === Drawn) {
       const [a, b, c, scale] = texts.map(shown);
       curves.push(`a = ${a}, b = ${b}, c = ${c}, měřítko ${scale}`);
+      linked.push(texts);
+      updateMenuItems();
       describe(curvesDescription());
-      return;
+      return true;
     }
     const explanation = module.UTF8ToString(module._PlotExplanation());
     const drawn = curvesDescription();
     describe(`${drawn ? drawn + ' ' : ''}Kreslení skončilo chybou: ${message} ${explanation}`);
     await report('critical', message, explanation);
+    return false;
   }
 
   // "Konec": a tab that the page did not open cannot be closed by it, so the page then
@@ -213,11 +219,12 @@
       status.textContent = loadFailure;
       for (const field of fields) field.value = Defaults[field.id];
       curves = [];
+      linked = [];
       describe('');
       stopSound();
       cursor = -1;
       if (module) module._PlotShowArea();
-      updatePlayItem();
+      updateMenuItems();
     }, 50);
   }
 
@@ -303,9 +310,10 @@
     else if (status.textContent === NoSoundOutput) status.textContent = Prompt;
   }
 
-  function updatePlayItem() {
+  function updateMenuItems() {
     const none = !module || !plotting || !module._PlotHasCurves();
     $('play').setAttribute('aria-disabled', String(none));
+    $('link').setAttribute('aria-disabled', String(!plotting || linked.length === 0));
   }
 
   // `since`: when the key or click that asked for the sound came (for bench/web).
@@ -339,6 +347,68 @@
     return Math.floor((event.clientX - bounds.left) * Width / bounds.width);
   }
 
+  // --- Links ---------------------------------------------------------------------------
+
+  // The address's fragment holds curves: a, b, c and the scale with commas between them,
+  // semicolons between curves, each text percent-encoded where it must be
+  // (#2,-2,-2,25;1,0,0,30).
+  function curvesOf(fragment) {
+    const text = fragment.replace(/^#/, '');
+    if (!text) return [];
+    const decoded = (part) => {
+      try {
+        return decodeURIComponent(part);
+      } catch {
+        return part; // a stray % stands for itself, and the entry's check reports it
+      }
+    };
+    return text.split(';').map((curve) => curve.split(',').map(decoded));
+  }
+
+  function linkOf(list) {
+    const fragment = list.map((texts) => texts.map(encodeURIComponent).join(',')).join(';');
+    return `${location.origin}${location.pathname}${location.search}#${fragment}`;
+  }
+
+  // Opening an address with curves: the plotting look, and each curve drawn in turn, as
+  // "Kresli" draws it, up to the first that is rejected or faults.
+  async function openLink() {
+    const list = curvesOf(location.hash);
+    if (list.length === 0) return;
+    await ready;
+    if (!module) return;
+    if (plotting) paintPlotArea(); else await parabolaClick();
+    for (const texts of list) {
+      if (texts.length !== 4) {
+        await report('warning', `Křivka v odkazu má ${texts.length} údajů; každá má čtyři: ` +
+                     'a, b, c a měřítko, oddělené čárkami.', '');
+        return;
+      }
+      fields.forEach((field, i) => { field.value = texts[i]; });
+      if (!(await drawClick())) return;
+    }
+  }
+
+  // "Kopírovat odkaz": the address of the curves drawn since "Vymaž" on the clipboard; on a
+  // phone or tablet the system's share sheet, where the browser offers one.
+  async function copyLinkClick() {
+    if (!linked.length) return;
+    const link = linkOf(linked);
+    if (touchLayout.matches && navigator.share) {
+      try {
+        await navigator.share({ title: 'Parabola', url: link });
+        return;
+      } catch (error) {
+        if (error.name === 'AbortError') return; // the user closed the sheet
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(link);
+    } catch (error) {
+      await report('warning', 'Odkaz se nepodařilo zkopírovat do schránky.', link);
+    }
+  }
+
   // --- Reports -------------------------------------------------------------------------
 
   function report(kind, message, explanation) {
@@ -362,8 +432,8 @@
 
   const tops = [$('menu-soubor'), $('menu-kresli')];
   const actions = {
-    konec: quitClick, parabola: parabolaClick, play: () => playClick(), copy: copyClick,
-    save: saveClick,
+    link: copyLinkClick, konec: quitClick, parabola: parabolaClick, play: () => playClick(),
+    copy: copyClick, save: saveClick,
   };
   let returnFocus = null;
 
@@ -600,6 +670,10 @@
     drawClick();
   });
   $('vymaz').addEventListener('click', clearClick);
+  // Curves in the address: drawn on opening, and again when the fragment alone changes (a link
+  // followed within the page, or one typed into the address bar).
+  openLink();
+  addEventListener('hashchange', openLink);
 
   // Offline use: the service worker keeps the page's files. A new version waits until this
   // page has loaded all that it runs on, then takes over for the next visit; a page that was

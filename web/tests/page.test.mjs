@@ -319,6 +319,59 @@ describe('the page', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('draws the curves of a link, stops at a malformed or faulting one, and copies the link',
+       async () => {
+    // The native pictures of several curves: each curve's lime over the same plot area.
+    const composite = (list) => {
+      const pictures = list.map(nativePicture);
+      const result = { ...pictures[0], rgba: Buffer.from(pictures[0].rgba) };
+      for (const picture of pictures.slice(1)) {
+        for (let i = 0; i < picture.rgba.length; i += 4) {
+          if ((picture.rgba.readUInt32BE(i) >>> 8) === Lime) picture.rgba.copy(result.rgba, i, i, i + 4);
+        }
+      }
+      return result;
+    };
+    const first = ['2', '-2', '-2', '25'], second = ['-1', '0.5', '3', '30'], third = ['1', '-20', '0', '5'];
+    const cases = [
+      { fragment: '#2,-2,-2,25', drawn: [first] },
+      { fragment: '#2,-2,-2,25;-1,0.5,3,30;1,-20,0,5', drawn: [first, second, third] },
+      { fragment: '#2,-2,-2,25;2,-2%2C5,-2,25;-1,0.5,3,30', drawn: [first], role: 'dialog',
+        message: /^V poli „b“ je „-2,5“/, fields: ['2', '-2,5', '-2', '25'] },
+      { fragment: '#2,-2,-2,25;2,-2,-2,0;-1,0.5,3,30', drawn: [first], role: 'alertdialog',
+        message: /^Floating point division by zero\.$/, fields: ['2', '-2', '-2', '0'] },
+    ];
+    for (const { fragment, drawn, role, message, fields } of cases) {
+      const context = await browser.newContext({ viewport: { width: 800, height: 620 } });
+      await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+      const page = await context.newPage();
+      page.setDefaultTimeout(20000);
+      await page.goto(url + fragment);
+      await page.locator('#panel').waitFor({ state: 'visible' });
+      if (role) {
+        const dialog = page.locator('#report');
+        await dialog.waitFor({ state: 'visible' });
+        assert.equal(await dialog.getAttribute('role'), role, fragment);
+        assert.match(await page.locator('#report-message').textContent(), message, fragment);
+        await page.locator('#report button').click();
+        await dialog.waitFor({ state: 'hidden' });
+      } else {
+        await page.waitForFunction((n) => (document.getElementById('plot-description').textContent
+          .match(/pro a =/g) || []).length === n, drawn.length);
+      }
+      assert.equal(differences(await shownPlot(page), composite(drawn)), '', fragment);
+      const values = await Promise.all(['a', 'b', 'c', 'scale'].map((id) => page.locator(`#${id}`).inputValue()));
+      assert.deepEqual(values, fields ?? drawn.at(-1), `${fragment}: the fields`);
+      // "Soubor › Kopírovat odkaz": the address of the curves drawn whole.
+      await page.locator('#menu-soubor').click();
+      await page.locator('#link').click();
+      const link = await until(() => page.evaluate(() => navigator.clipboard.readText()), 5000, 'the link');
+      const expected = drawn.map((texts) => texts.join(',')).join(';');
+      assert.equal(link, `${url}#${expected}`, fragment);
+      await context.close();
+    }
+  });
+
   test('keeps one menu bar item in the Tab order, and Tab leaves an open menu', async () => {
     const { context, page } = await openPage(1);
     const active = () => page.evaluate(() => document.activeElement.id);
