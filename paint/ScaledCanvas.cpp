@@ -4,12 +4,18 @@
 #include <cmath>
 #include <limits>
 
-ScaledCanvas::ScaledCanvas(Canvas& device, double ratio, int originX, int originY)
-    : device_(device), ratio_(ratio > 0 && std::isfinite(ratio) ? ratio : 1), originX_(originX),
-      originY_(originY), deviceWidth_(DeviceWidth(1)) {}
+namespace {
+double Valid(double ratio) {
+    return ratio > 0 && std::isfinite(ratio) ? ratio : 1;
+}
+} // namespace
+
+ScaledCanvas::ScaledCanvas(Canvas& device, double ratio, int originX, int originY, double penRatio)
+    : device_(device), ratio_(Valid(ratio)), penRatio_(penRatio == 0 ? ratio_ : Valid(penRatio)),
+      originX_(originX), originY_(originY), deviceWidth_(DeviceWidth(1)) {}
 
 int ScaledCanvas::DeviceWidth(int width) const {
-    const double scaled = std::round(std::max(width, 1) * ratio_);
+    const double scaled = std::round(std::max(width, 1) * penRatio_);
     return scaled < 1 ? 1 : scaled > 1e6 ? 1000000 : static_cast<int>(scaled);
 }
 

@@ -9,10 +9,13 @@
 // device's top left. Every call is the same call with its coordinates scaled: a pixel's
 // centre goes to the device point nearest its scaled centre, and every pen becomes
 // round(width * ratio) device pixels wide, at least 1. A line is therefore as wide along its
-// whole length and no colour is blended; at ratio 1 the device gets exactly the pixels.
+// whole length and no colour is blended; at ratio 1 the device gets exactly the pixels. A
+// printed sheet, whose plot area has a size of its own, gives the pens a ratio of their own
+// (penRatio: the printer's dots per inch over 96).
 class ScaledCanvas : public Canvas {
   public:
-    ScaledCanvas(Canvas& device, double ratio, int originX = 0, int originY = 0);
+    ScaledCanvas(Canvas& device, double ratio, int originX = 0, int originY = 0,
+                 double penRatio = 0);
 
     void SetPenColor(Color color) override { device_.SetPenColor(color); }
     void SetPenWidth(int width) override;
@@ -30,7 +33,7 @@ class ScaledCanvas : public Canvas {
     std::int32_t Map(std::int64_t coordinate) const;
 
     Canvas& device_;
-    double ratio_;
+    double ratio_, penRatio_;
     int originX_, originY_;
     int deviceWidth_ = 1;
 };

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds Qt (Core, Gui and Widgets, statically) for 64-bit Windows with MinGW-w64 from Debian's
+# Builds Qt (Core, Gui, Widgets and PrintSupport, statically) for 64-bit Windows with MinGW-w64 from Debian's
 # source package of the host's Qt, and installs it into DIR, once: a DIR that holds a finished
 # build is left as it is. Only what the programs need is built; the host's Qt provides moc, rcc
 # and uic.
@@ -8,8 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/apt.sh"
 prefix=$1
-if [[ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
-    exit 0
+if [[ -f "$prefix/lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake" ]]; then
+    exit 0 # (a build from before printing has no PrintSupport, and is built again)
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/parabola-qt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -32,7 +32,7 @@ perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)(\n\s+if \(d->m_options & QWindowsI
     "$plugin/qwindowsintegration.cpp"
 
 features=()
-for feature in sql network dbus opengl vulkan printsupport concurrent xml testlib icu tabletevent \
+for feature in sql network dbus opengl vulkan concurrent xml testlib icu tabletevent \
     direct2d gif ico jpeg system_zlib system_png system_pcre2 system_harfbuzz system_freetype; do
     features+=("-DFEATURE_$feature=OFF") # Qt's own zlib, libpng, PCRE2, HarfBuzz, FreeType
 done

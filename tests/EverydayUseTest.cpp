@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -398,6 +399,29 @@ TEST_F(EverydayUseTest, TheCommandLinesCurvesAreDrawnAsKresliDrawsThem) {
     EXPECT_TRUE(report.shown);
     EXPECT_TRUE(report.text.contains("čtyři údaje")) << report.text.toStdString();
     EXPECT_FALSE(HasLime());
+}
+
+TEST_F(EverydayUseTest, PrintsTheSheetSharpAtThePrintersResolution) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    // Printing to PDF, as the print dialog's "Print" does for a printer at 300 dpi.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(300);
+    ASSERT_TRUE(form->PrintTo(printer));
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral("python3"),
+                {QStringLiteral(PARABOLA_TESTS_DIR "/check_sheet.py"), path,
+                 QStringLiteral("a = 2, b = −2, c = −2, měřítko 25"),
+                 QStringLiteral("a = −1, b = 0.5, c = 3, měřítko 30")});
+    ASSERT_TRUE(check.waitForFinished(120000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
 }
 
 } // namespace

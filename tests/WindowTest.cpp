@@ -91,15 +91,18 @@ TEST_F(WindowTest, TabOrderRunsFromTheButtonsThroughTheEntries) {
     }
 }
 
-TEST_F(WindowTest, MenuHoldsSouborKonecAndKresliParabolaFirst) {
+TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     const QList<QAction*> titles = form->MainMenu1->actions();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0]->menu(), form->Soubor1);
     EXPECT_EQ(titles[1]->menu(), form->Kresli1);
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
-    EXPECT_EQ(form->Soubor1->actions(), QList<QAction*>{form->Konec1});
-    EXPECT_EQ(form->Kresli1->actions().value(0), form->Parabola1);
+    EXPECT_EQ(form->Soubor1->actions(), (QList<QAction*>{form->Tisk1, form->Konec1}));
+    EXPECT_EQ(form->Kresli1->actions(), (QList<QAction*>{form->Parabola1, form->PlayCurves}));
+    EXPECT_EQ(form->Tisk1->text(), "Tisk…");
+    EXPECT_EQ(form->Tisk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_FALSE(form->Tisk1->isEnabled()); // until the plotting look
     EXPECT_EQ(form->Konec1->text(), "Konec");
     EXPECT_EQ(form->Parabola1->text(), "Parabola");
 }

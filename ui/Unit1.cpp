@@ -9,6 +9,7 @@
 #include "PlotArea.h"
 #include "PlotFault.h"
 #include "PlotPicture.h"
+#include "PrintedSheet.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
 #include "VectorPicture.h"
@@ -22,7 +23,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -120,6 +125,7 @@ void TForm1::Parabola1Click() {
     Form1->StatusBar1->showMessage(Prompt);
     Form1->CopyPicture->setEnabled(true);
     Form1->SavePicture->setEnabled(true);
+    Form1->Tisk1->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The plot area joins the tab order, where its keys play and explore the curves.
     Form1->ClientArea->setFocusPolicy(Qt::StrongFocus);
@@ -139,6 +145,29 @@ void TForm1::PaintEmptyPlot() {
     ClientArea->SetMarker(-1);
     PlayCurves->setEnabled(false);
     Describe(EmptyPlot);
+}
+
+void TForm1::Tisk1Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Parabola"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    if (dialog.exec() == QDialog::Accepted && !PrintTo(printer)) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             QStringLiteral("Tisk se nepodařilo spustit."));
+    }
+}
+
+bool TForm1::PrintTo(QPrinter& printer) {
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true); // the sheet sets its own margins, from the page's corner
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    PaintSheet(painter, printer.resolution(), drawn_, curves_);
+    return painter.end();
 }
 
 void TForm1::PlayCurvesClick() {

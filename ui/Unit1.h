@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class QPrinter;
+
 // The program's one window. Its components come from the window description (Unit1.ui);
 // the handlers switch visibility, colours and texts, and draw on the client area.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -37,9 +39,15 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // drawing in shapes as SVG or PDF.
     void CopyPictureClick();
     void SavePictureClick();
+    // "Soubor › Tisk…": the system's print dialog, and the sheet printed as it says.
+    void Tisk1Click();
     // Plays the curves drawn since the plot area was painted, or stops them (also the key H
     // on the plot area).
     void PlayCurvesClick();
+
+    // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution): what the
+    // print dialog's "Print" does. False where the printer could not start.
+    bool PrintTo(QPrinter& printer);
 
     // The plotting look with the curves of `entries` drawn, four texts a curve (a, b, c, scale),
     // each as "Kresli" draws it; a rejected entry or a fault is reported as "Kresli" reports
