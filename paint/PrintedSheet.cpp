@@ -1,9 +1,7 @@
 #include "PrintedSheet.h"
 
 #include "ImageCanvas.h"
-#include "PixelCanvas.h"
-#include "ScaledCanvas.h"
-#include "VectorPicture.h"
+#include "PrintedPlot.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -62,14 +60,10 @@ void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn
     y += metrics.height() + dots(0.5);
 
     // The plot area, from its frame's top row down to the row above the status bar.
-    const int width = dots(15);
-    const int height = static_cast<int>(std::lround(double(width) * PictureHeight / PictureWidth));
-    PixelCanvas device(width, height);
-    ScaledCanvas scaled(device, double(width) / PictureWidth, 0, PictureTop, dpi / 96.0);
-    Replay(drawn, scaled);
+    const PixelCanvas device = PrintedPlot(drawn, dots(15), dpi);
     painter.setRenderHint(QPainter::LosslessImageRendering); // no JPEG in a PDF: exact colours
     painter.drawImage(QPoint(left, y), ImageOf(device));
-    y += height + dots(0.6);
+    y += device.Height() + dots(0.6);
 
     const QFont entries = SheetFont(11, dpi);
     for (const QString& curve : curves) {

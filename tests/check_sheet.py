@@ -26,13 +26,19 @@ if pages != ["1"]:
     sys.exit(f"FAIL: the sheet is not one page:\n{info}")
 
 
-def colour(x, y):
-    i = 3 * (y * width + x)
-    return tuple(pixels[i:i + 3])
-
-
 BLACK, YELLOW, LIME = (0, 0, 0), (255, 255, 0), (0, 255, 0)
 PALETTE = {BLACK, (255, 255, 255), YELLOW, LIME}
+
+
+def colour(x, y):
+    """The pixel's colour, as the palette's colour it stands for where a colour-managed PDF
+    (an ICC-based image, as Chromium writes) has moved it by a step or two."""
+    i = 3 * (y * width + x)
+    value = tuple(pixels[i:i + 3])
+    for entry in PALETTE:
+        if all(abs(a - b) <= 2 for a, b in zip(value, entry)):
+            return entry
+    return value
 # The plot area: the rows and columns that hold long runs of black.
 rows = [y for y in range(height) if sum(colour(x, y) == BLACK for x in range(0, width, 8)) > 100]
 columns = [x for x in range(width) if sum(colour(x, y) == BLACK for y in range(0, height, 8)) > 60]
@@ -47,23 +53,31 @@ if foreign:
     sys.exit(f"FAIL: colours outside the palette in the plot area: {sorted(foreign)[:5]}")
 # The vertical axis, across rows spread over its length, and the horizontal one down columns.
 pen = round(DPI / 96)
+
+
+def axis_runs(positions, across, across_point):
+    """The yellow run across each of `positions` (rows for the vertical axis), skipping the
+    other axis and the places where a curve crosses or touches the axis."""
+    runs = {p: [q for q in across if colour(*across_point(p, q)) == YELLOW] for p in positions}
+    runs = {p: run for p, run in runs.items() if len(run) < 50}  # not along the other axis
+    starts = sorted(run[0] for run in runs.values() if run)
+    if not starts:
+        sys.exit("FAIL: no axis found")
+    middle = starts[len(starts) // 2]
+    return {p: run for p, run in runs.items()
+            if not any(colour(*across_point(p, q)) == LIME for q in across if abs(q - middle) < 20)}
+
+
 checked = 0
-for y in range(top + 40, bottom - 40, 37):
-    run = [x for x in range(left, right) if colour(x, y) == YELLOW]
-    if len(run) > 50 or any(colour(x, y) == LIME for x in range(left, right)
-                            if run and abs(x - run[0]) < 20):
-        continue  # the horizontal axis, or a curve crossing
-    checked += 1
-    if len(run) != pen or run[-1] - run[0] != pen - 1:
-        sys.exit(f"FAIL: the vertical axis on row {y} is {len(run)} dots wide, not {pen}")
-for x in range(left + 40, right - 40, 41):
-    run = [y for y in range(top, bottom) if colour(x, y) == YELLOW]
-    if len(run) > 50 or any(colour(x, y) == LIME for y in range(top, bottom)
-                            if run and abs(y - run[0]) < 20):
-        continue  # the vertical axis, or a curve crossing
-    checked += 1
-    if len(run) != pen or run[-1] - run[0] != pen - 1:
-        sys.exit(f"FAIL: the horizontal axis in column {x} is {len(run)} dots high, not {pen}")
+for name, positions, across, across_point in [
+        ("vertical axis on row", range(top + 40, bottom - 40, 37), range(left, right),
+         lambda p, q: (q, p)),
+        ("horizontal axis in column", range(left + 40, right - 40, 41), range(top, bottom),
+         lambda p, q: (p, q))]:
+    for position, run in axis_runs(positions, across, across_point).items():
+        checked += 1
+        if len(run) != pen or run[-1] - run[0] != pen - 1:
+            sys.exit(f"FAIL: the {name} {position} is {len(run)} dots across, not {pen}")
 if checked < 40:
     sys.exit(f"FAIL: the axes were found in only {checked} places")
 text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,

@@ -12,6 +12,7 @@
 #include "PixelCanvas.h"
 #include "PlotArea.h"
 #include "PlotFault.h"
+#include "PrintedPlot.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
 
@@ -30,7 +31,9 @@ constexpr int PictureHeight = Geometry::PlotBottom - PictureTop;
 PlotState Plot;
 PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
 DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
-std::vector<std::uint8_t> PictureRgba, DeviceRgba;
+std::vector<std::uint8_t> PictureRgba, DeviceRgba, PrintRgba;
+std::vector<CanvasCall> PlotCalls; // the calls since the plot area was painted, for printing
+PixelCanvas Printed(1, 1);
 std::string Message, Explanation, Shown;
 int RejectedField = -1;
 
@@ -76,8 +79,11 @@ extern "C" {
 
 // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
-    BothCanvases canvas(Surface, Device);
+    RecordingCanvas record;
+    BothCanvases picture(Surface, Device);
+    BothCanvases canvas(picture, record);
     PaintPlotArea(canvas);
+    PlotCalls = std::move(record.calls);
     Curves.Clear();
     Publish();
 }
@@ -102,10 +108,12 @@ EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, c
         BothCanvases picture(Surface, Device);
         BothCanvases canvas(picture, record);
         Trace(Plot, canvas);
+        PlotCalls.insert(PlotCalls.end(), record.calls.begin(), record.calls.end());
         Curves.Add(Plot, record.calls);
         Publish();
         return Drawn;
     } catch (const FloatFault& fault) {
+        PlotCalls.insert(PlotCalls.end(), record.calls.begin(), record.calls.end());
         Curves.Add(Plot, record.calls); // as far as the fault let it be drawn
         Message = std::string(fault.what()) + ".";
         Explanation = FaultExplanation(CauseOf(fault));
@@ -154,6 +162,17 @@ EMSCRIPTEN_KEEPALIVE int PlotDeviceWidth() {
 }
 EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
     return Device.Device().Height();
+}
+
+// The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), as RGBA bytes
+// from PlotPrintRgba, PlotPrintHeight dots high.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi) {
+    Printed = PrintedPlot(PlotCalls, width, dpi > 0 ? dpi : 96);
+    ToRgba(Printed, 0, Printed.Height(), PrintRgba);
+    return PrintRgba.data();
+}
+EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
+    return Printed.Height();
 }
 
 // Whether there is a curve to play and explore since the plot area was painted.

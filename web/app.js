@@ -409,6 +409,30 @@
     }
   }
 
+  // --- Printing ------------------------------------------------------------------------
+
+  // The sheet that the browser prints in the plotting look: the plot area painted again at
+  // 300 dpi (the page cannot know the printer's) onto the sheet's canvas, 1775 dots (15 cm)
+  // wide, white below the plot, and the curves' entries.
+  const SheetDpi = 300;
+  function prepareSheet() {
+    document.body.classList.toggle('has-sheet', plotting && Boolean(module));
+    if (!plotting || !module) return;
+    const sheetPlot = $('sheet-plot');
+    const sheet = sheetPlot.getContext('2d');
+    const width = sheetPlot.width;
+    const pointer = module._PlotPrintRgba(width, SheetDpi);
+    sheet.fillStyle = '#ffffff';
+    sheet.fillRect(0, 0, width, sheetPlot.height);
+    sheet.putImageData(imageData(pointer, width, module._PlotPrintHeight()), 0, 0);
+    $('sheet-entries').replaceChildren(...curves.map((curve) => {
+      const item = document.createElement('li');
+      item.textContent = curve.replaceAll('-', '\u2212');
+      return item;
+    }));
+  }
+  addEventListener('beforeprint', prepareSheet);
+
   // --- Reports -------------------------------------------------------------------------
 
   function report(kind, message, explanation) {

@@ -8,7 +8,7 @@
 //   PARABOLA_TRACE_ENTRIES=build-cross/entries.txt node web/tests/page.test.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -370,6 +370,22 @@ describe('the page', { timeout: 600000 }, () => {
       assert.equal(link, `${url}#${expected}`, fragment);
       await context.close();
     }
+  });
+
+  test('prints the sheet: A4, the plot area sharp at 300 dpi, the entries', async () => {
+    const { context, page } = await openPage(1);
+    await choosePlotting(page);
+    await page.locator('#kresli').click();
+    await enter(page, ['-1', '0.5', '3', '30']);
+    await page.locator('#kresli').click();
+    // What the browser does when it prints, then Chromium's PDF printing.
+    await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+    const sheet = path.join(work, 'sheet.pdf');
+    writeFileSync(sheet, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const checker = new URL('../../tests/check_sheet.py', import.meta.url).pathname;
+    execFileSync('python3', [checker, sheet, 'a = 2, b = −2, c = −2, měřítko 25',
+                             'a = −1, b = 0.5, c = 3, měřítko 30'], { stdio: 'inherit', timeout: 120000 });
+    await context.close();
   });
 
   test('keeps one menu bar item in the Tab order, and Tab leaves an open menu', async () => {
