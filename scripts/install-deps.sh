@@ -28,7 +28,7 @@ fi
 if [[ "${1:-}" == --web ]]; then
     packages=(cmake make m4 emscripten nodejs chromium firefox-esr webkit2gtk-driver
               libwebkit2gtk-4.1-0 xvfb xauth imagemagick googletest dpkg-dev xz-utils
-              ca-certificates fonts-dejavu-core)
+              ca-certificates fonts-dejavu-core poppler-utils python3)
     # Debian's npm, unless Node.js came with one of its own (as NodeSource's does).
     command -v npm >/dev/null || packages+=(npm)
 fi
