@@ -22,14 +22,17 @@ fi
 tar -xf "$work"/qt6-base_*.orig.tar.xz -C "$work"
 source_dir=$(echo "$work"/qtbase-everywhere-src-*)
 
-# Without OpenGL and Direct2D, two checks in the Windows platform plugin still ask for what
-# only they bring: the dynamic OpenGL library's context, and the DirectWrite font database
+# Without OpenGL and Direct2D, checks in the Windows platform plugin and print engine still ask
+# for what only they bring: the dynamic OpenGL library's context, and the DirectWrite font database
 # (which Qt GUI builds only together with Direct2D).
 plugin=$source_dir/src/plugins/platforms/windows
 perl -0pi -e 's/#if QT_CONFIG\(dynamicgl\)(\n\s+return QOpenGLStaticContext)/#if QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)$1/' \
     "$plugin/qwindowswindow.cpp"
 perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)(\n\s+if \(d->m_options & QWindowsIntegration::FontDatabaseDirectWrite\))/#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$1/' \
     "$plugin/qwindowsintegration.cpp"
+# The same for the print engine, which asks a DirectWrite font engine for its font.
+perl -pi -e 's/^#if QT_CONFIG\(directwrite\)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$source_dir/src/printsupport/platform/windows/qprintengine_win.cpp"
 
 features=()
 for feature in sql network dbus opengl vulkan concurrent xml testlib icu tabletevent \
