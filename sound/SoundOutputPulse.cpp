@@ -102,7 +102,7 @@ class PulseOutput final : public SoundOutput {
     static constexpr std::size_t ChunkFrames = CurveSound::FramesPerColumn;
 
     void Run() {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, CurveSound::SampleRate, 2};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, CurveSound::SampleRate, 2};
         // 50 ms in the server's buffer: a key's tone starts soon after the key.
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
@@ -114,7 +114,7 @@ class PulseOutput final : public SoundOutput {
         const PulseSimple* pulse = PulseSimple::Load();
         pa_simple* stream = !pulse ? nullptr
                                    : pulse->New(nullptr, "Parabola", PA_STREAM_PLAYBACK, nullptr,
-                                                "Křivka", &spec, nullptr, &buffer, &error);
+                                                "Křivka", &format, nullptr, &buffer, &error);
         std::unique_lock lock(mutex_);
         state_ = stream ? State::Connected : State::Failed;
         changed_.notify_all();
