@@ -206,27 +206,24 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (key->modifiers() & ~Qt::KeypadModifier) {
         return false;
     }
-    switch (key->key()) {
-    case Qt::Key_H:
+    if (key->key() == Qt::Key_H) {
         if (PlayCurves->isEnabled()) {
             PlayCurvesClick();
         }
         return true;
-    case Qt::Key_Left:
-        Explore(CurveSound::Step::Left);
-        return true;
-    case Qt::Key_Right:
-        Explore(CurveSound::Step::Right);
-        return true;
-    case Qt::Key_Home:
-        Explore(CurveSound::Step::Home);
-        return true;
-    case Qt::Key_End:
-        Explore(CurveSound::Step::End);
-        return true;
-    default:
-        return false;
     }
+    using CurveSound::Step;
+    static constexpr std::pair<int, Step> steps[] = {{Qt::Key_Left, Step::Left},
+                                                     {Qt::Key_Right, Step::Right},
+                                                     {Qt::Key_Home, Step::Home},
+                                                     {Qt::Key_End, Step::End}};
+    for (const auto& [code, step] : steps) {
+        if (key->key() == code) {
+            Explore(step);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm1::Describe(const QString& description) {
