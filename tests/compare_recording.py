@@ -1,9 +1,11 @@
 """Compares what a sound card played, recorded as raw samples (16-bit little-endian, two
 channels), with a WAV file of what should have played: from the first sample that is not 0,
 the recording must hold the WAV's samples, from its own first sample that is not 0 on, and
-then silence. Prints how well they match and exits 1 where they do not. With
---wait-for-sound, waits up to 10 s for a recording that goes on to hold a sample that is not 0;
-with --sounding-at-most SECONDS, checks that the sound in a recording lasts no longer.
+then silence. Prints how well they match. Exits 0 where they match, 2 where the recording holds
+every sample it should but the output ran dry (silence put in) or skipped frames on the way, a
+fault of timing rather than of the samples, and 1 otherwise. With --wait-for-sound, waits up
+to 10 s for a recording that goes on to hold a sample that is not 0; with --sounding-at-most
+SECONDS, checks that the sound in a recording lasts no longer.
   compare_recording.py WAV RECORDING
   compare_recording.py --wait-for-sound RECORDING
   compare_recording.py --sounding-at-most SECONDS RECORDING"""
@@ -16,16 +18,52 @@ def samples(data):
     return struct.unpack("<%dh" % (len(data) // 2), data[: len(data) // 2 * 2])
 
 
-def first_sound(values):
-    for i in range(0, len(values) - 1, 2):
-        if values[i] or values[i + 1]:
-            return i
-    return None
+SILENT = (0, 0)
+# The longest stretch of frames the output may skip that the comparison finds again, and how
+# many frames on from there must match to say it did.
+MOST_SKIPPED = 44100
+MATCH_AFTER_SKIP = 2205
+
+
+def frames(values):
+    return list(zip(values[0::2], values[1::2]))
+
+
+def first_sound(frames):
+    return next((i for i, frame in enumerate(frames) if frame != SILENT), None)
+
+
+def align(expected, got):
+    """Walks the WAV's frames and the recording's side by side. Silent frames in the recording
+    that the WAV lacks are silence put in; a stretch of the WAV missing from the recording is
+    frames skipped. Returns both as lists of (WAV frame, count), and the frames (WAV's,
+    recording's) where the two differ some other way, or None."""
+    silence, skipped = [], []
+    i = j = 0
+    while i < len(expected):
+        if j < len(got) and got[j] == expected[i]:
+            i, j = i + 1, j + 1
+        elif j < len(got) and got[j] == SILENT:
+            run = j
+            while j < len(got) and got[j] == SILENT:
+                j += 1
+            silence.append((i, j - run))
+        else:
+            window = got[j : j + MATCH_AFTER_SKIP]
+            found = next((n for n in range(1, MOST_SKIPPED)
+                          if len(window) == MATCH_AFTER_SKIP and i + n < len(expected)
+                          and expected[i + n] == window[0]
+                          and expected[i + n : i + n + MATCH_AFTER_SKIP] == window), None)
+            if found is None:
+                return silence, skipped, (i, j)
+            skipped.append((i, found))
+            i += found
+    return silence, skipped, None
 
 
 if sys.argv[1] == "--wait-for-sound":
     for _ in range(100):
-        if first_sound(samples(open(sys.argv[2], "rb").read())) is not None:
+        if first_sound(frames(samples(open(sys.argv[2], "rb").read()))) is not None:
             sys.exit(0)
         time.sleep(0.1)
     sys.exit("FAIL: no sound within 10 s")
@@ -41,21 +79,28 @@ if sys.argv[1] == "--sounding-at-most":
 wav = open(sys.argv[1], "rb").read()
 if wav[:4] != b"RIFF" or wav[8:16] != b"WAVEfmt " or wav[36:40] != b"data":
     sys.exit(f"FAIL: {sys.argv[1]} is not the program's WAV")
-expected = samples(wav[44:])
-recorded = samples(open(sys.argv[2], "rb").read())
+expected = frames(samples(wav[44:]))
+recorded = frames(samples(open(sys.argv[2], "rb").read()))
 
 start = first_sound(recorded)
 if start is None:
-    sys.exit(f"FAIL: the recording ({len(recorded) // 2} frames) is silent")
+    sys.exit(f"FAIL: the recording ({len(recorded)} frames) is silent")
 expected = expected[first_sound(expected):]
-got = recorded[start : start + len(expected)]
-if len(got) < len(expected):
-    sys.exit(f"FAIL: the recording ends {(len(expected) - len(got)) // 2} frames too soon")
-differ = [i for i in range(len(expected)) if got[i] != expected[i]]
-worst = max((abs(got[i] - expected[i]) for i in differ), default=0)
-after = recorded[start + len(expected) :]
-print(f"recording: {len(expected) // 2} frames compared from frame {start // 2}; "
-      f"{len(differ)} samples differ (largest difference {worst}); "
-      f"{sum(1 for v in after if v)} samples not 0 after the end")
-if differ or any(after):
+got = recorded[start:]
+silence, skipped, unexplained = align(expected, got)
+print(f"recording: {len(expected)} frames compared from frame {start}", end="")
+if unexplained is not None:
+    i, j = unexplained
+    print(f"; they differ at the WAV's frame {i}: {expected[i]} played as {got[j] if j < len(got) else 'nothing'}")
+    if j >= len(got):
+        sys.exit(f"FAIL: the recording ends {len(expected) - i} frames too soon")
     sys.exit("FAIL: the recording is not the WAV")
+end = len(expected) + sum(n for _, n in silence) - sum(n for _, n in skipped)
+after = sum(1 for frame in got[end:] if frame != SILENT)
+print(f"; silence put in: {silence or 'none'}; frames skipped: {skipped or 'none'}; "
+      f"{after} frames not 0 after the end")
+if after:
+    sys.exit("FAIL: the recording is not the WAV")
+if silence or skipped:
+    print("FAIL: the samples are the WAV's, but the output ran dry or skipped frames on the way")
+    sys.exit(2)

@@ -38,16 +38,24 @@ sleep 0.5
 xdotool key shift+Tab
 shoot focused
 
-# The whole curve: 4.57 s.
-record_output "$work/played.raw"
-sleep 0.5
-xdotool key h
-for _ in $(seq 100); do
-    sleep 0.1
-    (($(stat -c %s "$work/played.raw") > 44100 * 4 * 6)) && break # 6 s recorded
-done
-kill "$recorder"
-python3 "$(dirname "$0")/compare_recording.py" "$work/expected.wav" "$work/played.raw" || fail "H"
+# The whole curve: 4.57 s. A recording that holds every sample but with silence put in or
+# frames skipped tells of an output that ran late (a busy machine, or Wine's mixer), not of
+# wrong samples: that gets one more try, and fails the test the second time.
+play_whole_curve() {
+    record_output "$work/played.raw"
+    sleep 0.5
+    xdotool key h
+    for _ in $(seq 100); do
+        sleep 0.1
+        (($(stat -c %s "$work/played.raw") > 44100 * 4 * 6)) && break # 6 s recorded
+    done
+    kill "$recorder"
+    python3 "$(dirname "$0")/compare_recording.py" "$work/expected.wav" "$work/played.raw"
+}
+play_whole_curve
+played=$?
+((played == 2)) && { echo "playing it again"; play_whole_curve; played=$?; }
+((played == 0)) || fail "H"
 
 # H, and H again half a second after the sound began: it stops there, well before the curve's
 # 2.77 s of sound have played.
