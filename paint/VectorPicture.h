@@ -44,6 +44,9 @@ class VectorCanvas : public Canvas {
 // row above the status bar, as the PNG picture is.
 constexpr int PictureTop = 99, PictureWidth = 457, PictureHeight = 286;
 
+// The title of the plot area's vector pictures (UTF-8).
+inline constexpr char PictureTitle[] = "Parabola: y = a·(x − b)^(2/3) + c";
+
 // The shapes as an SVG document on the picture's 457 x 286 grid, with crisp edges, a title,
 // and a description of one line per curve (UTF-8; both escaped here).
 std::string SvgOf(const std::vector<VectorShape>& shapes, const std::string& title,

@@ -210,17 +210,17 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (png != nullptr && !picture->Write(png, err)) {
         return 1;
     }
-    const std::string title = "Parabola: y = a·(x − b)^(2/3) + c";
     const std::string curve = std::string("a = ") + argv[1] + ", b = " + argv[2] +
                               ", c = " + argv[3] + ", měřítko " + argv[4];
     if (svg != nullptr) {
-        const std::string reason = WriteFileWhole(svg, SvgOf(vectors.Shapes(), title, {curve}));
+        const std::string reason =
+            WriteFileWhole(svg, SvgOf(vectors.Shapes(), PictureTitle, {curve}));
         if (!reason.empty()) {
             err << "parabola-trace: cannot write " << svg << ": " << reason << "\n";
             return 1;
         }
     }
-    if (pdf != nullptr && !picture->WritePdf(pdf, vectors.Shapes(), title, curve, err)) {
+    if (pdf != nullptr && !picture->WritePdf(pdf, vectors.Shapes(), PictureTitle, curve, err)) {
         return 1;
     }
     if (wav != nullptr && fault.empty()) {

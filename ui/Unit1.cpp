@@ -277,7 +277,7 @@ bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
     }
     VectorCanvas vectors;
     Replay(drawn_, vectors);
-    const QString title = QStringLiteral("Parabola: y = a·(x − b)^(2/3) + c");
+    const QString title = QString::fromUtf8(PictureTitle);
     if (suffix == QStringLiteral("pdf")) {
         return WritePdf(vectors.Shapes(), title, curves_, device);
     }
