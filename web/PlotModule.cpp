@@ -15,6 +15,7 @@
 #include "PrintedPlot.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
+#include "VectorPicture.h"
 
 #include <emscripten/emscripten.h>
 
@@ -24,9 +25,8 @@
 
 namespace {
 
-constexpr int PictureTop = Geometry::PlotTop - 1; // the frame's first row
-constexpr int PictureWidth = Geometry::ClientWidth;
-constexpr int PictureHeight = Geometry::PlotBottom - PictureTop;
+static_assert(PictureTop == Geometry::PlotTop - 1 && PictureWidth == Geometry::ClientWidth &&
+              PictureTop + PictureHeight == Geometry::PlotBottom);
 
 PlotState Plot;
 PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
@@ -34,7 +34,7 @@ DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
 std::vector<std::uint8_t> PictureRgba, DeviceRgba, PrintRgba;
 std::vector<CanvasCall> PlotCalls; // the calls since the plot area was painted, for printing
 PixelCanvas Printed(1, 1);
-std::string Message, Explanation, Shown;
+std::string Message, Explanation, Shown, Svg;
 int RejectedField = -1;
 
 // The sound for the page to play through Web Audio: the curves' (PlotCurvesSound) or the tone
@@ -173,6 +173,23 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi) {
 }
 EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
     return Printed.Height();
+}
+
+// The plot area as an SVG document, described by `curves`: the curves' lines, one a line.
+EMSCRIPTEN_KEEPALIVE const char* PlotSvg(const char* curves) {
+    VectorCanvas vectors;
+    Replay(PlotCalls, vectors);
+    std::vector<std::string> lines;
+    for (const char* line = curves; *line != '\0';) {
+        const char* end = line;
+        while (*end != '\0' && *end != '\n') {
+            ++end;
+        }
+        lines.emplace_back(line, end);
+        line = *end == '\n' ? end + 1 : end;
+    }
+    Svg = SvgOf(vectors.Shapes(), PictureTitle, lines);
+    return Svg.c_str();
 }
 
 // Whether there is a curve to play and explore since the plot area was painted.

@@ -245,11 +245,27 @@
     }
   }
 
+  // "Uložit obrázek…": the picture as a PNG, or as an SVG drawing of the same shapes, by the
+  // type chosen in the page's dialog; the browser's download puts it where it puts files.
   async function saveClick() {
-    const url = URL.createObjectURL(await pictureBlob());
+    const dialog = $('save-dialog');
+    const before = document.activeElement;
+    dialog.returnValue = '';
+    dialog.showModal();
+    await new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
+    if (before && before.focus) before.focus();
+    if (dialog.returnValue !== 'save') return;
+    const type = dialog.querySelector('input[name="type"]:checked').value;
+    const svg = () => new Blob([module.UTF8ToString(
+      module.ccall('PlotSvg', 'number', ['string'], [curves.join('\n')]))], { type: 'image/svg+xml' });
+    download(type === 'svg' ? svg() : await pictureBlob(), `parabola.${type}`);
+  }
+
+  function download(blob, name) {
+    const url = URL.createObjectURL(blob);
     const link = document.createElement('a');
     link.href = url;
-    link.download = 'parabola.png';
+    link.download = name;
     document.body.append(link);
     link.click();
     link.remove();
@@ -600,7 +616,7 @@
   // Alt alone or F10 goes to the menu bar, as in the desktop window.
   let altAlone = false;
   document.addEventListener('keydown', (event) => {
-    if ($('report').open) return;
+    if (document.querySelector('dialog[open]')) return;
     altAlone = event.key === 'Alt' && !event.repeat;
     if (event.key === 'F10' && !event.shiftKey) {
       event.preventDefault();

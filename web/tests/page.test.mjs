@@ -209,8 +209,15 @@ describe('the page', { timeout: 600000 }, () => {
     assert.match(await page.locator('#plot-description').textContent(), /pro a = 2.*; pro a = -2/);
     assert.ok((await page.locator('#plot-description').textContent())
       .includes(`b = ${long.slice(0, 40)}…, c = 4`), 'a long entry is not cut short as reports cut it');
-    const download = page.waitForEvent('download');
+    // Ctrl+S opens the dialog with PNG chosen; Escape leaves it saving nothing, and Enter saves.
     await page.keyboard.press('Control+s');
+    await page.locator('#save-dialog').waitFor({ state: 'visible', timeout: 5000 });
+    await page.keyboard.press('Escape');
+    await page.locator('#save-dialog').waitFor({ state: 'hidden', timeout: 5000 });
+    const download = page.waitForEvent('download', { timeout: 10000 });
+    await page.keyboard.press('Control+s');
+    await page.locator('#save-dialog').waitFor({ state: 'visible', timeout: 5000 });
+    await page.keyboard.press('Enter');
     const saved = path.join(work, 'saved.png');
     await (await download).saveAs(saved);
     const picture = decodePng(readFileSync(saved));
@@ -307,12 +314,24 @@ describe('the page', { timeout: 600000 }, () => {
     // The marker is shown, never part of the picture that is saved.
     const shown = await shownPlot(page);
     assert.equal(colour(shown, 300, 50), 0x00ffff, 'the marker at column 300');
-    const download = page.waitForEvent('download');
+    const download = page.waitForEvent('download', { timeout: 10000 });
     await page.keyboard.press('Control+s');
+    await page.locator('#save-ok').click();
     const saved = path.join(work, 'explored.png');
     await (await download).saveAs(saved);
     assert.equal(differences(decodePng(readFileSync(saved)), nativePicture(['2', '-2', '-2', '25'])),
       '', 'the saved picture holds the marker');
+    // As an SVG, the same drawing, title and description as the trace tool writes, to the byte.
+    const svgDownload = page.waitForEvent('download', { timeout: 10000 });
+    await page.keyboard.press('Control+s');
+    await page.getByLabel('Obrázek SVG, vektorový (*.svg)').check();
+    await page.locator('#save-ok').click();
+    const svg = path.join(work, 'explored.svg');
+    await (await svgDownload).saveAs(svg);
+    assert.equal((await svgDownload).suggestedFilename(), 'parabola.svg');
+    const nativeSvg = path.join(work, 'native.svg');
+    execFileSync(nativeTrace, ['--svg', nativeSvg, '2', '-2', '-2', '25'], { stdio: 'ignore' });
+    assert.ok(readFileSync(svg).equals(readFileSync(nativeSvg)), "the page's SVG is not the trace tool's");
 
     await page.locator('#vymaz').click();
     assert.equal(await play.getAttribute('aria-disabled'), 'true', 'after Vymaž');

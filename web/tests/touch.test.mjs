@@ -191,8 +191,9 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         await longPress(page, plot.left + plot.width / 2, plot.top + plot.height / 3);
         await page.locator('#plot-menu').waitFor({ state: 'visible' });
         checkSizes(await page.evaluate(measure), device);
-        const download = page.waitForEvent('download');
+        const download = page.waitForEvent('download', { timeout: 10000 });
         await page.locator('#save').tap();
+        await page.locator('#save-ok').tap();
         const saved = path.join(work, `${device.name}.png`);
         await (await download).saveAs(saved);
         assert.equal(differences(decodePng(readFileSync(saved)), nativePicture(nativeTrace, work, entries)), '',
