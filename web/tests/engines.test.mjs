@@ -36,11 +36,18 @@ async function session(browser) {
     return check(now) ? now : null;
   }, 20000, what);
   // The plot as the screen shows it, once the screen has caught up with the page (a screen
-  // that X shows lags a frame or two behind): what `wrong` finds wrong with it, up to 5 s.
+  // that X shows lags a frame or two behind): what `wrong` finds wrong with it, up to 10 s. A
+  // screenshot that fails is tried again, and named if it is the last.
   const plotShows = async (wrong) => {
     let last = '';
-    await until(async () => !(last = wrong(await browser.picture('#plot'))), 5000, 'the plot')
-      .catch(() => {});
+    await until(async () => {
+      try {
+        last = wrong(await browser.picture('#plot'));
+      } catch (error) {
+        last = `no picture of the plot: ${error.message}`;
+      }
+      return !last;
+    }, 10000, 'the plot').catch(() => {});
     return last;
   };
 
