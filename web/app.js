@@ -249,12 +249,7 @@
   // type chosen in the page's dialog; the browser's download puts it where it puts files.
   async function saveClick() {
     const dialog = $('save-dialog');
-    const before = document.activeElement;
-    dialog.returnValue = '';
-    dialog.showModal();
-    await new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
-    if (before && before.focus) before.focus();
-    if (dialog.returnValue !== 'save') return;
+    if (await showModal(dialog, dialog.querySelector('input[name="type"]:checked')) !== 'save') return;
     const type = dialog.querySelector('input[name="type"]:checked').value;
     const svg = () => new Blob([module.UTF8ToString(
       module.ccall('PlotSvg', 'number', ['string'], [curves.join('\n')]))], { type: 'image/svg+xml' });
@@ -458,14 +453,29 @@
     $('report-explanation').textContent = explanation;
     $('report-explanation').hidden = !explanation;
     dialog.setAttribute('role', kind === 'critical' ? 'alertdialog' : 'dialog');
+    return showModal(dialog);
+  }
+
+  // Shows a dialog until it closes (with the focus on `first`, if given), then gives the focus
+  // back; resolves to the value of the button that closed it ('' for Escape). A close event comes a task after its closing, maybe
+  // once the dialog is open again, so each one ends the oldest showing still waiting.
+  const showings = new Map(); // a dialog -> its showings waiting for their close, oldest first
+  function showModal(dialog, first) {
+    if (!showings.has(dialog)) {
+      showings.set(dialog, []);
+      dialog.addEventListener('close', () => {
+        const value = dialog.returnValue;
+        dialog.returnValue = '';
+        showings.get(dialog).shift()?.(value);
+      });
+    }
     const before = document.activeElement;
     dialog.showModal();
-    return new Promise((resolve) => {
-      dialog.addEventListener('close', () => {
-        if (before && before.focus) before.focus();
-        resolve();
-      }, { once: true });
-    });
+    if (first) first.focus();
+    return new Promise((resolve) => showings.get(dialog).push((value) => {
+      if (before && before.focus) before.focus();
+      resolve(value);
+    }));
   }
 
   // --- Menus ---------------------------------------------------------------------------

@@ -209,17 +209,23 @@ describe('the page', { timeout: 600000 }, () => {
     assert.match(await page.locator('#plot-description').textContent(), /pro a = 2.*; pro a = -2/);
     assert.ok((await page.locator('#plot-description').textContent())
       .includes(`b = ${long.slice(0, 40)}…, c = 4`), 'a long entry is not cut short as reports cut it');
-    // Ctrl+S opens the dialog with PNG chosen; Escape leaves it saving nothing, and Enter saves.
+    // Ctrl+S opens the dialog with PNG chosen; Escape leaves it saving nothing, and Ctrl+S
+    // again at once (before the closing's event has come) and Enter save one picture.
+    const downloads = [];
+    const counted = (download) => downloads.push(download);
+    page.on('download', counted);
     await page.keyboard.press('Control+s');
     await page.locator('#save-dialog').waitFor({ state: 'visible', timeout: 5000 });
     await page.keyboard.press('Escape');
-    await page.locator('#save-dialog').waitFor({ state: 'hidden', timeout: 5000 });
-    const download = page.waitForEvent('download', { timeout: 10000 });
     await page.keyboard.press('Control+s');
     await page.locator('#save-dialog').waitFor({ state: 'visible', timeout: 5000 });
     await page.keyboard.press('Enter');
+    await until(() => downloads.length > 0, 10000, 'the saved picture');
     const saved = path.join(work, 'saved.png');
-    await (await download).saveAs(saved);
+    await downloads[0].saveAs(saved);
+    await new Promise((resolve) => setTimeout(resolve, 500)); // time for a second download
+    page.off('download', counted);
+    assert.equal(downloads.length, 1, 'Escape saved a picture, or Enter saved two');
     const picture = decodePng(readFileSync(saved));
     assert.equal(picture.width, 457);
     assert.equal(picture.height, 286);
