@@ -1,8 +1,8 @@
 #!/bin/bash
-# Builds Qt (Core, Gui, Widgets and PrintSupport, statically) for 64-bit Windows with MinGW-w64 from Debian's
-# source package of the host's Qt, and installs it into DIR, once: a DIR that holds a finished
-# build is left as it is. Only what the programs need is built; the host's Qt provides moc, rcc
-# and uic.
+# Builds Qt (Core, Gui, Widgets and PrintSupport, statically) for 64-bit Windows with
+# MinGW-w64 from Debian's source package of the host's Qt, and installs it into DIR, once: a DIR
+# that holds a finished build is left as it is. Only what the programs need is built; the
+# host's Qt provides moc, rcc and uic.
 #   windows-qt.sh DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
