@@ -191,8 +191,13 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         await longPress(page, plot.left + plot.width / 2, plot.top + plot.height / 3);
         await page.locator('#plot-menu').waitFor({ state: 'visible' });
         checkSizes(await page.evaluate(measure), device);
-        const download = page.waitForEvent('download', { timeout: 10000 });
+        const keysShown = (id) => page.locator(id).evaluate((element) => element.innerText
+          .match(/Ctrl\S*/g) ?? []);
+        assert.deepEqual(await keysShown('#plot-menu'), [], 'a phone shows keyboard shortcuts');
         await page.locator('#save').tap();
+        await page.locator('#save-dialog').waitFor({ state: 'visible' });
+        assert.deepEqual(await keysShown('#save-dialog'), [], 'a phone shows keyboard shortcuts');
+        const download = page.waitForEvent('download', { timeout: 10000 });
         await page.locator('#save-ok').tap();
         const saved = path.join(work, `${device.name}.png`);
         await (await download).saveAs(saved);
