@@ -241,7 +241,7 @@
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob() })]);
     } catch (error) {
       await report('warning', 'Obrázek se nepodařilo zkopírovat do schránky.',
-        'Prohlížeč stránce schránku nepovolil; obrázek lze uložit (Ctrl+S).');
+        'Prohlížeč stránce schránku nepovolil; obrázek lze uložit volbou „Uložit obrázek…“.');
     }
   }
 
@@ -457,8 +457,9 @@
   }
 
   // Shows a dialog until it closes (with the focus on `first`, if given), then gives the focus
-  // back; resolves to the value of the button that closed it ('' for Escape). A close event comes a task after its closing, maybe
-  // once the dialog is open again, so each one ends the oldest showing still waiting.
+  // back; resolves to the value of the button that closed it ('' for Escape). A close event
+  // comes a task after its closing, maybe once the dialog is open again, so each one ends the
+  // oldest showing still waiting.
   const showings = new Map(); // a dialog -> its showings waiting for their close, oldest first
   function showModal(dialog, first) {
     if (!showings.has(dialog)) {
