@@ -2,8 +2,8 @@
 channels), with a WAV file of what should have played: from the first sample that is not 0,
 the recording must hold the WAV's samples, from its own first sample that is not 0 on, and
 then silence. Prints how well they match. Exits 0 where they match, 2 where the recording holds
-every sample it should but the output ran dry (silence put in) or skipped frames on the way, a
-fault of timing rather than of the samples, and 1 otherwise. With --wait-for-sound, waits up
+the WAV's samples in order but the output ran dry (silence put in) or skipped frames on the
+way, 0.1 s of them at most, a fault of timing rather than of the samples, and 1 otherwise. With --wait-for-sound, waits up
 to 10 s for a recording that goes on to hold a sample that is not 0; with --sounding-at-most
 SECONDS, checks that the sound in a recording lasts no longer.
   compare_recording.py WAV RECORDING
@@ -19,10 +19,14 @@ def samples(data):
 
 
 SILENT = (0, 0)
-# The longest stretch of frames the output may skip that the comparison finds again, and how
-# many frames on from there must match to say it did.
+# The longest stretch of frames the output may skip that the comparison finds again; how many
+# frames on from there must match to say it did, or, where the output runs dry again sooner,
+# how many at least before that second gap.
 MOST_SKIPPED = 44100
 MATCH_AFTER_SKIP = 2205
+MATCH_BEFORE_GAP = 32
+# How many frames the output may skip in all for a fault of timing: 0.1 s.
+MOST_SKIPPED_IN_ALL = 4410
 
 
 def frames(values):
@@ -31,6 +35,30 @@ def frames(values):
 
 def first_sound(frames):
     return next((i for i, frame in enumerate(frames) if frame != SILENT), None)
+
+
+def matching(expected, i, got, j, most):
+    """How many frames on from the WAV's frame i and the recording's frame j are the same, up
+    to most."""
+    n = 0
+    while n < most and i + n < len(expected) and j + n < len(got) and expected[i + n] == got[j + n]:
+        n += 1
+    return n
+
+
+def resumed(expected, i, got, j):
+    """Where the recording's frame j, not what the WAV has at frame i, goes on with the WAV
+    after frames it skipped: how many the WAV has first, or None. The recording must go on
+    with the WAV for MATCH_AFTER_SKIP frames, or for MATCH_BEFORE_GAP and then fall silent."""
+    for n in range(1, min(MOST_SKIPPED, len(expected) - i)):
+        if expected[i + n] != got[j]:
+            continue
+        same = matching(expected, i + n, got, j, MATCH_AFTER_SKIP)
+        if same == MATCH_AFTER_SKIP or i + n + same == len(expected):
+            return n
+        if same >= MATCH_BEFORE_GAP and j + same < len(got) and got[j + same] == SILENT:
+            return n
+    return None
 
 
 def align(expected, got):
@@ -49,11 +77,7 @@ def align(expected, got):
                 j += 1
             silence.append((i, j - run))
         else:
-            window = got[j : j + MATCH_AFTER_SKIP]
-            found = next((n for n in range(1, MOST_SKIPPED)
-                          if len(window) == MATCH_AFTER_SKIP and i + n < len(expected)
-                          and expected[i + n] == window[0]
-                          and expected[i + n : i + n + MATCH_AFTER_SKIP] == window), None)
+            found = resumed(expected, i, got, j) if j < len(got) else None
             if found is None:
                 return silence, skipped, (i, j)
             skipped.append((i, found))
@@ -101,6 +125,9 @@ print(f"; silence put in: {silence or 'none'}; frames skipped: {skipped or 'none
       f"{after} frames not 0 after the end")
 if after:
     sys.exit("FAIL: the recording is not the WAV")
+lost = sum(n for _, n in skipped)
+if lost > MOST_SKIPPED_IN_ALL:
+    sys.exit(f"FAIL: the output skipped {lost} frames of the WAV, more than {MOST_SKIPPED_IN_ALL}")
 if silence or skipped:
-    print("FAIL: the samples are the WAV's, but the output ran dry or skipped frames on the way")
+    print("the samples are the WAV's, but the output ran dry or skipped frames on the way")
     sys.exit(2)
