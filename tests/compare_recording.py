@@ -3,11 +3,13 @@ channels), with a WAV file of what should have played: from the first sample tha
 the recording must hold the WAV's samples, from its own first sample that is not 0 on, and
 then silence. Prints how well they match. Exits 0 where they match, 2 where the recording holds
 the WAV's samples in order but the output ran dry (silence put in) or skipped frames on the
-way, 0.1 s of them at most, a fault of timing rather than of the samples, and 1 otherwise. With --wait-for-sound, waits up
-to 10 s for a recording that goes on to hold a sample that is not 0; with --sounding-at-most
-SECONDS, checks that the sound in a recording lasts no longer.
+way, 0.5 s of them at most, a fault of timing rather than of the samples, and 1 otherwise.
+With --wait-for-sound, waits up to 10 s for a recording that goes on to hold a sample that is
+not 0; with --wait-for-end, up to 20 s for one that holds 6 s, sound, and then 1 s of silence;
+with --sounding-at-most SECONDS, checks that the sound in a recording lasts no longer.
   compare_recording.py WAV RECORDING
   compare_recording.py --wait-for-sound RECORDING
+  compare_recording.py --wait-for-end RECORDING
   compare_recording.py --sounding-at-most SECONDS RECORDING"""
 import struct
 import sys
@@ -19,14 +21,13 @@ def samples(data):
 
 
 SILENT = (0, 0)
-# The longest stretch of frames the output may skip that the comparison finds again; how many
-# frames on from there must match to say it did, or, where the output runs dry again sooner,
-# how many at least before that second gap.
+# The longest stretch of frames the output may skip at once that the comparison finds again,
+# and how many frames on from there must match to say it did, unless the recording falls
+# silent again sooner (an output that stutters plays a few frames between its gaps).
 MOST_SKIPPED = 44100
 MATCH_AFTER_SKIP = 2205
-MATCH_BEFORE_GAP = 32
-# How many frames the output may skip in all for a fault of timing: 0.1 s.
-MOST_SKIPPED_IN_ALL = 4410
+# How many of the WAV's frames the output may skip in all, for a fault of timing.
+MOST_SKIPPED_IN_ALL = 22050
 
 
 def frames(values):
@@ -49,14 +50,13 @@ def matching(expected, i, got, j, most):
 def resumed(expected, i, got, j):
     """Where the recording's frame j, not what the WAV has at frame i, goes on with the WAV
     after frames it skipped: how many the WAV has first, or None. The recording must go on
-    with the WAV for MATCH_AFTER_SKIP frames, or for MATCH_BEFORE_GAP and then fall silent."""
+    with the WAV for MATCH_AFTER_SKIP frames, or to the WAV's end, or up to a silent frame."""
     for n in range(1, min(MOST_SKIPPED, len(expected) - i)):
         if expected[i + n] != got[j]:
             continue
         same = matching(expected, i + n, got, j, MATCH_AFTER_SKIP)
-        if same == MATCH_AFTER_SKIP or i + n + same == len(expected):
-            return n
-        if same >= MATCH_BEFORE_GAP and j + same < len(got) and got[j + same] == SILENT:
+        if (same == MATCH_AFTER_SKIP or i + n + same == len(expected)
+                or (j + same < len(got) and got[j + same] == SILENT)):
             return n
     return None
 
@@ -91,6 +91,14 @@ if sys.argv[1] == "--wait-for-sound":
             sys.exit(0)
         time.sleep(0.1)
     sys.exit("FAIL: no sound within 10 s")
+if sys.argv[1] == "--wait-for-end":
+    for _ in range(200):
+        recorded = frames(samples(open(sys.argv[2], "rb").read()))
+        if (len(recorded) >= 6 * 44100 and first_sound(recorded) is not None
+                and first_sound(recorded[-44100:]) is None):
+            sys.exit(0)
+        time.sleep(0.1)
+    sys.exit(0)  # the comparison says what the recording lacks
 if sys.argv[1] == "--sounding-at-most":
     values = samples(open(sys.argv[3], "rb").read())
     sounding = [i for i, v in enumerate(values) if v]

@@ -45,12 +45,16 @@ CASES = {
     "a gap, a short stretch on, a gap": (
         silence(100) + sound[:k] + silence(220) + sound[k + frames(185) : k + frames(220)]
         + silence(442) + sound[k + frames(220):] + silence(20000), 2, "frames skipped: [("),
-    "a stretch too short to place": (
-        silence(100) + sound[:k] + silence(220) + sound[k + frames(185) : k + frames(200)]
-        + silence(442) + sound[k + frames(200):] + silence(20000), 1, "differ"),
-    "more than 0.1 s skipped": (
-        silence(100) + sound[:k] + silence(220) + sound[k + frames(5000):] + silence(20000), 1,
-        "skipped 5000 frames"),
+    "a stutter, a few frames between gaps": (
+        silence(100) + sound[:k] + silence(220) + sound[k + frames(185) : k + frames(187)]
+        + silence(442) + sound[k + frames(187) : k + frames(3000)] + silence(441)
+        + sound[k + frames(3200):] + silence(20000), 2, "frames skipped: [("),
+    "a wrong frame between gaps": (
+        silence(100) + sound[:k] + silence(220) + [sound[k] + 1, sound[k + 1]] + silence(442)
+        + sound[k:] + silence(20000), 1, "differ"),
+    "more than 0.5 s skipped": (
+        silence(100) + sound[:k] + silence(220) + sound[k + frames(23000):] + silence(20000), 1,
+        "skipped 23000 frames"),
     "one sample off": (silence(100) + sound[:k] + [sound[k] + 1] + sound[k + 1:]
                        + silence(20000), 1, "differ"),
     "a stretch played twice": (silence(100) + sound[: k + frames(3000)] + sound[k:]

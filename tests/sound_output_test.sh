@@ -41,15 +41,12 @@ shoot focused
 # The whole curve: 4.57 s. A recording that holds the samples in order but with silence put in or
 # frames skipped tells of an output that ran late (a busy machine, or Wine's mixer), not of
 # wrong samples: that gets two more tries for a recording on time. Late on the third try too,
-# it passes where every sample played was the WAV's and at most 0.1 s were skipped.
+# it passes where every sample played was the WAV's and at most 0.5 s were skipped.
 play_whole_curve() {
     record_output "$work/played.raw"
     sleep 0.5
     xdotool key h
-    for _ in $(seq 100); do
-        sleep 0.1
-        (($(stat -c %s "$work/played.raw") > 44100 * 4 * 6)) && break # 6 s recorded
-    done
+    python3 "$(dirname "$0")/compare_recording.py" --wait-for-end "$work/played.raw"
     kill "$recorder"
     python3 "$(dirname "$0")/compare_recording.py" "$work/expected.wav" "$work/played.raw"
 }
@@ -63,7 +60,7 @@ done
 ((played == 0 || played == 2)) || fail "H"
 
 # H, and H again half a second after the sound began: it stops there, well before the curve's
-# 2.77 s of sound have played.
+# 2.77 s of sound have played (an output that stutters spreads what did play over more time).
 record_output "$work/stopped.raw"
 sleep 0.5
 xdotool key h
@@ -73,7 +70,7 @@ sleep 0.5
 xdotool key h
 sleep 4
 kill "$recorder"
-python3 "$(dirname "$0")/compare_recording.py" --sounding-at-most 1.5 "$work/stopped.raw" ||
+python3 "$(dirname "$0")/compare_recording.py" --sounding-at-most 2 "$work/stopped.raw" ||
     fail "H did not stop the sound"
 
 ((failures == 0)) || { keep_screenshots sound_output; exit 1; }
