@@ -1,18 +1,11 @@
 #include "Unit1.h"
 
-#include "BothCanvases.h"
 #include "Curve.h"
-#include "EntryMessage.h"
-#include "FaultExplanation.h"
-#include "FloatFault.h"
 #include "PdfPicture.h"
-#include "PlotArea.h"
-#include "PlotFault.h"
+#include "PictureFiles.h"
 #include "PlotPicture.h"
 #include "PrintedSheet.h"
-#include "RecordingCanvas.h"
-#include "Trace.h"
-#include "VectorPicture.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,11 +36,16 @@ QColor clWindowText() {
 
 namespace {
 
-const QString Prompt =
-    QStringLiteral("Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).");
-const QString EmptyPlot = QStringLiteral("Prázdná oblast grafu s osou x a osou y.");
-const QString NoSoundOutput =
-    QStringLiteral("Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.");
+const QString Prompt = QString::fromUtf8(Texts::Prompt);
+const QString NoSoundOutput = QString::fromUtf8(Texts::NoSoundOutput);
+
+QStringList Strings(const std::vector<std::string>& texts) {
+    QStringList strings;
+    for (const std::string& text : texts) {
+        strings.append(QString::fromStdString(text));
+    }
+    return strings;
+}
 
 } // namespace
 
@@ -57,7 +55,7 @@ static void InitResources() {
 }
 
 TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
-    : QMainWindow(parent), color_(clBtnFace()), listener_(std::move(makeOutput)) {
+    : QMainWindow(parent), color_(clBtnFace()), document_(Plot, std::move(makeOutput)) {
     Form1 = this; // the handlers, FormCreate among them, reach the window through Form1
     InitResources();
     // MS Sans Serif 8 points, 11 pixels high, or the nearest sans serif where it is missing;
@@ -67,6 +65,7 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     face.setStyleHint(QFont::SansSerif);
     setFont(face);
     setupUi(this);
+    document_.AddView(*ClientArea);
     // A tool window with a close button only, at a fixed place and size.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -136,15 +135,10 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::PaintEmptyPlot() {
-    RecordingCanvas record;
-    BothCanvases canvas(*ClientArea, record);
-    PaintPlotArea(canvas);
-    drawn_ = std::move(record.calls);
-    curves_.clear();
-    listener_.Clear();
+    document_.PaintArea();
     ClientArea->SetMarker(-1);
     PlayCurves->setEnabled(false);
-    Describe(EmptyPlot);
+    Describe(document_.Description());
 }
 
 void TForm1::Tisk1Click() {
@@ -166,27 +160,21 @@ bool TForm1::PrintTo(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         return false;
     }
-    PaintSheet(painter, printer.resolution(), drawn_, curves_);
+    PaintSheet(painter, printer.resolution(), document_.Calls(), Strings(document_.CurveLines()));
     return painter.end();
 }
 
 void TForm1::PlayCurvesClick() {
-    ReportSoundOutput(listener_.PlayOrStop() != Listener::Outcome::NoOutput);
-}
-
-void TForm1::KeepCurve(const std::vector<CanvasCall>& calls) {
-    drawn_.insert(drawn_.end(), calls.begin(), calls.end());
-    listener_.Add(Plot, calls);
-    PlayCurves->setEnabled(listener_.HasCurves());
+    ReportSoundOutput(document_.Sound().PlayOrStop() != Listener::Outcome::NoOutput);
 }
 
 void TForm1::Explore(CurveSound::Step step) {
-    const auto point = listener_.Step(step);
+    const auto point = document_.Sound().Step(step);
     if (!point) {
         return;
     }
     ClientArea->SetMarker(point->column);
-    Describe(QString::fromStdString(point->text));
+    Describe(point->text);
     ReportSoundOutput(!point->noOutput);
 }
 
@@ -226,16 +214,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TForm1::Describe(const QString& description) {
-    ClientArea->setAccessibleDescription(description);
-}
-
-QString TForm1::CurvesDescription() const {
-    if (curves_.isEmpty()) {
-        return {};
-    }
-    return QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro %1.")
-        .arg(curves_.join(QStringLiteral("; pro ")));
+void TForm1::Describe(const std::string& description) {
+    ClientArea->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TForm1::CopyPictureClick() {
@@ -252,18 +232,20 @@ void TForm1::SavePictureClick() {
     }
     QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), folder);
     // The file type chosen gives a name typed without one its suffix.
-    const QStringList types{QStringLiteral("Obrázek PNG (*.png)"),
-                            QStringLiteral("Obrázek SVG, vektorový (*.svg)"),
-                            QStringLiteral("Dokument PDF, vektorový (*.pdf)")};
-    dialog.setNameFilters(types);
+    QStringList filters;
+    for (const PictureFileType& type : PictureFileTypes) {
+        filters.append(QString::fromUtf8(type.filter));
+    }
+    dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString& type) {
-        static const char* const suffixes[] = {"png", "svg", "pdf"};
-        dialog.setDefaultSuffix(
-            QString::fromLatin1(suffixes[std::max<qsizetype>(0, types.indexOf(type))]));
-    });
-    dialog.selectFile(QStringLiteral("parabola.png"));
+    const QString suffix = QString::fromLatin1(PictureFileTypes[0].suffix);
+    dialog.setDefaultSuffix(suffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, filters](const QString& type) {
+                const qsizetype index = std::max<qsizetype>(0, filters.indexOf(type));
+                dialog.setDefaultSuffix(QString::fromLatin1(PictureFileTypes[index].suffix));
+            });
+    dialog.selectFile(QStringLiteral("parabola.") + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -271,22 +253,18 @@ void TForm1::SavePictureClick() {
 }
 
 bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("pdf")) {
+    switch (PictureFileTypeOf(QFileInfo(path).fileName().toStdString()).format) {
+    case PictureFormat::Png:
         return PlotPicture(ClientArea->image()).save(device, "PNG");
+    case PictureFormat::Svg: {
+        const std::string svg = document_.Svg();
+        return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
     }
-    VectorCanvas vectors;
-    Replay(drawn_, vectors);
-    const QString title = QString::fromUtf8(PictureTitle);
-    if (suffix == QStringLiteral("pdf")) {
-        return WritePdf(vectors.Shapes(), title, curves_, device);
+    case PictureFormat::Pdf:
+        return WritePdf(document_.Shapes(), QString::fromUtf8(PictureTitle),
+                        Strings(document_.CurveLines()), device);
     }
-    std::vector<std::string> curves;
-    for (const QString& curve : curves_) {
-        curves.push_back(curve.toStdString());
-    }
-    const std::string svg = SvgOf(vectors.Shapes(), title.toStdString(), curves);
-    return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
+    return false;
 }
 
 bool TForm1::SavePictureTo(const QString& path) {
@@ -319,63 +297,51 @@ void TForm1::Button1Click() {
 
 void TForm1::DrawCurves(const QStringList& entries) {
     Parabola1Click();
-    if (entries.size() % 4 != 0) {
-        QMessageBox::warning(
-            this, QCoreApplication::applicationName(),
-            QStringLiteral("Na příkazovém řádku má každá křivka čtyři údaje: a, b, c a měřítko "
-                           "(zadáno %1). Nic se nekreslí.")
-                .arg(entries.size()));
-        return;
+    std::vector<std::string> arguments;
+    for (const QString& entry : entries) {
+        arguments.push_back(entry.toStdString());
     }
-    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
-    for (qsizetype at = 0; at < entries.size(); at += 4) {
-        for (int i = 0; i < 4; ++i) {
-            edits[i]->setText(entries[at + i]);
-        }
-        if (!DrawEntries()) {
-            return; // reported; the curves after it are not drawn
-        }
+    const DrawOutcome outcome = document_.DrawList(CurvesOfArguments(arguments));
+    if (outcome.texts) { // the fields hold the entries of the last curve, as after "Kresli"
+        Edit1->setText(QString::fromStdString(outcome.texts->a));
+        Edit2->setText(QString::fromStdString(outcome.texts->b));
+        Edit3->setText(QString::fromStdString(outcome.texts->c));
+        Edit4->setText(QString::fromStdString(outcome.texts->scale));
     }
+    ShowOutcome(outcome);
 }
 
 bool TForm1::DrawEntries() {
-    RecordingCanvas record; // the curve's calls, for its sound
-    const EntryTexts texts{Form1->Edit1->text().toStdString(), Form1->Edit2->text().toStdString(),
-                           Form1->Edit3->text().toStdString(), Form1->Edit4->text().toStdString()};
-    try {
-        if (const auto rejection = ReadEntries(texts, Plot)) {
-            QLineEdit* const edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4};
-            QLabel* const labels[] = {Form1->Label1, Form1->Label2, Form1->Label3, Form1->Label4};
-            const auto index = static_cast<std::size_t>(rejection->field);
-            const QString label = labels[index]->text().remove(QStringLiteral(" :"));
-            QMessageBox::warning(Form1, QCoreApplication::applicationName(),
-                                 EntryMessage(*rejection, label, edits[index]->text()));
-            edits[index]->setFocus();
-            edits[index]->selectAll();
-            return false;
-        }
-        BothCanvases canvas(*Form1->ClientArea, record);
-        Trace(Plot, canvas);
-        Form1->KeepCurve(record.calls);
-        Form1->curves_.append(
-            QStringLiteral("a = %1, b = %2, c = %3, měřítko %4")
-                .arg(ShownText(Form1->Edit1->text()), ShownText(Form1->Edit2->text()),
-                     ShownText(Form1->Edit3->text()), ShownText(Form1->Edit4->text())));
-        Form1->Describe(Form1->CurvesDescription());
+    return Form1->ShowOutcome(Form1->document_.Draw(
+        {Form1->Edit1->text().toStdString(), Form1->Edit2->text().toStdString(),
+         Form1->Edit3->text().toStdString(), Form1->Edit4->text().toStdString()}));
+}
+
+bool TForm1::ShowOutcome(const DrawOutcome& outcome) {
+    if (outcome.kind != DrawOutcome::Kind::Rejected) {
+        PlayCurves->setEnabled(document_.Sound().HasCurves());
+        Describe(document_.Description());
+    }
+    const QString message = QString::fromStdString(outcome.message);
+    switch (outcome.kind) {
+    case DrawOutcome::Kind::Drawn:
         return true;
-    } catch (const FloatFault& fault) {
-        // The trace ends where the fault stopped it; what it drew stays, and sounds.
-        Form1->KeepCurve(record.calls);
-        const QString message = QString::fromLatin1(fault.what()) + QLatin1Char('.');
-        const QString explanation = QString::fromUtf8(FaultExplanation(CauseOf(fault)));
-        const QString curves = Form1->CurvesDescription();
-        Form1->Describe(
-            (curves.isEmpty() ? QString() : curves + QLatin1Char(' ')) +
-            QStringLiteral("Kreslení skončilo chybou: %1 %2").arg(message, explanation));
+    case DrawOutcome::Kind::Rejected:
+        QMessageBox::warning(this, QCoreApplication::applicationName(), message);
+        if (outcome.field) {
+            QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
+            QLineEdit* const edit = edits[static_cast<std::size_t>(*outcome.field)];
+            edit->setFocus();
+            edit->selectAll();
+        }
+        return false;
+    case DrawOutcome::Kind::Faulted: {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                        QMessageBox::Ok, Form1);
-        box.setInformativeText(explanation);
+                        QMessageBox::Ok, this);
+        box.setInformativeText(QString::fromStdString(outcome.explanation));
         box.exec();
         return false;
     }
+    }
+    return false;
 }

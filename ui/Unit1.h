@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Listener.h"
+#include "PlotDocument.h"
 #include "PlotState.h"
 #include "ui_Unit1.h"
 
@@ -67,15 +68,13 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // Paints the plot area and its axes over whatever it shows, which leaves no curve.
     void PaintEmptyPlot();
     // The accessible description of the plot area: what it shows now.
-    void Describe(const QString& description);
-    // The curves drawn since the area was painted, with their entries; empty when none.
-    QString CurvesDescription() const;
+    void Describe(const std::string& description);
     // "Kresli" on the entries in the fields: false where they were rejected or a fault ended
     // the draw, which it reports.
     bool DrawEntries();
-    // Keeps a curve drawn by `calls` (up to a fault, where one ended it), for its sound and
-    // the pictures in shapes.
-    void KeepCurve(const std::vector<CanvasCall>& calls);
+    // Shows what a draw ended in: the description, and the report of a rejection or a fault.
+    // False for those two.
+    bool ShowOutcome(const DrawOutcome& outcome);
     // The picture for `path`, by its suffix, to `device`.
     bool WritePicture(const QString& path, QIODevice* device) const;
     // Moves the exploring cursor, plays its column and describes its point.
@@ -84,10 +83,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void ReportSoundOutput(bool found);
 
     QColor color_;
-    QStringList curves_;            // the entries of the curves drawn since the area was painted
-    std::vector<CanvasCall> drawn_; // the calls since the area was painted, the area's among them
-    QString lastSaveFolder_;        // where the last picture was saved
-    Listener listener_;             // the curves drawn since the area was painted, as sound
+    PlotDocument document_;  // what is drawn on the plot area
+    QString lastSaveFolder_; // where the last picture was saved
 };
 
 // The window, set as soon as its construction begins.

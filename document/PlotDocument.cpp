@@ -1,0 +1,138 @@
+#include "PlotDocument.h"
+
+#include "EntryReport.h"
+#include "FaultExplanation.h"
+#include "FloatFault.h"
+#include "PlotArea.h"
+#include "PlotFault.h"
+#include "Texts.h"
+#include "Trace.h"
+
+#include <algorithm>
+
+namespace {
+
+// The calls on a record and on each view, in that order: the record first, so that what a
+// fault leaves on the views is in the record too.
+class Fanout : public Canvas {
+  public:
+    Fanout(RecordingCanvas& record, const std::vector<Canvas*>& views)
+        : record_(record), views_(views) {}
+    void SetPenColor(Color color) override {
+        Each([&](Canvas& c) { c.SetPenColor(color); });
+    }
+    void SetPenWidth(int width) override {
+        Each([&](Canvas& c) { c.SetPenWidth(width); });
+    }
+    void SetBrushColor(Color color) override {
+        Each([&](Canvas& c) { c.SetBrushColor(color); });
+    }
+    void MoveTo(std::int32_t X, std::int32_t Y) override {
+        Each([&](Canvas& c) { c.MoveTo(X, Y); });
+    }
+    void LineTo(std::int32_t X, std::int32_t Y) override {
+        Each([&](Canvas& c) { c.LineTo(X, Y); });
+    }
+    void Rectangle(int left, int top, int right, int bottom) override {
+        Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
+    }
+
+  private:
+    template <typename Call> void Each(Call call) {
+        call(record_);
+        for (Canvas* view : views_) {
+            call(*view);
+        }
+    }
+    RecordingCanvas& record_;
+    const std::vector<Canvas*>& views_;
+};
+
+} // namespace
+
+PlotDocument::PlotDocument(PlotState& state, Listener::OutputMaker makeOutput)
+    : state_(state), sound_(std::move(makeOutput)) {}
+
+void PlotDocument::AddView(Canvas& view) {
+    views_.push_back(&view);
+}
+
+void PlotDocument::RemoveView(Canvas& view) {
+    views_.erase(std::remove(views_.begin(), views_.end(), &view), views_.end());
+}
+
+void PlotDocument::PaintArea() {
+    RecordingCanvas record;
+    Fanout canvas(record, views_);
+    PaintPlotArea(canvas);
+    calls_ = std::move(record.calls);
+    drawn_.clear();
+    lines_.clear();
+    sound_.Clear();
+    description_ = Texts::EmptyPlot;
+}
+
+void PlotDocument::Keep(const std::vector<CanvasCall>& calls) {
+    calls_.insert(calls_.end(), calls.begin(), calls.end());
+    sound_.Add(state_, calls);
+}
+
+DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
+    DrawOutcome outcome;
+    outcome.texts = texts;
+    RecordingCanvas record;
+    try {
+        if (const auto rejection = ReadEntries(texts, state_)) {
+            const std::string* fields[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
+            outcome.kind = DrawOutcome::Kind::Rejected;
+            outcome.field = rejection->field;
+            outcome.message = EntryReport(*rejection, Texts::FieldName(rejection->field),
+                                          *fields[static_cast<std::size_t>(rejection->field)]);
+            return outcome;
+        }
+        Fanout canvas(record, views_);
+        Trace(state_, canvas);
+        Keep(record.calls);
+        drawn_.push_back(texts);
+        lines_.push_back(Texts::CurveLine(texts));
+        description_ = Texts::CurvesDescription(lines_);
+    } catch (const FloatFault& fault) {
+        Keep(record.calls); // as far as the fault let it be drawn
+        outcome.kind = DrawOutcome::Kind::Faulted;
+        outcome.fault = fault.what();
+        outcome.message = outcome.fault + ".";
+        outcome.explanation = FaultExplanation(CauseOf(fault));
+        const std::string curves = Texts::CurvesDescription(lines_);
+        description_ = (curves.empty() ? "" : curves + " ") +
+                       Texts::FaultDescription(outcome.message, outcome.explanation);
+    }
+    outcome.calls = std::move(record.calls);
+    return outcome;
+}
+
+DrawOutcome PlotDocument::DrawList(const CurveList& list) {
+    DrawOutcome outcome;
+    for (const EntryTexts& texts : list.curves) {
+        outcome = Draw(texts);
+        if (outcome.kind != DrawOutcome::Kind::Drawn) {
+            return outcome;
+        }
+    }
+    if (!list.problem.empty()) {
+        outcome.kind = DrawOutcome::Kind::Rejected;
+        outcome.field.reset();
+        outcome.message = list.problem;
+        outcome.calls.clear();
+    }
+    return outcome;
+}
+
+std::vector<VectorShape> PlotDocument::Shapes() const {
+    VectorCanvas vectors;
+    Replay(calls_, vectors);
+    return vectors.Shapes();
+}
+
+std::string PlotDocument::Svg() const {
+    return SvgOf(Shapes(), PictureTitle, lines_);
+}

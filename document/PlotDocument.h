@@ -1,0 +1,90 @@
+#pragma once
+
+#include "CurveList.h"
+#include "Entry.h"
+#include "Listener.h"
+#include "PlotState.h"
+#include "RecordingCanvas.h"
+#include "VectorPicture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a draw ended in.
+struct DrawOutcome {
+    enum class Kind {
+        Drawn,    // the curve is drawn whole
+        Faulted,  // a fault of the arithmetic ended the draw; what it drew stays
+        Rejected, // an entry is malformed (or a list of curves lacks one), and nothing is drawn
+    } kind = Kind::Drawn;
+    // Rejected: the field that holds the malformed text (none for a list that lacks entries).
+    std::optional<Field> field;
+    // Faulted: the fault's headline with its full stop ("Floating point division by zero.");
+    // Rejected: the report of the entry.
+    std::string message;
+    // Faulted: what caused it and what to change, in Czech; empty where the cause is unknown.
+    std::string explanation;
+    // Faulted: the fault's own name, as the arithmetic gives it ("Floating point overflow").
+    std::string fault;
+    // The calls this draw made, up to the fault where one ended it.
+    std::vector<CanvasCall> calls;
+    // The entries of the curve the outcome is of, for the fields to show; none where a list
+    // lacked entries before any curve was drawn.
+    std::optional<EntryTexts> texts;
+};
+
+// What is drawn on the plot area, and the commands that draw it: the plot state, the calls
+// since the area was last painted, the curves' entries, and the curves as sound. The window,
+// the page and the trace tool are its views: each gives it the canvases it shows, and shows
+// what the commands end in.
+class PlotDocument {
+  public:
+    // The commands read the entries into `state`; the curves' sound goes to the output that
+    // `makeOutput` makes when it is first needed.
+    PlotDocument(PlotState& state, Listener::OutputMaker makeOutput);
+
+    // Every command draws on `view` too, after the views added before it. The view must
+    // outlive the document, or be removed first.
+    void AddView(Canvas& view);
+    void RemoveView(Canvas& view);
+
+    // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
+    void PaintArea();
+    // "Kresli" on four entry texts.
+    DrawOutcome Draw(const EntryTexts& texts);
+    // Each curve of `list` drawn in turn as Draw draws it, up to the first that is rejected or
+    // faults, then the list's own problem, if it has one: the outcome of the last.
+    DrawOutcome DrawList(const CurveList& list);
+
+    const PlotState& State() const { return state_; }
+    // The calls since the plot area was painted, the area's own among them.
+    const std::vector<CanvasCall>& Calls() const { return calls_; }
+    // The entries of the curves drawn whole since then, one line each (Texts::CurveLine).
+    const std::vector<std::string>& CurveLines() const { return lines_; }
+    // The fragment of a link to those curves (without '#'); empty for none.
+    std::string Fragment() const { return FragmentOf(drawn_); }
+    // What the plot area shows, for screen readers: an empty area, the curves with their
+    // entries, and the fault that ended the last draw, if one did.
+    const std::string& Description() const { return description_; }
+
+    // The curves as sound, to play and to explore.
+    Listener& Sound() { return sound_; }
+    const Listener& Sound() const { return sound_; }
+
+    // The drawing as shapes, and as an SVG document described by the curves' lines.
+    std::vector<VectorShape> Shapes() const;
+    std::string Svg() const;
+
+  private:
+    // Keeps what a draw drew (up to a fault), for the pictures and the sound.
+    void Keep(const std::vector<CanvasCall>& calls);
+
+    PlotState& state_;
+    std::vector<Canvas*> views_;
+    std::vector<CanvasCall> calls_;
+    std::vector<EntryTexts> drawn_;
+    std::vector<std::string> lines_;
+    std::string description_;
+    Listener sound_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Entry.h"
+
+#include <string>
+#include <vector>
+
+// The Czech texts that the program's logic builds (UTF-8), for every front end. The window's
+// and the page's own captions and labels stay in their descriptions (Unit1.ui, index.html).
+namespace Texts {
+
+// The status bar's prompt in the plotting look.
+inline constexpr char Prompt[] =
+    "Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).";
+// The accessible description of the plot area with nothing drawn on it.
+inline constexpr char EmptyPlot[] = "Prázdná oblast grafu s osou x a osou y.";
+// The status bar's report where the system has no audio output.
+inline constexpr char NoSoundOutput[] = "Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.";
+
+// A field's name in reports, as its label shows it: "a", "b", "c", "Měřítko".
+const char* FieldName(Field field);
+
+// A count with its noun in the Czech form it takes: 1 údaj, 2 to 4 údaje, 0 and 5 on údajů.
+std::string Count(long long count, const char* one, const char* twoToFour, const char* many);
+
+// The entries of one curve as the description, the pictures and the printed sheet name it:
+// "a = 2, b = -2, c = -2, měřítko 25", each text as reports show it (long ones cut short).
+std::string CurveLine(const EntryTexts& texts);
+
+// The plot area's description with `lines` drawn (CurveLine each); empty for none.
+std::string CurvesDescription(const std::vector<std::string>& lines);
+
+// What the description adds when a fault ended a draw.
+std::string FaultDescription(const std::string& message, const std::string& explanation);
+
+} // namespace Texts
