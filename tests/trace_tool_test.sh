@@ -34,7 +34,7 @@ check "leading blank accepted" 191 "$out"
 
 out=$("${tool[@]}" 2 '-2,5' -2 25 2>/tmp/trace_err.$$); rc=$?
 check "comma rejected" "2 " "$rc $out"
-grep -q "field b" /tmp/trace_err.$$ || { echo "FAIL: rejection names no field"; failures=$((failures + 1)); }
+grep -q "V poli „b“" /tmp/trace_err.$$ || { echo "FAIL: rejection names no field"; failures=$((failures + 1)); }
 rm -f /tmp/trace_err.$$
 
 "${tool[@]}" 2 -2 -2 >/dev/null 2>&1; rc=$?

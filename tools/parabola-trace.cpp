@@ -1,17 +1,9 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
 // drawing surface, one a line; with --png, also writes the picture of the plot area, with --svg
 // and --pdf the same as vectors, and with --wav the sound of the curve.
-#include "BothCanvases.h"
 #include "CurveSound.h"
-#include "Entry.h"
-#include "FaultExplanation.h"
-#include "FloatFault.h"
-#include "PlotArea.h"
-#include "PlotFault.h"
-#include "RecordingCanvas.h"
+#include "PlotDocument.h"
 #include "SystemText.h"
-#include "Trace.h"
-#include "VectorPicture.h"
 
 #if PARABOLA_TRACE_PNG
 #include "ImageCanvas.h"
@@ -31,44 +23,6 @@
 
 namespace {
 
-const char* FieldName(Field field) {
-    switch (field) {
-    case Field::A:
-        return "a";
-    case Field::B:
-        return "b";
-    case Field::C:
-        return "c";
-    case Field::Scale:
-        return "scale";
-    }
-    return "?";
-}
-
-const char* Explain(EntryProblem problem) {
-    switch (problem) {
-    case EntryProblem::None:
-        return "accepted";
-    case EntryProblem::Empty:
-        return "the text is empty";
-    case EntryProblem::NoDigits:
-        return "digits are missing";
-    case EntryProblem::UnexpectedChar:
-        return "unexpected character";
-    case EntryProblem::DecimalPoint:
-        return "a decimal point is not allowed here";
-    case EntryProblem::Comma:
-        return "a comma is not a decimal separator";
-    case EntryProblem::SignBeforeDollar:
-        return "a hexadecimal number takes no sign";
-    case EntryProblem::OutOfRange:
-        return "outside the 32-bit range";
-    case EntryProblem::TooManyHexDigits:
-        return "more than eight hexadecimal digits";
-    }
-    return "malformed";
-}
-
 constexpr const char* Usage =
     "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE]\n"
     "                      A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
@@ -84,8 +38,7 @@ class Picture {
     virtual bool Write(const char* file, std::ostream& err) = 0;
     // Writes the shapes as PDF, whole or not at all; says why not on `err`.
     virtual bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
-                          const std::string& title, const std::string& curve,
-                          std::ostream& err) = 0;
+                          const std::vector<std::string>& curves, std::ostream& err) = 0;
 };
 
 #if PARABOLA_TRACE_PNG
@@ -103,12 +56,14 @@ class ImagePicture : public Picture {
         return false;
     }
     bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
-                  const std::string& title, const std::string& curve, std::ostream& err) override {
+                  const std::vector<std::string>& curves, std::ostream& err) override {
         QSaveFile out(QString::fromUtf8(file));
+        QStringList lines;
+        for (const std::string& curve : curves) {
+            lines.append(QString::fromStdString(curve));
+        }
         if (out.open(QIODevice::WriteOnly) &&
-            ::WritePdf(shapes, QString::fromStdString(title), {QString::fromStdString(curve)},
-                       &out) &&
-            out.commit()) {
+            ::WritePdf(shapes, QString::fromUtf8(PictureTitle), lines, &out) && out.commit()) {
             return true;
         }
         err << "parabola-trace: cannot write " << file << ": "
@@ -173,65 +128,51 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "parabola-trace: this build writes no PNG or PDF pictures\n";
         return 64;
     }
-    // The shapes of the same drawing, for --svg and --pdf, from the plot area on.
-    VectorCanvas vectors;
-    PaintPlotArea(vectors);
     PlotState state;
-    RecordingCanvas record;
-    std::string fault;
-    FaultCause cause = FaultCause::Unknown;
+    PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); }); // plays nothing
     if (picture) {
-        // As "Parabola" paints it before the draw, so that a fault while the entries are
-        // read (b beyond the range) leaves the empty plot area, as the window shows it.
-        PaintPlotArea(picture->canvas());
+        document.AddView(picture->canvas());
     }
-    try {
-        if (const auto rejection = ReadEntries({argv[1], argv[2], argv[3], argv[4]}, state)) {
-            err << "parabola-trace: field " << FieldName(rejection->field) << ": "
-                << Explain(rejection->problem) << " at position " << rejection->position << "\n";
-            return 2;
-        }
-        BothCanvases shapes(record, vectors);
-        BothCanvases both(shapes, picture ? &picture->canvas() : nullptr);
-        Trace(state, both);
-    } catch (const FloatFault& error) {
-        fault = error.what(); // the calls made before it stand
-        cause = CauseOf(error);
+    // As "Parabola" paints it before the draw, so that a fault while the entries are read (b
+    // beyond the range) leaves the empty plot area, as the window shows it.
+    document.PaintArea();
+    const DrawOutcome outcome = document.Draw({argv[1], argv[2], argv[3], argv[4]});
+    if (outcome.kind == DrawOutcome::Kind::Rejected) {
+        err << "parabola-trace: " << outcome.message << "\n";
+        return 2;
     }
-    for (const CanvasCall& call : record.calls) {
+    for (const CanvasCall& call : outcome.calls) {
         out << call << '\n';
     }
-    if (!fault.empty()) {
-        out << "Fault: " << fault << '\n';
-        if (*FaultExplanation(cause) != '\0') {
-            err << FaultExplanation(cause) << '\n';
+    const bool faulted = outcome.kind == DrawOutcome::Kind::Faulted;
+    if (faulted) {
+        out << "Fault: " << outcome.fault << '\n';
+        if (!outcome.explanation.empty()) {
+            err << outcome.explanation << '\n';
         }
     }
     if (png != nullptr && !picture->Write(png, err)) {
         return 1;
     }
-    const std::string curve = std::string("a = ") + argv[1] + ", b = " + argv[2] +
-                              ", c = " + argv[3] + ", měřítko " + argv[4];
     if (svg != nullptr) {
-        const std::string reason =
-            WriteFileWhole(svg, SvgOf(vectors.Shapes(), PictureTitle, {curve}));
+        const std::string reason = WriteFileWhole(svg, document.Svg());
         if (!reason.empty()) {
             err << "parabola-trace: cannot write " << svg << ": " << reason << "\n";
             return 1;
         }
     }
-    if (pdf != nullptr && !picture->WritePdf(pdf, vectors.Shapes(), PictureTitle, curve, err)) {
+    if (pdf != nullptr && !picture->WritePdf(pdf, document.Shapes(), document.CurveLines(), err)) {
         return 1;
     }
-    if (wav != nullptr && fault.empty()) {
+    if (wav != nullptr && !faulted) {
         const std::string reason =
-            WriteFileWhole(wav, CurveSound::Wav(CurveSound::Samples({record.calls})));
+            WriteFileWhole(wav, CurveSound::Wav(CurveSound::Samples({outcome.calls})));
         if (!reason.empty()) {
             err << "parabola-trace: cannot write " << wav << ": " << reason << "\n";
             return 1;
         }
     }
-    return fault.empty() ? 0 : 1;
+    return faulted ? 1 : 0;
 }
 
 } // namespace
