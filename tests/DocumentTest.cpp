@@ -1,0 +1,241 @@
+// The plot document: its commands, what it keeps of them, the texts it builds, and the curves
+// of links and command lines.
+#include "CurveList.h"
+#include "PictureFiles.h"
+#include "PlotDocument.h"
+#include "Texts.h"
+#include "TraceRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = DrawOutcome::Kind;
+
+// A document with one recording view, the plot area painted.
+class DocumentTest : public ::testing::Test {
+  protected:
+    DocumentTest() {
+        document.AddView(view);
+        document.PaintArea();
+    }
+    PlotState state;
+    PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
+    RecordingCanvas view;
+};
+
+TEST_F(DocumentTest, PaintingTheAreaLeavesTheEmptyPlotAndItsCallsOnly) {
+    EXPECT_EQ(document.Calls(), view.calls);
+    EXPECT_EQ(view.calls.front().op, CanvasCall::Op::BrushColor);
+    EXPECT_EQ(document.Description(), "Prázdná oblast grafu s osou x a osou y.");
+    EXPECT_TRUE(document.CurveLines().empty());
+    EXPECT_EQ(document.Fragment(), "");
+}
+
+TEST_F(DocumentTest, ADrawDrawsTheTraceOnTheViewAndKeepsIt) {
+    const std::size_t area = view.calls.size();
+    const DrawOutcome outcome = document.Draw({"2", "-2", "-2", "25"});
+    EXPECT_EQ(outcome.kind, Kind::Drawn);
+    EXPECT_EQ(outcome.calls, TracedCalls({"2", "-2", "-2", "25"}));
+    EXPECT_EQ(std::vector<CanvasCall>(view.calls.begin() + area, view.calls.end()), outcome.calls);
+    EXPECT_EQ(document.Calls(), view.calls);
+    EXPECT_EQ(state.A, 2);
+    EXPECT_EQ(state.Scale, 25);
+    EXPECT_TRUE(document.Sound().HasCurves());
+    EXPECT_EQ(document.Description(),
+              "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.");
+}
+
+TEST_F(DocumentTest, AFaultKeepsWhatItDrewAndSaysWhy) {
+    document.Draw({"1", "0", "0", "25"});
+    // b = 10^8 at scale 25 puts the start column beyond the 32-bit range.
+    const DrawOutcome outcome = document.Draw({"2", "1e8", "-2", "25"});
+    EXPECT_EQ(outcome.kind, Kind::Faulted);
+    EXPECT_EQ(outcome.fault, "Invalid floating point operation");
+    EXPECT_EQ(outcome.message, "Invalid floating point operation.");
+    EXPECT_NE(outcome.explanation, "");
+    EXPECT_EQ(document.Description(),
+              "Křivka y = a·(x − b)^(2/3) + c pro a = 1, b = 0, c = 0, měřítko 25. "
+              "Kreslení skončilo chybou: Invalid floating point operation. " +
+                  outcome.explanation);
+    EXPECT_EQ(document.CurveLines().size(), 1u); // a curve that faulted is not one drawn whole
+    EXPECT_EQ(document.Fragment(), "1,0,0,25");
+}
+
+TEST_F(DocumentTest, AFaultPartWayKeepsTheLinesDrawnBeforeIt) {
+    // Scale 1 with a = 2^30: the height overflows 32 bits once (x − b)^(2/3) reaches 2.
+    const DrawOutcome outcome = document.Draw({"1073741824", "-3", "0", "1"});
+    EXPECT_EQ(outcome.kind, Kind::Faulted);
+    ASSERT_FALSE(outcome.calls.empty());
+    EXPECT_EQ(std::vector<CanvasCall>(document.Calls().end() - outcome.calls.size(),
+                                      document.Calls().end()),
+              outcome.calls);
+}
+
+TEST_F(DocumentTest, ARejectionDrawsNothingAndChangesNothing) {
+    document.Draw({"2", "-2", "-2", "25"});
+    const auto calls = view.calls;
+    const std::string description = document.Description();
+    const struct {
+        EntryTexts texts;
+        Field field;
+        const char* message;
+    } cases[] = {
+        {{"2.5", "0", "0", "25"}, Field::A, "V poli „a“ je „2.5“: zde je třeba celé číslo"},
+        {{"1", "-2,5", "0", "25"}, Field::B, "V poli „b“ je „-2,5“: desetinným oddělovačem"},
+        {{"1", "0", "x", "25"}, Field::C, "V poli „c“ je „x“: to není celé číslo."},
+        {{"1", "0", "0", ""}, Field::Scale, "Pole „Měřítko“ je prázdné."},
+    };
+    for (const auto& test : cases) {
+        const DrawOutcome outcome = document.Draw(test.texts);
+        EXPECT_EQ(outcome.kind, Kind::Rejected);
+        EXPECT_EQ(outcome.field, test.field);
+        EXPECT_EQ(outcome.message.rfind(test.message, 0), 0u) << outcome.message;
+        EXPECT_TRUE(outcome.calls.empty());
+    }
+    EXPECT_EQ(view.calls, calls);
+    EXPECT_EQ(document.Calls(), calls);
+    EXPECT_EQ(document.Description(), description);
+    EXPECT_EQ(state.A, 2);
+}
+
+TEST_F(DocumentTest, CurveLinesCutLongEntriesAsReportsDo) {
+    const std::string b = "0." + std::string(60, '1');
+    document.Draw({"1", b, "0", "25"});
+    ASSERT_EQ(document.CurveLines().size(), 1u);
+    EXPECT_EQ(document.CurveLines()[0], "a = 1, b = " + b.substr(0, 40) + "…, c = 0, měřítko 25");
+    EXPECT_EQ(document.Fragment(), "1," + b + ",0,25"); // the link keeps the whole text
+}
+
+TEST_F(DocumentTest, PaintingAgainForgetsTheCurves) {
+    document.Draw({"2", "-2", "-2", "25"});
+    document.PaintArea();
+    EXPECT_FALSE(document.Sound().HasCurves());
+    EXPECT_TRUE(document.CurveLines().empty());
+    EXPECT_EQ(document.Fragment(), "");
+    EXPECT_EQ(document.Description(), Texts::EmptyPlot);
+    EXPECT_EQ(document.Calls().front().op, CanvasCall::Op::BrushColor);
+}
+
+TEST_F(DocumentTest, AListIsDrawnUpToItsFirstFailure) {
+    const struct {
+        const char* fragment;
+        Kind kind;
+        std::size_t lines;
+        const char* lastA; // the curve the outcome is of, or null for none
+    } cases[] = {
+        {"2,-2,-2,25;1,0,0,30", Kind::Drawn, 2, "1"},
+        {"2,-2,-2,25;1,x,0,30;3,0,0,25", Kind::Rejected, 1, "1"},
+        {"2,-2,-2,25;1,0,0,0;3,0,0,25", Kind::Faulted, 1, "1"},
+        {"2,-2,-2,25;1,0", Kind::Rejected, 1, "2"},
+        {"1,0", Kind::Rejected, 0, nullptr},
+    };
+    for (const auto& test : cases) {
+        document.PaintArea();
+        const DrawOutcome outcome = document.DrawList(CurvesOfFragment(test.fragment));
+        EXPECT_EQ(outcome.kind, test.kind) << test.fragment;
+        EXPECT_EQ(document.CurveLines().size(), test.lines) << test.fragment;
+        EXPECT_EQ(outcome.texts.has_value(), test.lastA != nullptr) << test.fragment;
+        if (outcome.texts && test.lastA) {
+            EXPECT_EQ(outcome.texts->a, test.lastA) << test.fragment;
+        }
+    }
+}
+
+TEST(Texts, CountTakesTheCzechPluralForms) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0 údajů"}, {1, "1 údaj"},  {2, "2 údaje"},   {3, "3 údaje"},
+        {4, "4 údaje"}, {5, "5 údajů"}, {11, "11 údajů"}, {22, "22 údajů"},
+    };
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(Texts::Count(count, "údaj", "údaje", "údajů"), text);
+    }
+}
+
+TEST(CurveList, FragmentsAreDecodedAsBrowsersDecodeThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"#2,-2,-2,25", "2"},
+        {"%2D2,0,0,1", "-2"},
+        {"%E2%88%922,0,0,1", "−2"},       // a minus sign, three bytes
+        {"%F0%9F%98%80,0,0,1", "😀"},      // beyond the BMP, four bytes
+        {"2%,0,0,1", "2%"},               // a stray percent sign stands for itself
+        {"%2,0,0,1", "%2"},               // one digit only
+        {"%ZZ,0,0,1", "%ZZ"},             // no hexadecimal digits
+        {"%C0%80,0,0,1", "%C0%80"},       // an overlong form
+        {"%ED%A0%80,0,0,1", "%ED%A0%80"}, // a surrogate
+        {"%E2%88,0,0,1", "%E2%88"},       // a sequence cut short
+        {"%80,0,0,1", "%80"},
+        {"%F4%90%80%80,0,0,1", "%F4%90%80%80"}, // beyond U+10FFFF
+        {"%E0%80%80,0,0,1",
+         "%E0%80%80"}, // an overlong form of three bytes             // a continuation byte alone
+        {"a%20b,0,0,1", "a b"},
+    };
+    for (const auto& [fragment, a] : cases) {
+        const CurveList list = CurvesOfFragment(fragment);
+        ASSERT_EQ(list.curves.size(), 1u) << fragment;
+        EXPECT_EQ(list.curves[0].a, a) << fragment;
+        EXPECT_EQ(list.problem, "") << fragment;
+    }
+}
+
+TEST(CurveList, ACurveWithoutFourEntriesEndsTheList) {
+    const struct {
+        const char* fragment;
+        std::size_t curves;
+        const char* problem;
+    } cases[] = {
+        {"", 0, ""},
+        {"#", 0, ""},
+        {"2,-2,-2,25;1,0,0,30", 2, ""},
+        {"1,2", 0,
+         "Křivka v odkazu má 2 údaje; každá má čtyři: a, b, c a měřítko, oddělené "
+         "čárkami."},
+        {"2,-2,-2,25;", 1,
+         "Křivka v odkazu má 1 údaj; každá má čtyři: a, b, c a měřítko, "
+         "oddělené čárkami."},
+        {"1,2,3,4,5;1,0,0,1", 0,
+         "Křivka v odkazu má 5 údajů; každá má čtyři: a, b, c a "
+         "měřítko, oddělené čárkami."},
+    };
+    for (const auto& test : cases) {
+        const CurveList list = CurvesOfFragment(test.fragment);
+        EXPECT_EQ(list.curves.size(), test.curves) << test.fragment;
+        EXPECT_EQ(list.problem, test.problem) << test.fragment;
+    }
+}
+
+TEST(CurveList, FragmentsEncodeAsEncodeUriComponentAndReadBack) {
+    const std::vector<EntryTexts> curves{{"2", "-2.5", "a b", "1,2"},
+                                         {"−1", "%", "x;y", "A-z_0.9!~*'()"}};
+    EXPECT_EQ(FragmentOf(curves), "2,-2.5,a%20b,1%2C2;%E2%88%921,%25,x%3By,A-z_0.9!~*'()");
+    const CurveList back = CurvesOfFragment(FragmentOf(curves));
+    ASSERT_EQ(back.curves.size(), 2u);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        EXPECT_EQ(back.curves[i].a, curves[i].a);
+        EXPECT_EQ(back.curves[i].b, curves[i].b);
+        EXPECT_EQ(back.curves[i].c, curves[i].c);
+        EXPECT_EQ(back.curves[i].scale, curves[i].scale);
+    }
+}
+
+TEST(CurveList, ArgumentsComeInFours) {
+    EXPECT_EQ(CurvesOfArguments({"2", "-2", "-2", "25", "1", "0", "0", "30"}).curves.size(), 2u);
+    const CurveList odd = CurvesOfArguments({"2", "-2", "-2", "25", "1"});
+    EXPECT_TRUE(odd.curves.empty());
+    EXPECT_EQ(odd.problem, "Na příkazovém řádku má každá křivka čtyři údaje: a, b, c a měřítko "
+                           "(zadáno 5). Nic se nekreslí.");
+}
+
+TEST(PictureFiles, TheSuffixChoosesTheType) {
+    const std::pair<const char*, PictureFormat> cases[] = {
+        {"plot.svg", PictureFormat::Svg},     {"plot.SVG", PictureFormat::Svg},
+        {"a/b.pdf", PictureFormat::Pdf},      {"plot.png", PictureFormat::Png},
+        {"plot", PictureFormat::Png},         {"plot.jpg", PictureFormat::Png},
+        {"dir.svg/plot", PictureFormat::Png}, {"plot.svg.png", PictureFormat::Png},
+    };
+    for (const auto& [name, format] : cases) {
+        EXPECT_EQ(PictureFileTypeOf(name).format, format) << name;
+    }
+}
+
+} // namespace
