@@ -29,7 +29,7 @@ void VectorCanvas::Rectangle(int left, int top, int right, int bottom) {
     EndLine();
     shapes_.push_back({VectorShape::Kind::Area, brush_, {left, top, right, bottom}});
     // The outline along the edge pixels, the pen's width centred on them, as the painter's.
-    const int before = (penWidth_ - 1) / 2, after = penWidth_ - before;
+    const auto [before, after] = ReachOf(penWidth_);
     shapes_.push_back({VectorShape::Kind::Area,
                        pen_,
                        {left - before, top - before, right - 1 + after, bottom - 1 + after,
@@ -91,9 +91,12 @@ std::string Hex(Color color) {
 
 std::string SvgOf(const std::vector<VectorShape>& shapes, const std::string& title,
                   const std::vector<std::string>& curves) {
+    const std::string width = std::to_string(PictureWidth), height = std::to_string(PictureHeight);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"457\" height=\"286\" "
-                      "viewBox=\"0 99 457 286\" shape-rendering=\"crispEdges\" role=\"img\">\n";
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      width + "\" height=\"" + height + "\" viewBox=\"0 " +
+                      std::to_string(PictureTop) + " " + width + " " + height +
+                      "\" shape-rendering=\"crispEdges\" role=\"img\">\n";
     svg += "<title>" + Escaped(title) + "</title>\n<desc>";
     for (std::size_t i = 0; i < curves.size(); ++i) {
         svg += (i ? "\n" : "") + Escaped(curves[i]);

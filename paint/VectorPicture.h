@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -40,14 +41,17 @@ class VectorCanvas : public Canvas {
     std::int32_t x_ = 0, y_ = 0;
 };
 
-// The top row and the size of the plot area's picture: from the frame's top row down to the
-// row above the status bar, as the PNG picture is.
-constexpr int PictureTop = 99, PictureWidth = 457, PictureHeight = 286;
+// The top row and the size of the plot area's picture: every column of the client area, from
+// the frame's top row (which the 3-pixel frame reaches one row above the plot area) down to
+// the row above the status bar, as the PNG picture is: 457 x 286 from row 99.
+constexpr int PictureTop = Geometry::PlotTop - 1;
+constexpr int PictureWidth = Geometry::ClientWidth;
+constexpr int PictureHeight = Geometry::PlotBottom - PictureTop;
 
 // The title of the plot area's vector pictures (UTF-8).
 inline constexpr char PictureTitle[] = "Parabola: y = a·(x − b)^(2/3) + c";
 
-// The shapes as an SVG document on the picture's 457 x 286 grid, with crisp edges, a title,
+// The shapes as an SVG document on the picture's grid, with crisp edges, a title,
 // and a description of one line per curve (UTF-8; both escaped here).
 std::string SvgOf(const std::vector<VectorShape>& shapes, const std::string& title,
                   const std::vector<std::string>& curves);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Geometry.h"
 #include "RecordingCanvas.h"
 
 #include <array>
@@ -16,8 +17,8 @@
 namespace CurveSound {
 
 constexpr int SampleRate = 44100;
-constexpr int FramesPerColumn = 441;           // 10 ms
-constexpr int Columns = 457;                   // the plot area's columns
+constexpr int FramesPerColumn = 441;                              // 10 ms
+constexpr int Columns = Geometry::PlotRight - Geometry::PlotLeft; // the plot area's columns
 constexpr int FadeFrames = 88;                 // 2 ms at each end of a run of columns
 constexpr int GapFrames = SampleRate / 2;      // between two curves
 constexpr std::int32_t Amplitude = 16384;      // half of full scale
