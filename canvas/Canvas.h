@@ -12,6 +12,15 @@ constexpr Color clWhite{255, 255, 255};
 constexpr Color clYellow{255, 255, 0};
 constexpr Color clLime{0, 255, 0};
 
+// How far a pen `width` pixels wide reaches around the pixel it is centred on: it covers
+// [p - before, p + after) along each axis, the odd pixel of an even width after it.
+struct PenReach {
+    int before, after;
+};
+constexpr PenReach ReachOf(int width) {
+    return {(width - 1) / 2, width - (width - 1) / 2};
+}
+
 // A drawing surface with a current position, a pen and a brush; settings stay until changed.
 class Canvas {
   public:

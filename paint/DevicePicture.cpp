@@ -71,10 +71,9 @@ void DevicePicture::Cover(std::int64_t left, std::int64_t top, std::int64_t righ
 }
 
 void DevicePicture::LineTo(std::int32_t X, std::int32_t Y) {
-    // A pen of width w reaches (w - 1) / 2 pixels before a point and w / 2 after it.
-    const int before = (penWidth_ - 1) / 2, after = penWidth_ / 2;
+    const auto [before, after] = ReachOf(penWidth_);
     Cover(std::int64_t{std::min(x_, X)} - before, std::int64_t{std::min(y_, Y)} - before,
-          std::int64_t{std::max(x_, X)} + after + 1, std::int64_t{std::max(y_, Y)} + after + 1);
+          std::int64_t{std::max(x_, X)} + after, std::int64_t{std::max(y_, Y)} + after);
     BothCanvases(record_, scaled_.get()).LineTo(X, Y);
     x_ = X;
     y_ = Y;
@@ -83,7 +82,7 @@ void DevicePicture::LineTo(std::int32_t X, std::int32_t Y) {
 void DevicePicture::Rectangle(int left, int top, int right, int bottom) {
     // The fill and the outline together cover [left - before, right - 1 + after) and the same
     // down; whatever was painted only there is gone.
-    const int before = (penWidth_ - 1) / 2, after = penWidth_ - before;
+    const auto [before, after] = ReachOf(penWidth_);
     const PixelRect covered{left - before, top - before, right - 1 + after, bottom - 1 + after};
     if (painted_.Empty() ||
         (covered.left <= painted_.left && covered.top <= painted_.top &&

@@ -68,8 +68,8 @@ void PixelCanvas::FillRect(std::int64_t left, std::int64_t top, std::int64_t rig
 
 void PixelCanvas::PlotPen(std::int64_t x, std::int64_t y) {
     // A pen of width w covers a w x w square centred on the pixel.
-    const int before = (penWidth_ - 1) / 2;
-    FillRect(x - before, y - before, x - before + penWidth_, y - before + penWidth_, pen_);
+    const auto [before, after] = ReachOf(penWidth_);
+    FillRect(x - before, y - before, x + after, y + after, pen_);
 }
 
 void PixelCanvas::MoveTo(std::int32_t X, std::int32_t Y) {
@@ -112,8 +112,7 @@ void PixelCanvas::Rectangle(int left, int top, int right, int bottom) {
     // The inside in the brush colour, then the outline along the edge pixels (left, top) to
     // (right - 1, bottom - 1), the pen's width centred on them.
     FillRect(left, top, right, bottom, brush_);
-    const int before = (penWidth_ - 1) / 2;
-    const int after = penWidth_ - before;
+    const auto [before, after] = ReachOf(penWidth_);
     FillRect(left - before, top - before, right - 1 + after, top + after, pen_);
     FillRect(left - before, bottom - 1 - before, right - 1 + after, bottom - 1 + after, pen_);
     FillRect(left - before, top - before, left + after, bottom - 1 + after, pen_);

@@ -26,11 +26,11 @@ void ScaledCanvas::SetPenWidth(int width) {
 
 std::int32_t ScaledCanvas::Map(std::int64_t coordinate) const {
     // The pixel covers [c, c + 1) pixels, [c * ratio, (c + 1) * ratio) device pixels; a pen w
-    // device pixels wide at device p covers [p - (w - 1) / 2, p - (w - 1) / 2 + w), which
+    // device pixels wide at device p covers [p - before, p + after) (ReachOf), which
     // should start where a w-wide run centred on the scaled centre starts, rounded.
     const double centre = (static_cast<double>(coordinate) + 0.5) * ratio_;
     const double start = std::floor(centre - deviceWidth_ / 2.0 + 0.5);
-    const double device = start + (deviceWidth_ - 1) / 2;
+    const double device = start + ReachOf(deviceWidth_).before;
     // Points far outside (a curve's far-away rows) stay far outside, within 32 bits.
     constexpr double Low = std::numeric_limits<std::int32_t>::min();
     constexpr double High = std::numeric_limits<std::int32_t>::max();
