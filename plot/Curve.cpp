@@ -8,9 +8,14 @@
 
 namespace {
 
-template <typename Check> std::int32_t Height(const PlotState& state, Extended x) {
+// (x − b)^(2/3): the curve before a, c and the scale shape and move it. Faults for x < b.
+template <typename Check> Extended Shape(const PlotState& state, Extended x) {
     const Extended d = Subtract<Check>(x, state.B);
-    const Extended p = Power<Check>(d, TwoThirds()); // d < 0: the logarithm faults
+    return Power<Check>(d, TwoThirds()); // d < 0: the logarithm faults
+}
+
+template <typename Check> std::int32_t Height(const PlotState& state, Extended x) {
+    const Extended p = Shape<Check>(state, x);
     // Both products are exact in 64 bits and convert exactly to extended: no wrap-around.
     const Extended k = ExtendedFromInteger(std::int64_t{state.A} * state.Scale);
     const Extended m = ExtendedFromInteger(std::int64_t{state.C} * state.Scale);
@@ -27,6 +32,11 @@ FaultCause CauseAt(const PlotState& state, Extended x) {
 }
 
 } // namespace
+
+Extended CurveValue(const PlotState& state, Extended x) {
+    return Add(Multiply(Shape<CheckEach>(state, x), ExtendedFromInteger(state.A)),
+               ExtendedFromInteger(state.C));
+}
 
 std::int32_t Parabola(const PlotState& state, Extended x) {
     PrepareArithmetic();

@@ -9,6 +9,9 @@
 // the 32-bit range.
 std::int32_t Parabola(const PlotState& state, Extended x);
 
+// The curve's value a * (x - b)^(2/3) + c at x, in axis units, unrounded. Faults for x < b.
+Extended CurveValue(const PlotState& state, Extended x);
+
 // The pixel row of the curve at pixel column X. Faults as Parabola does, and for Scale = 0.
 // Rows beyond the 32-bit range are clamped to it: they lie far outside the plot area, where
 // every row is treated alike.

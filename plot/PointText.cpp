@@ -1,5 +1,6 @@
 #include "PointText.h"
 
+#include "Curve.h"
 #include "Extended.h"
 #include "FloatFault.h"
 
@@ -26,9 +27,7 @@ std::optional<std::string> PointText(const PlotState& state, std::int32_t X) {
         const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
         const Extended x = Divide(ExtendedFromInteger(t), scale);
         const Extended hundred = ExtendedFromInteger(100);
-        const Extended y =
-            Add(Multiply(Power(Subtract(x, state.B), TwoThirds()), ExtendedFromInteger(state.A)),
-                ExtendedFromInteger(state.C));
+        const Extended y = CurveValue(state, x);
         // x in hundredths straight from the column, rounded once.
         const std::int32_t xText = Round(Divide(ExtendedFromInteger(t * 100), scale));
         const std::int32_t yText = Round(Multiply(y, hundred));
