@@ -18,9 +18,12 @@ const char* Problem(const EntryRejection& rejection, bool whole) {
         return "šestnáctkové číslo ($) nemá znaménko.";
     case EntryProblem::NoDigits:
         return "chybí číslice.";
-    default:
+    case EntryProblem::UnexpectedChar:
+    case EntryProblem::Empty: // reported before a problem is named
+    case EntryProblem::None:
         return whole ? "to není celé číslo." : "to není číslo.";
     }
+    return ""; // not an EntryProblem
 }
 
 } // namespace
