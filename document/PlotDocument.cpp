@@ -1,5 +1,6 @@
 #include "PlotDocument.h"
 
+#include "Canvases.h"
 #include "EntryReport.h"
 #include "FaultExplanation.h"
 #include "FloatFault.h"
@@ -12,41 +13,13 @@
 
 namespace {
 
-// The calls on a record and on each view, in that order: the record first, so that what a
-// fault leaves on the views is in the record too.
-class Fanout : public Canvas {
-  public:
-    Fanout(RecordingCanvas& record, const std::vector<Canvas*>& views)
-        : record_(record), views_(views) {}
-    void SetPenColor(Color color) override {
-        Each([&](Canvas& c) { c.SetPenColor(color); });
-    }
-    void SetPenWidth(int width) override {
-        Each([&](Canvas& c) { c.SetPenWidth(width); });
-    }
-    void SetBrushColor(Color color) override {
-        Each([&](Canvas& c) { c.SetBrushColor(color); });
-    }
-    void MoveTo(std::int32_t X, std::int32_t Y) override {
-        Each([&](Canvas& c) { c.MoveTo(X, Y); });
-    }
-    void LineTo(std::int32_t X, std::int32_t Y) override {
-        Each([&](Canvas& c) { c.LineTo(X, Y); });
-    }
-    void Rectangle(int left, int top, int right, int bottom) override {
-        Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
-    }
-
-  private:
-    template <typename Call> void Each(Call call) {
-        call(record_);
-        for (Canvas* view : views_) {
-            call(*view);
-        }
-    }
-    RecordingCanvas& record_;
-    const std::vector<Canvas*>& views_;
-};
+// The record of a command's calls, then each view: the record first, so that what a fault
+// leaves on the views is in the record too.
+std::vector<Canvas*> Targets(RecordingCanvas& record, const std::vector<Canvas*>& views) {
+    std::vector<Canvas*> targets{&record};
+    targets.insert(targets.end(), views.begin(), views.end());
+    return targets;
+}
 
 } // namespace
 
@@ -63,7 +36,8 @@ void PlotDocument::RemoveView(Canvas& view) {
 
 void PlotDocument::PaintArea() {
     RecordingCanvas record;
-    Fanout canvas(record, views_);
+    const std::vector<Canvas*> targets = Targets(record, views_);
+    Canvases canvas(targets);
     PaintPlotArea(canvas);
     calls_ = std::move(record.calls);
     drawn_.clear();
@@ -90,7 +64,8 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
                                           *fields[static_cast<std::size_t>(rejection->field)]);
             return outcome;
         }
-        Fanout canvas(record, views_);
+        const std::vector<Canvas*> targets = Targets(record, views_);
+        Canvases canvas(targets);
         Trace(state_, canvas);
         Keep(record.calls);
         drawn_.push_back(texts);

@@ -1,6 +1,6 @@
 #include "DevicePicture.h"
 
-#include "BothCanvases.h"
+#include "Canvases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@ void DevicePicture::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
                           deviceHeight > 0 ? deviceHeight : int(std::lround(height_ * ratio)));
     device_.Fill(fill_);
     scaled_ = std::make_unique<ScaledCanvas>(device_, ratio, originX_, originY_);
+    both_[1] = scaled_.get();
     Replay(record_.calls, *scaled_);
 }
 
@@ -39,23 +40,23 @@ void DevicePicture::Restart() {
 
 void DevicePicture::SetPenColor(Color color) {
     pen_ = color;
-    BothCanvases(record_, scaled_.get()).SetPenColor(color);
+    Both().SetPenColor(color);
 }
 
 void DevicePicture::SetPenWidth(int width) {
     penWidth_ = std::max(width, 1);
-    BothCanvases(record_, scaled_.get()).SetPenWidth(width);
+    Both().SetPenWidth(width);
 }
 
 void DevicePicture::SetBrushColor(Color color) {
     brush_ = color;
-    BothCanvases(record_, scaled_.get()).SetBrushColor(color);
+    Both().SetBrushColor(color);
 }
 
 void DevicePicture::MoveTo(std::int32_t X, std::int32_t Y) {
     x_ = X;
     y_ = Y;
-    BothCanvases(record_, scaled_.get()).MoveTo(X, Y);
+    Both().MoveTo(X, Y);
 }
 
 void DevicePicture::Cover(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -74,7 +75,7 @@ void DevicePicture::LineTo(std::int32_t X, std::int32_t Y) {
     const auto [before, after] = ReachOf(penWidth_);
     Cover(std::int64_t{std::min(x_, X)} - before, std::int64_t{std::min(y_, Y)} - before,
           std::int64_t{std::max(x_, X)} + after, std::int64_t{std::max(y_, Y)} + after);
-    BothCanvases(record_, scaled_.get()).LineTo(X, Y);
+    Both().LineTo(X, Y);
     x_ = X;
     y_ = Y;
 }
@@ -90,5 +91,5 @@ void DevicePicture::Rectangle(int left, int top, int right, int bottom) {
         Restart();
     }
     Cover(covered.left, covered.top, covered.right, covered.bottom);
-    BothCanvases(record_, scaled_.get()).Rectangle(left, top, right, bottom);
+    Both().Rectangle(left, top, right, bottom);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Canvases.h"
 #include "PixelCanvas.h"
 #include "RecordingCanvas.h"
 #include "ScaledCanvas.h"
 
+#include <array>
 #include <memory>
 
 // A drawing kept at a display's resolution: every call is painted through ScaledCanvas onto
@@ -39,6 +41,8 @@ class DevicePicture : public Canvas {
     void Rectangle(int left, int top, int right, int bottom) override;
 
   private:
+    // The record and the scaled canvas, which each call goes to.
+    Canvases Both() { return Canvases(both_); }
     // Starts the record afresh from the present pen, brush and position.
     void Restart();
     void Cover(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
@@ -48,6 +52,7 @@ class DevicePicture : public Canvas {
     PixelCanvas device_{0, 0};
     std::unique_ptr<ScaledCanvas> scaled_;
     RecordingCanvas record_;
+    std::array<Canvas*, 2> both_{&record_, nullptr}; // the scaled canvas once there is one
     Color fill_ = clWhite, pen_ = clBlack, brush_ = clWhite;
     int penWidth_ = 1;
     std::int32_t x_ = 0, y_ = 0;

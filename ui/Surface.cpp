@@ -18,14 +18,8 @@ ImageCanvas& Surface::Drawing() {
         canvas_ = std::make_unique<ImageCanvas>(QSize(Geometry::ClientWidth, Geometry::PlotBottom));
         canvas_->Fill(fill_);
         canvas_->TakeDirty(); // as the widget already shows it
-        both_ = std::make_unique<BothCanvases>(*canvas_, device_);
     }
     return *canvas_;
-}
-
-Canvas& Surface::Both() {
-    Drawing();
-    return *both_;
 }
 
 void Surface::Fill(QColor color) {
@@ -40,28 +34,28 @@ void Surface::Fill(QColor color) {
 }
 
 void Surface::SetPenColor(Color color) {
-    Both().SetPenColor(color);
+    Each([&](Canvas& c) { c.SetPenColor(color); });
 }
 
 void Surface::SetPenWidth(int width) {
-    Both().SetPenWidth(width);
+    Each([&](Canvas& c) { c.SetPenWidth(width); });
 }
 
 void Surface::SetBrushColor(Color color) {
-    Both().SetBrushColor(color);
+    Each([&](Canvas& c) { c.SetBrushColor(color); });
 }
 
 void Surface::MoveTo(std::int32_t X, std::int32_t Y) {
-    Both().MoveTo(X, Y);
+    Each([&](Canvas& c) { c.MoveTo(X, Y); });
 }
 
 void Surface::LineTo(std::int32_t X, std::int32_t Y) {
-    Both().LineTo(X, Y);
+    Each([&](Canvas& c) { c.LineTo(X, Y); });
     Changed();
 }
 
 void Surface::Rectangle(int left, int top, int right, int bottom) {
-    Both().Rectangle(left, top, right, bottom);
+    Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
     Changed();
 }
 

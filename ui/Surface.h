@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BothCanvases.h"
 #include "DevicePicture.h"
 #include "ImageCanvas.h"
 
@@ -44,14 +43,16 @@ class Surface : public QWidget, public Canvas {
   private:
     // The image, made in the colour of the last fill when it is first needed.
     ImageCanvas& Drawing();
-    // The image and the drawing at the display's resolution, which each call goes to.
-    Canvas& Both();
+    // Makes a call on the image, then on the drawing at the display's resolution.
+    template <typename Call> void Each(Call call) {
+        call(static_cast<Canvas&>(Drawing()));
+        call(static_cast<Canvas&>(device_));
+    }
     void Changed();
     QRect MarkerRect() const;
 
     QColor fill_ = Qt::white;
     std::unique_ptr<ImageCanvas> canvas_;
     DevicePicture device_;
-    std::unique_ptr<BothCanvases> both_; // what is drawn goes to both
     int marker_ = -1;
 };

@@ -2,12 +2,14 @@
 
 #include "Canvas.h"
 
-// Passes every call on to two canvases, first to `first`, then to `second` (where there is
-// one): a drawing kept in two forms (a record and a picture, or a picture and its scaled twin).
-class BothCanvases : public Canvas {
+#include <span>
+
+// Passes every call on to each canvas of a list, in its order, skipping the null ones: one
+// drawing kept in several forms (a record and its pictures, a picture and its scaled twin).
+// The list must outlive it.
+class Canvases : public Canvas {
   public:
-    BothCanvases(Canvas& first, Canvas& second) : first_(first), second_(&second) {}
-    BothCanvases(Canvas& first, Canvas* second) : first_(first), second_(second) {}
+    explicit Canvases(std::span<Canvas* const> canvases) : canvases_(canvases) {}
     void SetPenColor(Color color) override {
         Each([&](Canvas& c) { c.SetPenColor(color); });
     }
@@ -29,11 +31,11 @@ class BothCanvases : public Canvas {
 
   private:
     template <typename Call> void Each(Call call) {
-        call(first_);
-        if (second_) {
-            call(*second_);
+        for (Canvas* canvas : canvases_) {
+            if (canvas) {
+                call(*canvas);
+            }
         }
     }
-    Canvas& first_;
-    Canvas* second_;
+    std::span<Canvas* const> canvases_;
 };
