@@ -1,23 +1,11 @@
 #include "CurveList.h"
 
 #include "Texts.h"
+#include "Val.h"
 
 #include <optional>
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 // The length of the UTF-8 sequence that `lead` begins, 0 where no sequence begins so.
 std::size_t SequenceLength(unsigned char lead) {
@@ -56,11 +44,11 @@ std::optional<std::string> Decoded(std::string_view text) {
         std::string bytes;
         std::size_t length = 1;
         for (std::size_t k = 0; k < length; ++k, i += 3) {
-            if (i + 2 >= text.size() || text[i] != '%' || HexDigit(text[i + 1]) < 0 ||
-                HexDigit(text[i + 2]) < 0) {
+            if (i + 2 >= text.size() || text[i] != '%' || HexValue(text[i + 1]) < 0 ||
+                HexValue(text[i + 2]) < 0) {
                 return std::nullopt;
             }
-            bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            bytes += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             if (k == 0 && (length = SequenceLength(static_cast<unsigned char>(bytes[0]))) == 0) {
                 return std::nullopt;
             }

@@ -31,6 +31,9 @@ struct IntegerVal : ValResult {
     std::int32_t value = 0;
 };
 
+// The value of a hexadecimal digit (0-9, a-f, A-F), -1 for any other character.
+int HexValue(char c);
+
 // A whole number: leading spaces, then '$' and hexadecimal digits (up to eight significant
 // ones, read as a 32-bit pattern) or an optional sign and decimal digits within the 32-bit
 // range. Nothing may follow the last digit.
