@@ -28,6 +28,14 @@ std::string CurveLine(const EntryTexts& texts) {
            ", c = " + ShownText(texts.c) + ", měřítko " + ShownText(texts.scale);
 }
 
+std::string SheetLine(const std::string& line) {
+    std::string sheet;
+    for (const char c : line) {
+        sheet += c == '-' ? std::string("\u2212") : std::string(1, c);
+    }
+    return sheet;
+}
+
 std::string CurvesDescription(const std::vector<std::string>& lines) {
     if (lines.empty()) {
         return {};

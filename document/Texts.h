@@ -27,6 +27,9 @@ std::string Count(long long count, const char* one, const char* twoToFour, const
 // "a = 2, b = -2, c = -2, měřítko 25", each text as reports show it (long ones cut short).
 std::string CurveLine(const EntryTexts& texts);
 
+// A curve's line as the printed sheet shows it, with minus signs for the hyphens.
+std::string SheetLine(const std::string& line);
+
 // The plot area's description with `lines` drawn (CurveLine each); empty for none.
 std::string CurvesDescription(const std::vector<std::string>& lines);
 

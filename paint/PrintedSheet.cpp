@@ -30,10 +30,6 @@ int Line(QPainter& painter, const QFont& font, int x, int y, const QString& text
 
 } // namespace
 
-QString SheetLine(const QString& curve) {
-    return QString(curve).replace(QLatin1Char('-'), QChar(0x2212));
-}
-
 void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn,
                 const QStringList& curves) {
     const auto dots = [dpi](double centimetres) {
@@ -67,6 +63,6 @@ void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn
 
     const QFont entries = SheetFont(11, dpi);
     for (const QString& curve : curves) {
-        y = Line(painter, entries, left, y, SheetLine(curve));
+        y = Line(painter, entries, left, y, curve);
     }
 }

@@ -9,14 +9,10 @@
 class QPainter;
 
 // The printed sheet of the plot, for an A4 page held portrait: the heading "Parabola", the
-// formula, the plot area 15 cm wide, and below it the curves' entries, one line a curve. The
+// formula, the plot area 15 cm wide, and below it the lines `curves`, one a curve. The
 // painter paints in device pixels at `dpi` dots per inch from the page's top left corner (a
 // full page); the plot area is painted at that resolution by the scaled painter from the
 // calls since it was painted (`drawn`), its lines round(dpi / 96) dots wide, in the palette's
 // colours only.
 void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn,
                 const QStringList& curves);
-
-// An entry line of the sheet: "a = 2, b = −2, c = −2, měřítko 25" for the entries as typed
-// ("2", "-2", "-2", "25"), with minus signs for hyphens.
-QString SheetLine(const QString& curve);

@@ -160,7 +160,11 @@ bool TForm1::PrintTo(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         return false;
     }
-    PaintSheet(painter, printer.resolution(), document_.Calls(), Strings(document_.CurveLines()));
+    std::vector<std::string> lines;
+    for (const std::string& line : document_.CurveLines()) {
+        lines.push_back(Texts::SheetLine(line));
+    }
+    PaintSheet(painter, printer.resolution(), document_.Calls(), Strings(lines));
     return painter.end();
 }
 
