@@ -9,8 +9,6 @@
 #include "Texts.h"
 #include "Trace.h"
 
-#include <algorithm>
-
 namespace {
 
 // The record of a command's calls, then each view: the record first, so that what a fault
@@ -28,10 +26,6 @@ PlotDocument::PlotDocument(PlotState& state, Listener::OutputMaker makeOutput)
 
 void PlotDocument::AddView(Canvas& view) {
     views_.push_back(&view);
-}
-
-void PlotDocument::RemoveView(Canvas& view) {
-    views_.erase(std::remove(views_.begin(), views_.end(), &view), views_.end());
 }
 
 void PlotDocument::PaintArea() {

@@ -45,9 +45,8 @@ class PlotDocument {
     PlotDocument(PlotState& state, Listener::OutputMaker makeOutput);
 
     // Every command draws on `view` too, after the views added before it. The view must
-    // outlive the document, or be removed first.
+    // outlive the document.
     void AddView(Canvas& view);
-    void RemoveView(Canvas& view);
 
     // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
     void PaintArea();

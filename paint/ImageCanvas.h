@@ -34,8 +34,6 @@ class ImageCanvas : public Canvas {
         pixels_.Rectangle(left, top, right, bottom);
     }
 
-    static QColor ToQColor(Color color) { return QColor(color.red, color.green, color.blue); }
-
   private:
     PixelCanvas pixels_;
     QImage image_;

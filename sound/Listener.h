@@ -41,7 +41,6 @@ class Listener {
     std::optional<Point> Step(CurveSound::Step step);
     // The cursor put on a column (within the plot area's), as a finger or the mouse points.
     std::optional<Point> At(int column);
-    int Cursor() const { return cursor_; }
 
     // The samples of every curve kept, in the order they were drawn.
     std::vector<std::int16_t> Samples() const;
