@@ -84,6 +84,59 @@ std::unique_ptr<Picture> MakePicture() {
 }
 #endif
 
+// The files that the options ask for; null where one is not asked for.
+struct Files {
+    const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
+};
+
+// Takes the options --png, --svg, --pdf and --wav FILE off the front of the arguments.
+Files TakeFileOptions(int& argc, char**& argv) {
+    Files files;
+    const struct {
+        const char* option;
+        const char** file;
+    } options[] = {
+        {"--png", &files.png}, {"--svg", &files.svg}, {"--pdf", &files.pdf}, {"--wav", &files.wav}};
+    for (bool found = true; found && argc >= 3;) {
+        found = false;
+        for (const auto& option : options) {
+            if (std::strcmp(argv[1], option.option) == 0) {
+                *option.file = argv[2];
+                argv += 2;
+                argc -= 2;
+                found = true;
+                break;
+            }
+        }
+    }
+    return files;
+}
+
+// Writes the files asked for, each whole or not at all; says why not on `err`. No sound is
+// written after a fault.
+bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutcome& outcome,
+                Picture* picture, std::ostream& err) {
+    const auto write = [&err](const char* file, const std::string& bytes) {
+        const std::string reason = WriteFileWhole(file, bytes);
+        if (!reason.empty()) {
+            err << "parabola-trace: cannot write " << file << ": " << reason << "\n";
+        }
+        return reason.empty();
+    };
+    if (files.png != nullptr && !picture->Write(files.png, err)) {
+        return false;
+    }
+    if (files.svg != nullptr && !write(files.svg, document.Svg())) {
+        return false;
+    }
+    if (files.pdf != nullptr &&
+        !picture->WritePdf(files.pdf, document.Shapes(), document.CurveLines(), err)) {
+        return false;
+    }
+    return files.wav == nullptr || outcome.kind == DrawOutcome::Kind::Faulted ||
+           write(files.wav, CurveSound::Wav(CurveSound::Samples({outcome.calls})));
+}
+
 // The tool itself, on UTF-8 arguments, writing UTF-8 text to `out` and `err`.
 int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
@@ -102,29 +155,13 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << "parabola-trace " PARABOLA_VERSION "\n";
         return 0;
     }
-    const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
-    const struct {
-        const char* option;
-        const char** file;
-    } options[] = {{"--png", &png}, {"--svg", &svg}, {"--pdf", &pdf}, {"--wav", &wav}};
-    for (bool found = true; found && argc >= 3;) {
-        found = false;
-        for (const auto& option : options) {
-            if (std::strcmp(argv[1], option.option) == 0) {
-                *option.file = argv[2];
-                argv += 2;
-                argc -= 2;
-                found = true;
-                break;
-            }
-        }
-    }
+    const Files files = TakeFileOptions(argc, argv);
     if (argc != 5) {
         err << Usage;
         return 64;
     }
     std::unique_ptr<Picture> picture;
-    if ((png != nullptr || pdf != nullptr) && !(picture = MakePicture())) {
+    if ((files.png != nullptr || files.pdf != nullptr) && !(picture = MakePicture())) {
         err << "parabola-trace: this build writes no PNG or PDF pictures\n";
         return 64;
     }
@@ -151,26 +188,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << outcome.explanation << '\n';
         }
     }
-    if (png != nullptr && !picture->Write(png, err)) {
+    if (!WriteFiles(files, document, outcome, picture.get(), err)) {
         return 1;
-    }
-    if (svg != nullptr) {
-        const std::string reason = WriteFileWhole(svg, document.Svg());
-        if (!reason.empty()) {
-            err << "parabola-trace: cannot write " << svg << ": " << reason << "\n";
-            return 1;
-        }
-    }
-    if (pdf != nullptr && !picture->WritePdf(pdf, document.Shapes(), document.CurveLines(), err)) {
-        return 1;
-    }
-    if (wav != nullptr && !faulted) {
-        const std::string reason =
-            WriteFileWhole(wav, CurveSound::Wav(CurveSound::Samples({outcome.calls})));
-        if (!reason.empty()) {
-            err << "parabola-trace: cannot write " << wav << ": " << reason << "\n";
-            return 1;
-        }
     }
     return faulted ? 1 : 0;
 }
