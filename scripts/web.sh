@@ -35,7 +35,7 @@ else
     rows=$build/x87-rows.txt
     "$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
     # Node.js 18 (Debian's) reads programs of this emscripten only without its fetch.
-    options=(-DPARABOLA_X87_ROWS="$rows" -Dgtest_disable_pthreads=ON
+    options=(-DPARABOLA_TESTS=ON -DPARABOLA_X87_ROWS="$rows" -Dgtest_disable_pthreads=ON
              "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch")
 fi
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$libs" \
