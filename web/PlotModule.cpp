@@ -2,20 +2,12 @@
 // the desktop's surface (whose plot area is the picture that is copied and saved) and at the
 // display's resolution (what the page shows). The page calls these functions and shows the
 // RGBA pixels they leave in the module's memory.
-#include "BothCanvases.h"
 #include "DevicePicture.h"
-#include "Entry.h"
-#include "EntryReport.h"
-#include "FaultExplanation.h"
-#include "FloatFault.h"
-#include "Listener.h"
+#include "PictureFiles.h"
 #include "PixelCanvas.h"
-#include "PlotArea.h"
-#include "PlotFault.h"
+#include "PlotDocument.h"
 #include "PrintedPlot.h"
-#include "RecordingCanvas.h"
-#include "Trace.h"
-#include "VectorPicture.h"
+#include "Texts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -25,16 +17,11 @@
 
 namespace {
 
-static_assert(PictureTop == Geometry::PlotTop - 1 && PictureWidth == Geometry::ClientWidth &&
-              PictureTop + PictureHeight == Geometry::PlotBottom);
-
-PlotState Plot;
 PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
 DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
 std::vector<std::uint8_t> PictureRgba, DeviceRgba, PrintRgba;
-std::vector<CanvasCall> PlotCalls; // the calls since the plot area was painted, for printing
 PixelCanvas Printed(1, 1);
-std::string Message, Explanation, Shown, Svg;
+std::string Message, Explanation, Svg, Fragment, SheetLine;
 int RejectedField = -1;
 
 // The sound for the page to play through Web Audio: the curves' (PlotCurvesSound) or the tone
@@ -49,10 +36,14 @@ class PageOutput : public SoundOutput {
     void Stop() override { SoundSamples.clear(); }
     bool Playing() const override { return false; } // the page knows, not the module
 };
-Listener Curves([] { return std::make_unique<PageOutput>(); });
+PlotState Plot;
+// What is drawn: painted on the surface and on the device picture.
+PlotDocument Document(Plot, [] { return std::make_unique<PageOutput>(); });
 std::string PointText;
+EntryTexts LastTexts; // the entries of the curve that the last link's draw ended on
+bool HasLastTexts = false;
 
-// What a draw ended in; app.js names the same numbers.
+// What a draw ended in; the page takes the numbers from PlotConstants.
 enum DrawResult : int { Drawn = 0, Faulted = 1, Rejected = 2 };
 
 // 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes.
@@ -73,18 +64,48 @@ void Publish() {
     ToRgba(Device.Device(), 0, Device.Device().Height(), DeviceRgba);
 }
 
+// A text as a JSON string.
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+        }
+        json += c;
+    }
+    return json + "\"";
+}
+
+// What a draw ended in, for PlotMessage, PlotExplanation and PlotRejectedField.
+int Outcome(const DrawOutcome& outcome) {
+    Message = outcome.message;
+    Explanation = outcome.explanation;
+    RejectedField = outcome.field ? static_cast<int>(*outcome.field) : -1;
+    Publish(); // a list may have drawn curves before the entry it rejects
+    switch (outcome.kind) {
+    case DrawOutcome::Kind::Drawn:
+        return Drawn;
+    case DrawOutcome::Kind::Faulted:
+        return Faulted;
+    case DrawOutcome::Kind::Rejected:
+        return Rejected;
+    }
+    return Rejected;
+}
+
+[[maybe_unused]] const bool ViewsAdded = [] {
+    Document.AddView(Surface);
+    Document.AddView(Device);
+    return true;
+}();
+
 } // namespace
 
 extern "C" {
 
 // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
-    RecordingCanvas record;
-    BothCanvases picture(Surface, Device);
-    BothCanvases canvas(picture, record);
-    PaintPlotArea(canvas);
-    PlotCalls = std::move(record.calls);
-    Curves.Clear();
+    Document.PaintArea();
     Publish();
 }
 
@@ -92,34 +113,44 @@ EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
 // and why; what it drew stays); or Rejected, a malformed entry (PlotMessage says which,
 // PlotRejectedField gives its index a, b, c, scale = 0..3), and nothing is drawn.
 EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, const char* scale) {
-    Message.clear();
-    Explanation.clear();
-    RejectedField = -1;
-    const EntryTexts texts{a, b, c, scale};
-    const char* labels[] = {"a", "b", "c", "Měřítko"};
-    RecordingCanvas record; // the curve's calls, for its sound
-    try {
-        if (const auto rejection = ReadEntries(texts, Plot)) {
-            RejectedField = static_cast<int>(rejection->field);
-            const std::string* fields[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
-            Message = EntryReport(*rejection, labels[RejectedField], *fields[RejectedField]);
-            return Rejected;
-        }
-        BothCanvases picture(Surface, Device);
-        BothCanvases canvas(picture, record);
-        Trace(Plot, canvas);
-        PlotCalls.insert(PlotCalls.end(), record.calls.begin(), record.calls.end());
-        Curves.Add(Plot, record.calls);
-        Publish();
-        return Drawn;
-    } catch (const FloatFault& fault) {
-        PlotCalls.insert(PlotCalls.end(), record.calls.begin(), record.calls.end());
-        Curves.Add(Plot, record.calls); // as far as the fault let it be drawn
-        Message = std::string(fault.what()) + ".";
-        Explanation = FaultExplanation(CauseOf(fault));
-        Publish();
-        return Faulted;
+    return Outcome(Document.Draw({a, b, c, scale}));
+}
+
+// The curves of a link's fragment drawn in turn, as PlotDraw draws each, up to the first that
+// is rejected or faults: what the last ended in. Rejected with no field (-1) where a curve
+// lacks entries; PlotEntry then gives the texts of the curve it ended on, for the fields.
+EMSCRIPTEN_KEEPALIVE int PlotDrawLink(const char* fragment) {
+    const CurveList list = CurvesOfFragment(fragment);
+    LastTexts = {};
+    if (list.curves.empty() && list.problem.empty()) {
+        return -1; // no curves: nothing to do
     }
+    const DrawOutcome outcome = Document.DrawList(list);
+    HasLastTexts = outcome.texts.has_value();
+    if (outcome.texts) {
+        LastTexts = *outcome.texts;
+    }
+    return Outcome(outcome);
+}
+
+// A text of the curve that PlotDrawLink ended on (field 0..3), or null where it ended before
+// any curve.
+EMSCRIPTEN_KEEPALIVE const char* PlotEntry(int field) {
+    const std::string* texts[] = {&LastTexts.a, &LastTexts.b, &LastTexts.c, &LastTexts.scale};
+    return HasLastTexts && field >= 0 && field < 4 ? texts[field]->c_str() : nullptr;
+}
+
+// Whether the fragment holds curves for PlotDrawLink.
+EMSCRIPTEN_KEEPALIVE int PlotLinkHasCurves(const char* fragment) {
+    const CurveList list = CurvesOfFragment(fragment);
+    return !list.curves.empty() || !list.problem.empty();
+}
+
+// The fragment of the link to the curves drawn whole since the plot area was painted (without
+// '#'); empty for none.
+EMSCRIPTEN_KEEPALIVE const char* PlotFragment() {
+    Fragment = Document.Fragment();
+    return Fragment.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* PlotMessage() {
@@ -132,11 +163,56 @@ EMSCRIPTEN_KEEPALIVE int PlotRejectedField() {
     return RejectedField;
 }
 
-// An entry as the reports and the description show it: a long one cut short after whole
-// characters, as the window cuts it.
-EMSCRIPTEN_KEEPALIVE const char* PlotShownText(const char* text) {
-    Shown = ShownText(text);
-    return Shown.c_str();
+// What the plot area shows, for screen readers.
+EMSCRIPTEN_KEEPALIVE const char* PlotDescription() {
+    return Document.Description().c_str();
+}
+
+// The entries of the curves drawn whole since the plot area was painted, a line each.
+EMSCRIPTEN_KEEPALIVE int PlotCurveCount() {
+    return static_cast<int>(Document.CurveLines().size());
+}
+EMSCRIPTEN_KEEPALIVE const char* PlotCurveLine(int index) {
+    const auto& lines = Document.CurveLines();
+    return index >= 0 && std::size_t(index) < lines.size() ? lines[index].c_str() : "";
+}
+
+// The same line as the printed sheet shows it.
+EMSCRIPTEN_KEEPALIVE const char* PlotSheetLine(int index) {
+    SheetLine = Texts::SheetLine(PlotCurveLine(index));
+    return SheetLine.c_str();
+}
+
+// What the page takes from the plot and the document, as a JSON object: the picture's size,
+// PlotDraw's results, the sound's rate, PlotExplore's steps, the texts it shows as they are,
+// and the picture file types.
+EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
+    static const std::string constants = [] {
+        std::string json =
+            "{\"pictureWidth\":" + std::to_string(PictureWidth) +
+            ",\"pictureHeight\":" + std::to_string(PictureHeight) +
+            ",\"drawn\":" + std::to_string(Drawn) + ",\"faulted\":" + std::to_string(Faulted) +
+            ",\"rejected\":" + std::to_string(Rejected) +
+            ",\"sampleRate\":" + std::to_string(CurveSound::SampleRate) + ",\"steps\":{";
+        const std::pair<const char*, CurveSound::Step> steps[] = {
+            {"left", CurveSound::Step::Left},
+            {"right", CurveSound::Step::Right},
+            {"home", CurveSound::Step::Home},
+            {"end", CurveSound::Step::End}};
+        for (const auto& [name, step] : steps) {
+            json += std::string(name == steps[0].first ? "" : ",") + "\"" + name +
+                    "\":" + std::to_string(static_cast<int>(step));
+        }
+        json += "},\"prompt\":" + JsonString(Texts::Prompt) +
+                ",\"noSoundOutput\":" + JsonString(Texts::NoSoundOutput) + ",\"fileTypes\":[";
+        for (const PictureFileType& type : PictureFileTypes) {
+            json += std::string(&type == PictureFileTypes ? "" : ",") +
+                    "{\"suffix\":" + JsonString(type.suffix) +
+                    ",\"filter\":" + JsonString(type.filter) + "}";
+        }
+        return json + "]}";
+    }();
+    return constants.c_str();
 }
 
 // The plot area's size in the display's device pixels (457 x 286 at ratio 1): the device
@@ -167,7 +243,7 @@ EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
 // The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), as RGBA bytes
 // from PlotPrintRgba, PlotPrintHeight dots high.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi) {
-    Printed = PrintedPlot(PlotCalls, width, dpi > 0 ? dpi : 96);
+    Printed = PrintedPlot(Document.Calls(), width, dpi > 0 ? dpi : 96);
     ToRgba(Printed, 0, Printed.Height(), PrintRgba);
     return PrintRgba.data();
 }
@@ -175,31 +251,20 @@ EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
     return Printed.Height();
 }
 
-// The plot area as an SVG document, described by `curves`: the curves' lines, one a line.
-EMSCRIPTEN_KEEPALIVE const char* PlotSvg(const char* curves) {
-    VectorCanvas vectors;
-    Replay(PlotCalls, vectors);
-    std::vector<std::string> lines;
-    for (const char* line = curves; *line != '\0';) {
-        const char* end = line;
-        while (*end != '\0' && *end != '\n') {
-            ++end;
-        }
-        lines.emplace_back(line, end);
-        line = *end == '\n' ? end + 1 : end;
-    }
-    Svg = SvgOf(vectors.Shapes(), PictureTitle, lines);
+// The plot area as an SVG document, described by the curves' lines.
+EMSCRIPTEN_KEEPALIVE const char* PlotSvg() {
+    Svg = Document.Svg();
     return Svg.c_str();
 }
 
 // Whether there is a curve to play and explore since the plot area was painted.
 EMSCRIPTEN_KEEPALIVE int PlotHasCurves() {
-    return Curves.HasCurves();
+    return Document.Sound().HasCurves();
 }
 
 // The curves' samples (two channels at 44,100 Hz), made for PlotSoundSamples; their count.
 EMSCRIPTEN_KEEPALIVE int PlotCurvesSound() {
-    SoundSamples = Curves.Samples();
+    SoundSamples = Document.Sound().Samples();
     return static_cast<int>(SoundSamples.size());
 }
 
@@ -210,12 +275,12 @@ EMSCRIPTEN_KEEPALIVE int PlotExplore(int step) {
     if (step < 0 || step > 3) {
         return -1;
     }
-    const auto point = Curves.Step(static_cast<CurveSound::Step>(step));
+    const auto point = Document.Sound().Step(static_cast<CurveSound::Step>(step));
     PointText = point ? point->text : "";
     return point ? point->column : -1;
 }
 EMSCRIPTEN_KEEPALIVE int PlotExploreAt(int column) {
-    const auto point = Curves.At(column);
+    const auto point = Document.Sound().At(column);
     PointText = point ? point->text : "";
     return point ? point->column : -1;
 }

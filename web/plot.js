@@ -1,0 +1,119 @@
+// The plot module: the program's own C++ in WebAssembly (parabola.js and parabola.wasm), which
+// paints the plot area, keeps what is drawn and builds every text about it. This wraps its
+// functions by name; the page shows what they leave.
+
+// Why the module could not be had, for the status bar: what to do about it.
+export class LoadFailure extends Error {}
+
+// Loads the module; throws a LoadFailure that says why not.
+export async function loadPlot() {
+  if (typeof WebAssembly !== 'object') {
+    throw new LoadFailure('Tento prohlížeč neumí WebAssembly, a tak Parabola nemůže kreslit. ' +
+                          'Otevřete stránku v novějším prohlížeči.');
+  }
+  if (typeof createPlotModule !== 'function') {
+    throw new LoadFailure('Program pro kreslení se nepodařilo stáhnout. ' +
+                          'Zkontrolujte připojení k síti a načtěte stránku znovu.');
+  }
+  try {
+    return new Plot(await createPlotModule());
+  } catch (error) {
+    throw new LoadFailure('Program pro kreslení se nepodařilo spustit. Načtěte stránku znovu; ' +
+                          'pokud to nepomůže, otevřete ji v novějším prohlížeči.');
+  }
+}
+
+export class Plot {
+  constructor(module) {
+    this.module = module;
+    // The picture's size, the draws' results, the sound's rate, the exploring steps, the
+    // texts shown as they are, and the picture file types.
+    this.constants = JSON.parse(this.text(module._PlotConstants()));
+  }
+
+  text(pointer) {
+    return this.module.UTF8ToString(pointer);
+  }
+
+  // RGBA bytes of the module's memory, copied out.
+  rgba(pointer, width, height) {
+    return new ImageData(
+      new Uint8ClampedArray(this.module.HEAPU8.buffer, pointer, width * height * 4).slice(),
+      width, height);
+  }
+
+  // --- The commands --------------------------------------------------------------------
+
+  // "Parabola" and "Vymaž": the plot area painted again, no curves.
+  showArea() { this.module._PlotShowArea(); }
+  // "Kresli" on the four entry texts: constants.drawn, .faulted or .rejected.
+  draw(texts) {
+    return this.module.ccall('PlotDraw', 'number', ['string', 'string', 'string', 'string'], texts);
+  }
+  // Whether a link's fragment holds curves, and the draw of them, as draw() ends.
+  linkHasCurves(fragment) {
+    return Boolean(this.module.ccall('PlotLinkHasCurves', 'number', ['string'], [fragment]));
+  }
+  drawLink(fragment) {
+    return this.module.ccall('PlotDrawLink', 'number', ['string'], [fragment]);
+  }
+  // The texts of the curve the link's draw ended on, or null where it ended before any.
+  linkEntries() {
+    if (!this.module._PlotEntry(0)) return null;
+    return [0, 1, 2, 3].map((field) => this.text(this.module._PlotEntry(field)));
+  }
+
+  // --- What a draw ended in ------------------------------------------------------------
+
+  message() { return this.text(this.module._PlotMessage()); }
+  explanation() { return this.text(this.module._PlotExplanation()); }
+  // The index of the rejected field (a, b, c, scale), or -1.
+  rejectedField() { return this.module._PlotRejectedField(); }
+
+  // --- What is drawn -------------------------------------------------------------------
+
+  description() { return this.text(this.module._PlotDescription()); }
+  curveCount() { return this.module._PlotCurveCount(); }
+  sheetLines() {
+    return Array.from({ length: this.curveCount() }, (_, i) => this.text(this.module._PlotSheetLine(i)));
+  }
+  // The fragment of a link to the curves drawn whole (without '#').
+  fragment() { return this.text(this.module._PlotFragment()); }
+  svg() { return this.text(this.module._PlotSvg()); }
+
+  // --- Pictures ------------------------------------------------------------------------
+
+  // The picture of the plot area at the program's own size, as ImageData.
+  picture() {
+    const { pictureWidth: width, pictureHeight: height } = this.constants;
+    return this.rgba(this.module._PlotPictureRgba(), width, height);
+  }
+  // The plot area at the display's resolution: made again at `width` x `height` device pixels.
+  setDeviceSize(width, height) { this.module._PlotSetDeviceSize(width, height); }
+  device() {
+    const width = this.module._PlotDeviceWidth(), height = this.module._PlotDeviceHeight();
+    return this.rgba(this.module._PlotDeviceRgba(), width, height);
+  }
+  // The plot area for the printed sheet, `width` dots wide at `dpi`.
+  printed(width, dpi) {
+    const pointer = this.module._PlotPrintRgba(width, dpi);
+    return this.rgba(pointer, width, this.module._PlotPrintHeight());
+  }
+
+  // --- Sound ---------------------------------------------------------------------------
+
+  hasCurves() { return Boolean(this.module._PlotHasCurves()); }
+  // Makes the curves' samples; samples() then holds them.
+  curvesSound() { this.module._PlotCurvesSound(); }
+  // The exploring cursor moved by a step (constants.steps) or put on a column: its column,
+  // or -1 while there is no curve; samples() then holds the column's tone, pointText() what a
+  // screen reader says.
+  explore(step) { return this.module._PlotExplore(step); }
+  exploreAt(column) { return this.module._PlotExploreAt(column); }
+  pointText() { return this.text(this.module._PlotPointText()); }
+  // The last sound's samples: 16 bits, two channels interleaved, at constants.sampleRate.
+  samples() {
+    return new Int16Array(this.module.HEAPU8.buffer, this.module._PlotSoundSamples(),
+                          this.module._PlotSoundSampleCount());
+  }
+}

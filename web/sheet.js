@@ -1,0 +1,22 @@
+// The sheet that the browser prints in the plotting look: the plot area painted again at
+// 300 dpi (the page cannot know the printer's) onto the sheet's canvas, 15 cm wide, white
+// below the plot, and the curves' entries.
+
+const $ = (id) => document.getElementById(id);
+const SheetDpi = 300;
+
+// Makes the sheet for `plot`, or none where nothing is plotted.
+export function prepareSheet(plot, plotting) {
+  document.body.classList.toggle('has-sheet', plotting && Boolean(plot));
+  if (!plotting || !plot) return;
+  const canvas = $('sheet-plot');
+  const sheet = canvas.getContext('2d');
+  sheet.fillStyle = '#ffffff';
+  sheet.fillRect(0, 0, canvas.width, canvas.height);
+  sheet.putImageData(plot.printed(canvas.width, SheetDpi), 0, 0);
+  $('sheet-entries').replaceChildren(...plot.sheetLines().map((line) => {
+    const item = document.createElement('li');
+    item.textContent = line;
+    return item;
+  }));
+}
