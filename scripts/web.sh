@@ -88,6 +88,7 @@ if ! npm_ci 2>"$build/npm.log"; then
         "file's hashes as the only check, as PARABOLA_NPM_NO_CERT_CHECK=1 asks"
     npm_ci --strict-ssl=false
 fi
+timeout 60 node "$root/web/tests/serve.test.mjs"
 export PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace
 PARABOLA_TRACE_ENTRIES=$build/entries.txt timeout 900 node "$root/web/tests/page.test.mjs"
 timeout 900 node "$root/web/tests/touch.test.mjs"

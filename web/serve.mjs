@@ -28,7 +28,11 @@ export function serve(folder, port = 0) {
     try {
       const url = new URL(request.url, 'http://localhost');
       let file = path.join(root, decodeURIComponent(url.pathname));
-      if (!file.startsWith(root)) throw new Error('outside the folder');
+      // Only the folder itself: not a sibling whose name begins with the folder's name.
+      const inside = path.relative(root, file);
+      if (inside === '..' || inside.startsWith(`..${path.sep}`) || path.isAbsolute(inside)) {
+        throw new Error('outside the folder');
+      }
       if ((await fs.stat(file)).isDirectory()) file = path.join(file, 'index.html');
       const type = path.extname(file);
       const headers = { 'Content-Type': Types[type] || 'application/octet-stream',
