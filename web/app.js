@@ -1,7 +1,7 @@
 // The page's window: the desktop program's menus, panel, plot area and reports, on the plot
 // module that paints with the program's own code and builds every text about what it drew.
 import { report } from './dialogs.js';
-import { addressWith, shareLink } from './links.js';
+import { addressWith, shareLink, showInAddress } from './links.js';
 import { MenuBar } from './menubar.js';
 import { watchForUpdates } from './offline.js';
 import { copyPicture, fillSaveTypes, savePicture } from './pictures.js';
@@ -55,6 +55,7 @@ function paintPlotArea() {
   view.repaint();
   describe(plot.description());
   updateMenuItems();
+  showInAddress('');
 }
 
 // What a draw left: the picture, the menu items and the description.
@@ -62,6 +63,7 @@ function present() {
   view.show();
   updateMenuItems();
   describe(plot.description());
+  showInAddress(plot.fragment());
 }
 
 // The report of a draw that ended in `code`, with the focus on the rejected field afterwards;
@@ -155,6 +157,7 @@ function quitClick() {
       plot.showArea();
     }
     updateMenuItems();
+    showInAddress('');
   }, 50);
 }
 

@@ -6,6 +6,16 @@ import { report } from './dialogs.js';
 export const addressWith = (fragment) =>
   `${location.origin}${location.pathname}${location.search}#${fragment}`;
 
+// Puts `fragment` (without '#') in the page's address in place of the one it holds, without a
+// new entry in the history, so that a reload or the address bar gives what is drawn; no
+// fragment at all where `fragment` is empty.
+export function showInAddress(fragment) {
+  const address = fragment ? addressWith(fragment) : `${location.pathname}${location.search}`;
+  if (new URL(address, location.href).href !== location.href) {
+    history.replaceState(history.state, '', address);
+  }
+}
+
 // Puts `link` on the clipboard; on a phone or tablet (`touch`) the system's share sheet, where
 // the browser offers one. A refusal is reported with the link, to copy by hand.
 export async function shareLink(link, touch) {

@@ -1,8 +1,8 @@
 // The page's other browser engines behind one small interface, so that one session runs in
 // each: Gecko (Debian's firefox-esr over WebDriver BiDi, with puppeteer-core) and WebKit
 // (Debian's WebKitWebDriver driving WebKitGTK's MiniBrowser, with selenium-webdriver; it needs
-// a display, such as Xvfb's). Chromium's tests use playwright-core's own interface, from
-// launchChromium.
+// a display, such as Xvfb's). Chromium's own tests use playwright-core's interface, from
+// launchChromium; chromiumPage puts it behind the small one.
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -41,6 +41,23 @@ export async function until(check, ms, what) {
     if (Date.now() > end) throw new Error(`timed out after ${ms} ms waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
+}
+
+// Chromium behind the same interface as the other engines, for the tests that run in each.
+export async function chromiumPage() {
+  const browser = await launchChromium();
+  const page = await browser.newPage({ viewport: { width: 800, height: 620 } });
+  page.setDefaultTimeout(Timeout);
+  return {
+    name: 'Chromium',
+    open: (url) => page.goto(url),
+    evaluate: (script) => page.evaluate(script),
+    click: (selector) => page.click(selector),
+    press: (key) => page.keyboard.press(key),
+    fill: (selector, text) => page.fill(selector, text),
+    picture: async (selector) => decodePng(await page.locator(selector).screenshot()),
+    close: () => browser.close(),
+  };
 }
 
 export async function firefox() {

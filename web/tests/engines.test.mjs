@@ -1,12 +1,13 @@
 // The page in Gecko (Firefox) and WebKit (the engine of Safari and of every browser on an
 // iPhone), used as a person uses it, by mouse and keyboard: the menus, a draw pixel-equal to
 // the native trace tool's picture at ratio 1, a malformed entry's dialog, a fault's dialog and
-// "Vymaž". WebKit needs a display (scripts/web.sh runs this under Xvfb).
+// "Vymaž"; and in Chromium too, the page's address as it follows what is drawn. WebKit needs a
+// display (scripts/web.sh runs this under Xvfb).
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   node web/tests/engines.test.mjs
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { firefox, servedBuild, until, webkit } from './drivers.mjs';
+import { chromiumPage, firefox, servedBuild, until, webkit } from './drivers.mjs';
 import {
   EmptyPlot, Lime, Prompt, countColour, differences, nativePicture,
 } from './pictures.mjs';
@@ -118,6 +119,41 @@ async function session(browser) {
                '"Vymaž" left a curve');
 }
 
+// The address holds the curves drawn since "Vymaž", after a link, every "Kresli" and "Vymaž",
+// and none of it is a new entry in the history.
+async function addressSession(browser) {
+  const Link = '#2,-2,-2,25;-1,0.5,3,30';
+  const address = () => browser.evaluate(() => ({
+    hash: location.hash, href: location.href, entries: history.length,
+    description: document.getElementById('plot-description').textContent,
+  }));
+  const drawn = (what, check) => until(async () => {
+    const now = await address();
+    return check(now) ? now : null;
+  }, 20000, what);
+  await browser.open(site.url + Link);
+  let now = await drawn('the link\'s curves', (a) => a.description.includes('a = -1, b = 0.5'));
+  assert.equal(now.hash, Link, `${browser.name}: after the link`);
+  const entries = now.entries;
+
+  const draw = async (texts, hash) => {
+    for (const [id, text] of [['a', texts[0]], ['b', texts[1]], ['c', texts[2]],
+                              ['scale', texts[3]]]) {
+      await browser.fill(`#${id}`, text);
+    }
+    await browser.click('#kresli');
+    now = await drawn(`${hash} in the address`, (a) => a.hash === hash);
+    assert.equal(now.entries, entries, `${browser.name}: a draw added to the history`);
+  };
+  await draw(['1', '0', '0', '50'], `${Link};1,0,0,50`);
+  await browser.click('#vymaz');
+  now = await drawn('no fragment after "Vymaž"', (a) => a.hash === '');
+  assert.equal(now.href, site.url, `${browser.name}: the address after "Vymaž"`);
+  assert.equal(now.entries, entries, `${browser.name}: "Vymaž" added to the history`);
+  await draw(['-3', '2.5', '6', '13'], '#-3,2.5,6,13');
+  await draw(['2', '-2', '-2', '25'], '#-3,2.5,6,13;2,-2,-2,25');
+}
+
 const engines = { firefox, webkit };
 const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
 describe('the page in every engine', { timeout: 600000 }, () => {
@@ -126,6 +162,17 @@ describe('the page in every engine', { timeout: 600000 }, () => {
       const browser = await engines[name]();
       try {
         await session(browser);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+  for (const [name, launch] of Object.entries({ chromium: chromiumPage, ...engines })) {
+    if (name !== 'chromium' && !chosen.includes(name)) continue;
+    test(`${name}: the address holds what is drawn`, async () => {
+      const browser = await launch();
+      try {
+        await addressSession(browser);
       } finally {
         await browser.close();
       }
