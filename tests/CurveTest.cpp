@@ -2,6 +2,7 @@
 #include "Extended.h"
 #include "ExtendedText.h"
 #include "FloatFault.h"
+#include "PointText.h"
 #include "TraceRun.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,34 @@ TEST(Curve, FaultsAndTheirMessages) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FaultOf([&] { YAxis(c.state, c.column); }), c.message) << c.what;
+    }
+}
+
+// The point a screen reader reads at a column: x straight from the column, rounded once to
+// hundredths (halves to even, as everywhere), and y from the curve. At scale 40 a column is
+// 0.025 wide, so every other column's x lies on a half hundredth.
+TEST(PointText, ReadsXRoundedOnceAndTheCurvesY) {
+    const struct {
+        PlotState state;
+        std::int32_t column;
+        const char* text; // null: no point
+    } cases[] = {
+        {Entries(1, "-5", 0, 40), 31, "x = \u22124,92; y = 0,18"}, // x = -4.925
+        {Entries(1, "-5", 0, 40), 33, "x = \u22124,88; y = 0,25"}, // x = -4.875
+        {Entries(1, "-5", 0, 40), 235, "x = 0,18; y = 2,99"},      // x = 0.175
+        {Entries(2, "-2", -2, 40), 237, "x = 0,22; y = 1,41"},     // x = 0.225
+        {Entries(-3, "-0.5", 2, 40), 213, "x = \u22120,38; y = 1,25"},
+        {Entries(1, "-5", 0, 40), 28, "x = \u22125,00; y = 0,00"}, // the vertex
+        {Entries(1, "-5", 0, 40), 27, nullptr},                    // left of it
+        {Entries(1, "-5", 0, 0), 300, nullptr},                    // no scale
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> text = PointText(c.state, c.column);
+        if (c.text) {
+            EXPECT_EQ(text, std::string(c.text)) << c.column;
+        } else {
+            EXPECT_EQ(text, std::nullopt) << c.column;
+        }
     }
 }
 
