@@ -149,6 +149,35 @@ TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
     EXPECT_EQ(form->ClientArea->accessibleDescription(), "Prázdná oblast grafu s osou x a osou y.");
 }
 
+// H plays the curves whatever sounds: a column's tone is not the curves, so H does not stop it
+// and leave the pupil in silence.
+TEST_F(ListeningTest, HWhileAColumnsToneSoundsPlaysTheCurves) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    Key(Qt::Key_Right);
+    ASSERT_TRUE(log->playing); // the first column's tone
+    log->played.clear();
+    Key(Qt::Key_H);
+    ASSERT_EQ(log->played.size(), 1u);
+    EXPECT_EQ(log->played[0], CurveSound::Samples({TracedCalls({"2", "-2", "-2", "25"})}));
+    EXPECT_TRUE(log->playing);
+}
+
+// After "Vymaž" a new curve is explored from its start, not from where the cursor stood on the
+// curve before.
+TEST_F(ListeningTest, AfterVymazExploringStartsAgainOnTheNewCurve) {
+    SetEntries("1", "0", "0", "30");
+    Draw();
+    Key(Qt::Key_End);
+    ASSERT_NE(form->ClientArea->Marker(), 180);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    Key(Qt::Key_Right);
+    EXPECT_EQ(form->ClientArea->Marker(), 180);
+    EXPECT_EQ(form->ClientArea->accessibleDescription(), "x = −1,92; y = −1,63");
+}
+
 TEST_F(ListeningTest, WithoutAnAudioOutputTheStatusBarSaysSoAndExploringGoesOn) {
     log->device = false;
     SetEntries("2", "-2", "-2", "25");

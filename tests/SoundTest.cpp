@@ -167,7 +167,11 @@ TEST(CurveSound, CurvesFollowEachOtherWithHalfASecondBetween) {
     const std::vector<CanvasCall> second = TracedCalls({"-1", "0", "3", "40"});
     const auto one = CurveSound::Samples({first}), two = CurveSound::Samples({second});
     const auto both = CurveSound::Samples({first, second});
-    const std::size_t gap = 2 * CurveSound::GapFrames;
+    // Each curve 4.57 s (457 columns of 10 ms), half a second between them: 44,100 frames a
+    // second of two channels each.
+    const std::size_t gap = 22050 * 2;
+    ASSERT_EQ(one.size(), 201537u * 2);
+    ASSERT_EQ(two.size(), 201537u * 2);
     ASSERT_EQ(both.size(), one.size() + gap + two.size());
     EXPECT_TRUE(std::equal(one.begin(), one.end(), both.begin()));
     EXPECT_TRUE(std::all_of(both.begin() + one.size(), both.begin() + one.size() + gap,
