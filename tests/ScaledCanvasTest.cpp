@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,6 +63,56 @@ TEST(ScaledCanvas, AtRatioOneTheDeviceGetsExactlyThePixels) {
                     << entries.b << " at " << x << "," << y;
             }
         }
+    }
+}
+
+// The colours along a device row (or column) as runs: "W3 K339 Y2" is three white device
+// pixels, then 339 black, then two yellow (L lime, ? any other colour).
+std::string Runs(const PixelCanvas& device, int at, bool row) {
+    const int length = row ? device.Width() : device.Height();
+    std::string runs;
+    char last = 0;
+    int count = 0;
+    for (int i = 0; i <= length; ++i) {
+        char colour = 0;
+        if (i < length) {
+            const std::uint32_t pixel = row ? device.Pixel(i, at) : device.Pixel(at, i);
+            colour = pixel == PixelCanvas::Value(clWhite) ? 'W'
+                     : pixel == Black                     ? 'K'
+                     : pixel == Yellow                    ? 'Y'
+                     : pixel == Lime                      ? 'L'
+                                                          : '?';
+        }
+        if (colour != last && count > 0) {
+            runs += (runs.empty() ? "" : " ") + std::string(1, last) + std::to_string(count);
+            count = 0;
+        }
+        last = colour;
+        ++count;
+    }
+    return runs;
+}
+
+// The frame and the axes in exact device pixels, worked out by hand. Pixel c covers device
+// pixels [c * r, (c + 1) * r); a pen w pixels wide is round(w * r) device pixels wide, centred
+// on the pixel's scaled centre and starting at the device pixel nearest that run's start. So
+// at 150 % the axis at column 228 (centre 342.75, 2 wide) covers device columns 342 and 343,
+// and the frame's right edge at column 456 (centre 684.75, 5 wide) covers 682 to 686, of
+// which the picture's 686 columns show 682 to 685.
+TEST(ScaledCanvas, TheFrameAndTheAxesLieOnTheDevicePixelsTheScaleGives) {
+    const struct {
+        double ratio;
+        int row, column;    // a device row and column that cross the frame and one axis only
+        const char* across; // along the row: the frame's sides and the y axis
+        const char* down;   // along the column: the frame's top and bottom and the x axis
+    } cases[] = {
+        {1.5, 100, 100, "W3 K339 Y2 K338 W4", "W5 K214 Y2 K205 W3"},
+        {2, 100, 100, "W4 K452 Y2 K452 W4", "W6 K286 Y2 K274 W4"},
+    };
+    for (const auto& c : cases) {
+        const Painted painted(c.ratio, nullptr);
+        EXPECT_EQ(Runs(painted.device, c.row, true), c.across) << c.ratio;
+        EXPECT_EQ(Runs(painted.device, c.column, false), c.down) << c.ratio;
     }
 }
 
