@@ -3,9 +3,11 @@ places images on whole dots; pdftoppm puts an A4 page, 3508.33 dots high, a thir
 off and blends every image it draws), it is one
 A4 page held portrait; its plot area, found by its black, is 15 cm wide and sharp: inside it
 only the palette's colours, and the axes round(300 / 96) = 3 dots wide along their whole
-length; its text (pdftotext) holds the heading and each entry line given. Exits 1 on the first
+length, its black exactly as large as the frame leaves it and in the page's middle; its text
+(pdftotext) holds the heading and each entry line given, in their sizes. Exits 1 on the first
 check that fails.
   check_sheet.py SHEET.pdf LINE..."""
+import re
 import subprocess
 import sys
 
@@ -45,9 +47,21 @@ columns = [x for x in range(width) if sum(colour(x, y) == BLACK for y in range(0
 if not rows or not columns:
     sys.exit("FAIL: no plot area on the sheet")
 top, bottom, left, right = rows[0], rows[-1], columns[0], columns[-1]
-expected = round(15 / 2.54 * DPI)
-if abs((right - left) - expected) > expected / 50:  # the black, within its frame
-    sys.exit(f"FAIL: the plot area's black is {right - left} dots wide, the area {expected}")
+# The desktop's area is 15 cm, 1772 dots, for 457 pixels: r = 3.877 dots a pixel, its 286 rows
+# 1109 dots. The frame's pen is round(3 * 300 / 96) = 9 dots, centred on the edge pixels'
+# scaled centres: it covers dots 1 to 9 at the top, and at the sides and the bottom, whose
+# outer pixel lies outside the picture, 6 dots of it show. The black between is 1772 - 12 =
+# 1760 dots wide and 1109 - 10 - 6 = 1093 high. The page's area is 568 CSS pixels, 1775 dots
+# (r = 3.884, 1111 rows): the bottom pixel row's pen covers dots 1104 to 1112, of which 7
+# show, and the black is 1763 x 1094.
+black = (right - left + 1, bottom - top + 1)
+expected = min([(1760, 1093), (1763, 1094)], key=lambda size: abs(size[0] - black[0]))
+if abs(black[0] - expected[0]) > 1 or abs(black[1] - expected[1]) > 1:
+    sys.exit(f"FAIL: the plot area's black is {black[0]} x {black[1]} dots, not "
+             f"{expected[0]} x {expected[1]}")
+if abs((left + right) / 2 - (width - 1) / 2) > 6:  # half a millimetre
+    sys.exit(f"FAIL: the plot area is off the page's middle: its black spans {left} to {right} "
+             f"of {width} dots")
 foreign = {colour(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)} - PALETTE
 if foreign:
     sys.exit(f"FAIL: colours outside the palette in the plot area: {sorted(foreign)[:5]}")
@@ -85,5 +99,18 @@ text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_ou
 for wanted in ["Parabola"] + lines:
     if wanted not in text:
         sys.exit(f"FAIL: the sheet's text lacks {wanted!r}:\n{text}")
+# The type's sizes: the heading 20 points, the formula 14 and the entries 11. A word's box is
+# the font's ascent and descent high, 1.1 to 1.25 times its size in sans serif faces.
+boxes = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True,
+                       text=True).stdout
+words = [(float(y1) - float(y0), word) for y0, y1, word in
+         re.findall(r'yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>', boxes)]
+for word, points in [("Parabola", 20), ("+", 14), ("měřítko", 11)]:
+    heights = [height for height, text in words if text == word]
+    if not heights:
+        sys.exit(f"FAIL: no word {word!r} on the sheet")
+    for height in heights:
+        if not 1.05 <= height / points <= 1.3:
+            sys.exit(f"FAIL: {word!r} is {height:.1f} points high, not set in {points} points")
 print(f"sheet: A4 at {DPI} dpi, plot area {right - left + 1} x {bottom - top + 1} dots, "
       f"axes {pen} dots, {len(lines)} entry lines")
