@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # apt_get ARGS...: apt-get as root (through sudo for others) that waits up to ten minutes for
 # another package manager to finish, as a desktop's automatic updates often hold the locks
 # just after start-up: dpkg's lock through apt's own option, the package lists' lock (which

@@ -40,6 +40,7 @@ if [[ "${1:-}" == --test ]]; then
         clang libclang-rt-dev clang-format googletest libgtest-dev libbenchmark-dev libmpfr-dev
         libx11-dev xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core fonts-liberation2
         desktop-file-utils appstream lintian groff-base file dpkg-dev binutils openbox wmctrl xclip
+        shellcheck
         dbus at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils librsvg2-bin poppler-utils
     )
 fi

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that compare another build's trace tool with the native one
 # (cross.sh, web.sh): the entries they compare on, the tool's output for them, and its sound.
 

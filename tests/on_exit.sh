@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced first by the scripted tests: a work folder ($work), and one place where a test says
 # how to undo what it starts, so that it is undone on every exit, failures included, the last
 # started first.

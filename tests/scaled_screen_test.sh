@@ -53,7 +53,7 @@ for dpi in 120 144 192; do
     sleep 1
     xdotool key --delay 200 Tab space
     "$device_picture" "$work/expected-$dpi.png" "$ratio" 2 -2 -2 25
-    compared= equal=
+    compared='' equal=''
     for _ in $(seq 50); do # up to ten seconds for the curve
         sleep 0.2
         shoot "scaled-$dpi"

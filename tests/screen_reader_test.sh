@@ -13,10 +13,12 @@ start_xvfb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+# shellcheck disable=SC2034 # its exit step kills it
 bus=$!
 on_exit 'kill "$bus"'
 sleep 1
 "$program" >/dev/null 2>&1 &
+# shellcheck disable=SC2034 # its exit step kills it
 app=$!
 on_exit 'kill "$app"'
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py"

@@ -29,6 +29,7 @@ on_exit 'kill "$app"'
 window=$(wait_for_window Parabola)
 [[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; exit 1; }
 sleep 1
+# shellcheck disable=SC2046 # the window's left and top, two arguments
 choose_parabola_by_keys $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { print $NF }')
 sleep 0.5
 # The click that gave the window the focus gave it to the plot area, the last in the tab order;

@@ -34,6 +34,7 @@ check "leading blank accepted" 191 "$out"
 
 out=$("${tool[@]}" 2 '-2,5' -2 25 2>/tmp/trace_err.$$); rc=$?
 check "comma rejected" "2 " "$rc $out"
+# shellcheck disable=SC1111 # the Czech quotation marks of the report
 grep -q "V poli „b“" /tmp/trace_err.$$ || { echo "FAIL: rejection names no field"; failures=$((failures + 1)); }
 rm -f /tmp/trace_err.$$
 
@@ -103,7 +104,7 @@ err=$("${tool[@]}" --wav "$work/missing/curve.wav" 2 -2 -2 25 2>&1 >/dev/null); 
 check "wav into a missing folder" "1 no" "$rc $(exists "$work/missing")"
 [[ "$err" == "parabola-trace: cannot write $work/missing/curve.wav: "?* ]] ||
     { echo "FAIL: the unwritable wav is reported as [$err]"; failures=$((failures + 1)); }
-check "no part left" "" "$(ls "$work" | grep part)"
+check "no part left" "" "$(find "$work" -maxdepth 1 -name '*part*')"
 rm -rf "$work"
 
 if ((failures)); then

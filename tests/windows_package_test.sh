@@ -24,7 +24,8 @@ for exe in ui/parabola.exe tools/parabola-trace.exe; do
     while read -r dll; do
         # api-ms-win-*: Windows' API sets, which its loader maps to its own DLLs.
         if [[ "$dll" == lib*.dll || "$dll" == Qt6* ]] ||
-            { [[ "$dll" != api-ms-win-* ]] && ! ls "$system32" | grep -qix "$dll"; }; then
+            { [[ "$dll" != api-ms-win-* ]] &&
+                  [[ -z $(find "$system32" -maxdepth 1 -iname "$dll" -print -quit) ]]; }; then
             fail "$exe imports $dll, which is not a Windows system DLL"
         fi
     done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')

@@ -47,8 +47,8 @@ EXAMPLES
 # prints a line, and names it on stderr where stdout is empty): Wine failed to start it. That
 # run is made again, up to twice, and counted.
 run_one() { # COMMAND...
-    local code attempt
-    for attempt in 1 2 3; do
+    local code
+    for _ in 1 2 3; do
         code=0
         "$@" >"$work/out" 2>"$work/err" || code=$?
         if [[ "$1" != wine || $code == 0 || -s "$work/out" ]] || grep -q parabola-trace "$work/err"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests under Wine (WINEPREFIX set), after on_exit.sh.
 
 # Ends the Wine server that a test before left, and waits for it to be gone: a server takes

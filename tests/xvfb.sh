@@ -1,10 +1,14 @@
+# shellcheck shell=bash
 # Sourced by the real-window tests, after on_exit.sh: starts Xvfb on a free display in the
 # background (its process in $xvfb, its display in DISPLAY) and leaves Qt to pick the X11
 # platform; starts openbox (its process in $wm); both end with the test. Takes screenshots and
 # reads their pixels; counts failures.
+: "${work:?on_exit.sh is sourced first}"
+
 start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
     # Xvfb picks a free display and reports it.
     Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    # shellcheck disable=SC2034 # its exit step kills it
     xvfb=$!
     on_exit 'kill "$xvfb"'
     for _ in $(seq 100); do
@@ -12,12 +16,14 @@ start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
         sleep 0.1
     done
     [[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
     unset QT_QPA_PLATFORM
 }
 
 start_openbox() {
     openbox --sm-disable >/dev/null 2>&1 &
+    # shellcheck disable=SC2034 # its exit step kills it
     wm=$!
     on_exit 'kill "$wm"'
     for _ in $(seq 100); do

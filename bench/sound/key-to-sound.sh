@@ -19,11 +19,13 @@ start_openbox
 start_pulse
 
 "$build/ui/parabola" &
+# shellcheck disable=SC2034 # its exit step kills it
 app=$!
 on_exit 'kill "$app"'
 window=$(wait_for_window Parabola)
 [[ -n "$window" ]] || { echo "key-to-sound: no window"; exit 1; }
 sleep 1
+# shellcheck disable=SC2046 # the window's left and top, two arguments
 choose_parabola_by_keys $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { print $NF }')
 sleep 0.5
 xdotool key Tab space # "Kresli" draws the first entries' curve
