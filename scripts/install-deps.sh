@@ -13,7 +13,7 @@ set -euo pipefail
 source "$(dirname "$0")/apt.sh"
 
 packages=(build-essential cmake g++ qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libfontconfig-dev
-          libpulse-dev)
+          libpulse-dev qt6-translations-l10n)
 foreign=""
 if [[ "${1:-}" == --cross ]]; then
     foreign=$2
@@ -22,6 +22,7 @@ fi
 if [[ "${1:-}" == --windows ]]; then
     packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
               msitools wixl faketime googletest dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
+              qt6-translations-l10n
               icoutils xvfb xauth xdotool imagemagick openbox wmctrl x11-utils locales bsdutils
               python3 pulseaudio pulseaudio-utils)
 fi

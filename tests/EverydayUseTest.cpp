@@ -6,9 +6,11 @@
 #include "PlotFault.h"
 #include "PlotPicture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -90,6 +92,42 @@ class EverydayUseTest : public PlottingTest {
             ->text(QAccessible::Description);
     }
 };
+
+// Qt's own texts are Czech whatever the system's language: the save dialog that "Uložit
+// obrázek…" opens, and a field's context menu.
+TEST_F(EverydayUseTest, QtsOwnDialogsAndMenusAreCzech) {
+    form->Parabola1->trigger();
+    QStringList texts;
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [&texts, timer] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            for (const auto* button : dialog->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+            }
+            for (const auto* label : dialog->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            dialog->reject();
+        }
+    });
+    timer->start();
+    form->SavePicture->trigger();
+    delete timer;
+    std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    for (const char* czech : {"&Uložit", "Zrušit", "Hledat v:", "Název &souboru:", "Soubory typu:",
+                              "&Zpět\tCtrl+Z", "&Kopírovat\tCtrl+C", "Vybrat vše\tCtrl+A"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(czech))) << czech;
+    }
+    for (const char* english : {"&Save", "Cancel", "Look in:", "File &name:", "Files of type:",
+                                "&Undo\tCtrl+Z", "Select All\tCtrl+A"}) {
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
+    }
+}
 
 TEST_F(EverydayUseTest, ThePlotAreaHasAMenuOnlyInThePlottingLook) {
     const QStringList expected{QStringLiteral("Kopírovat obrázek"),

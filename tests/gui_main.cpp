@@ -1,3 +1,5 @@
+#include "QtCzech.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     previous = qInstallMessageHandler(Quiet);
     QApplication application(argc, argv);
+    InstallQtCzech(); // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

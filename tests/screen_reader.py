@@ -1,7 +1,8 @@
 """What a screen reader reads of the running program through AT-SPI: the names of the
 entry fields and the formula, and the plot area's description before and after a draw,
 with the commands run through their accessible actions, as a screen reader user runs them;
-then the description of each point as the arrow keys, Home and End explore the curve.
+then the description of each point as the arrow keys, Home and End explore the curve; last, Qt's
+own save and print dialogs, in Czech.
 Prints the tree it read and exits 1 on the first check that fails."""
 import subprocess
 import sys
@@ -77,6 +78,39 @@ for key, description in [
             break
         time.sleep(0.1)
     expect(f"the plot area after {key}", plot.description, description)
+
+
+def dialog_named(title):
+    """The program's dialog titled `title`, within 10 s."""
+    for _ in range(100):
+        for node in nodes(app):
+            if node.getRoleName() in ("dialog", "file chooser") and node.name == title:
+                return node
+        time.sleep(0.1)
+    sys.exit(f"FAIL: no dialog {title!r}")
+
+
+def names(node, role):
+    return {child.name for child in nodes(node) if child.getRoleName() == role}
+
+
+# Qt's own dialogs in Czech, in whatever locale the program runs (C.UTF-8 here).
+for keys, title, wanted in [("ctrl+s", "Uložit obrázek", {"Uložit", "Zrušit"}),
+                            ("ctrl+p", "Tisk", {"Zrušit"})]:
+    # Without a window manager the focus stays where a closed dialog was: a click gives it back.
+    subprocess.run(["xdotool", "mousemove", str(x + 300), str(y + 200), "click", "1"], check=True)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", keys], check=True)
+    dialog = dialog_named(title)
+    buttons = names(dialog, "push button")
+    if not wanted <= buttons or buttons & {"Save", "Cancel", "Print"}:
+        sys.exit(f"FAIL: the dialog {title!r} has the buttons {sorted(buttons)}")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    for _ in range(100):  # closed
+        if not any(node.name == title for node in nodes(app)):
+            break
+        time.sleep(0.1)
+    time.sleep(0.5)
 
 for node in nodes(app):
     depth = 0

@@ -17,7 +17,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 bus=$!
 on_exit 'kill "$bus"'
 sleep 1
-"$program" >/dev/null 2>&1 &
+LC_ALL=C.UTF-8 "$program" >/dev/null 2>&1 & # a locale that is not Czech
 # shellcheck disable=SC2034 # its exit step kills it
 app=$!
 on_exit 'kill "$app"'

@@ -1,3 +1,4 @@
+#include "QtCzech.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::thread fontConfiguration([] { FcInit(); });
 #endif
     QApplication application(argc, argv);
+    InstallQtCzech();
     // Desktops match the window to its desktop entry by this name (Wayland) and by the
     // window class, the program's name (X11).
     QGuiApplication::setDesktopFileName(QStringLiteral(PARABOLA_APP_ID));
