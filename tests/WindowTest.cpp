@@ -214,4 +214,23 @@ TEST_F(WindowTest, KonecClosesTheWindow) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// F10 opens the menu bar at "Soubor" from wherever the focus is, in both looks.
+TEST_F(WindowTest, F10OpensTheMenuBar) {
+    const auto opensSoubor = [this](QWidget* focus) {
+        QApplication::setActiveWindow(form.get());
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F10);
+        QApplication::processEvents();
+        const bool open = form->MainMenu1->activeAction() == form->Soubor1->menuAction() &&
+                          form->Soubor1->isVisible();
+        form->Soubor1->close();
+        QApplication::processEvents();
+        return open;
+    };
+    EXPECT_TRUE(opensSoubor(form.get()));
+    form->Parabola1->trigger();
+    EXPECT_TRUE(opensSoubor(form->Edit2));
+    EXPECT_TRUE(opensSoubor(form->ClientArea));
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStandardPaths>
 
 TForm1* Form1 = nullptr;
@@ -77,6 +78,10 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     ClientArea->addAction(CopyPicture);
     ClientArea->addAction(SavePicture);
     ClientArea->installEventFilter(this);
+    // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
+    // do for keyboard users.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { MainMenu1->setActiveAction(Soubor1->menuAction()); });
     FormCreate();
 }
 
