@@ -5,10 +5,7 @@
 set -u
 build=$1
 id=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/on_exit.sh"
 
 DESTDIR="$work" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
 usr=$work/usr

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# Sourced first by the scripted tests: a work folder ($work), and one place where a test says
-# how to undo what it starts, so that it is undone on every exit, failures included, the last
-# started first.
+# Sourced first by the scripted tests: a work folder ($work), one place where a test says how
+# to undo what it starts, so that it is undone on every exit, failures included, the last
+# started first, and what every test uses: fail, wait_for_exit and keep_screenshots.
 work=$(mktemp -d)
 exit_steps=('rm -rf "$work"')
 
@@ -16,6 +16,31 @@ run_exit_steps() {
     done
 }
 trap run_exit_steps EXIT
+
+# Counts the test's failures, each said with FAIL and what failed; the test exits with 1 where
+# any did.
+failures=0
+fail() { # WHAT
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Waits up to SECONDS for PID, a process the test started, to end, and puts its exit code in
+# $exit_code: "timeout" where it still runs, and then returns 1.
+# shellcheck disable=SC2034 # exit_code is for the caller
+wait_for_exit() { # PID SECONDS
+    local tenth
+    for ((tenth = 0; tenth < $2 * 10; tenth++)); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            exit_code=0
+            wait "$1" || exit_code=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    exit_code=timeout
+    return 1
+}
 
 # Keeps the test's screenshots (the PNG files in $work) for a look after a failure, in the build
 # folder under the test's name: $PARABOLA_TEST_OUTPUT/NAME (from the folder the test runs in

@@ -5,10 +5,7 @@
 #   package_test.sh BUILD_DIR
 set -u
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/on_exit.sh"
 
 rm -f "$build"/parabola_1.0.0_*.deb
 cmake --build "$build" --target deb >/dev/null || fail "cpack"

@@ -137,17 +137,9 @@ if [[ -n "$entry" ]]; then
 else
     "$xclose" Parabola || fail "no window to close"
 fi
-status=timeout
-for _ in $(seq 50); do
-    if ! kill -0 "$app" 2>/dev/null; then
-        wait "$app"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
+wait_for_exit "$app" 5
 app=
-[[ "$status" == 0 ]] || fail "program ended with status $status after the close request"
+[[ "$exit_code" == 0 ]] || fail "program ended with status $exit_code after the close request"
 
 if ((failures)); then
     echo "$failures failed"

@@ -7,11 +7,6 @@
 set -u
 tool=$1
 source "$(dirname "$0")/on_exit.sh"
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 entries=("2 -2 -2 25" "-1 0.5 3 30" "1 -20 0 5") # the first, one below the axis, one beyond the top
 RANDOM=2026 # the same random entries in every run

@@ -6,11 +6,6 @@
 #   windows_czech_test.sh WINDOWS_TRACE
 set -u
 tool=$1
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 source "$(dirname "$0")/on_exit.sh"
 source "$(dirname "$0")/wine.sh"

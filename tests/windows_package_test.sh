@@ -8,11 +8,6 @@
 set -u
 build=$(realpath "$1")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 source "$(dirname "$0")/on_exit.sh"
 source "$(dirname "$0")/wine.sh"
 own_wine_server

@@ -107,21 +107,12 @@ sleep 0.5
 
 # The window manager's close ends the program with exit code 0.
 wmctrl -c Parabola
-code=timeout
-for _ in $(seq 100); do
-    if ! kill -0 "$app" 2>/dev/null; then
-        wait "$app"
-        code=$?
-        break
-    fi
-    sleep 0.1
-done
-if [[ $code == timeout ]]; then
+if ! wait_for_exit "$app" 10; then
     fail "the program did not end within 10 s of the window manager's close"
     kill "$app" 2>/dev/null
 else
     app=
-    ((code == 0)) || fail "the program ended with $code after the window manager's close"
+    ((exit_code == 0)) || fail "the program ended with $exit_code after the window manager's close"
 fi
 
 if ((failures > 0)); then

@@ -77,18 +77,9 @@ choose_parabola_by_keys() { # LEFT TOP
 # seconds to end, and ends it if it has not.
 close_parabola() { # PID
     wmctrl -c Parabola
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$1" 2>/dev/null
+    wait_for_exit "$1" 10 || kill "$1" 2>/dev/null
 }
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 shoot() { import -window root "$work/$1.png"; }
 
