@@ -4,9 +4,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QStringList>
 
-bool WritePdf(const std::vector<VectorShape>& shapes, const QString& title,
-              const QStringList& curves, QIODevice* device) {
+bool WritePdf(const std::vector<VectorShape>& shapes, const std::string& utf8Title,
+              const std::vector<std::string>& utf8Curves, QIODevice* device) {
+    const QString title = QString::fromStdString(utf8Title);
+    QStringList curves;
+    for (const std::string& curve : utf8Curves) {
+        curves.append(QString::fromStdString(curve));
+    }
     QPdfWriter writer(device);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Parabola"));

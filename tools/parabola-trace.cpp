@@ -58,12 +58,8 @@ class ImagePicture : public Picture {
     bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
                   const std::vector<std::string>& curves, std::ostream& err) override {
         QSaveFile out(QString::fromUtf8(file));
-        QStringList lines;
-        for (const std::string& curve : curves) {
-            lines.append(QString::fromStdString(curve));
-        }
-        if (out.open(QIODevice::WriteOnly) &&
-            ::WritePdf(shapes, QString::fromUtf8(PictureTitle), lines, &out) && out.commit()) {
+        if (out.open(QIODevice::WriteOnly) && ::WritePdf(shapes, PictureTitle, curves, &out) &&
+            out.commit()) {
             return true;
         }
         err << "parabola-trace: cannot write " << file << ": "

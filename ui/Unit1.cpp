@@ -270,8 +270,7 @@ bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
         return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
     }
     case PictureFormat::Pdf:
-        return WritePdf(document_.Shapes(), QString::fromUtf8(PictureTitle),
-                        Strings(document_.CurveLines()), device);
+        return WritePdf(document_.Shapes(), PictureTitle, document_.CurveLines(), device);
     }
     return false;
 }
