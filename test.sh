@@ -19,7 +19,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
 
 "$root/scripts/build.sh" "$root/build-asan" -DPARABOLA_SANITIZE=ON -DPARABOLA_BENCH=OFF
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/tests/shared/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$root/build-asan" && ctest --output-on-failure -j "$(nproc)")
 

@@ -31,7 +31,7 @@ while (($#)); do
     esac
 done
 ((${#arches[@]})) || { echo "usage: cross.sh ARCH... [--build-root DIR]" >&2; exit 64; }
-if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows" ]]; then
+if [[ ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/core/agreement_rows" ]]; then
     echo "cross.sh: build the native tree first (scripts/build.sh $native)" >&2
     exit 1
 fi
@@ -40,7 +40,7 @@ mkdir -p "$build_root"
 source "$root/scripts/trace-entries.sh"
 write_entries "$build_root/entries.txt"
 rows=$build_root/x87-rows.txt
-"$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
+"$native/tests/core/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
 trace_all "$native/tools/parabola-trace" >"$build_root/native-trace.txt"
 
 for arch in "${arches[@]}"; do
@@ -81,7 +81,7 @@ for arch in "${arches[@]}"; do
     # The rows of every column for the agreement entries: the native rows but for near-ties
     # (on 32-bit x86 too: qemu's x87 logarithm and exponential are not the hardware's there).
     # shellcheck disable=SC2086
-    agreement=$(timeout 600 $emulator "$build/tests/agreement_test" | grep 'rows differ') ||
+    agreement=$(timeout 600 $emulator "$build/tests/core/agreement_test" | grep 'rows differ') ||
         { echo "FAIL: the $arch rows are not the native ones"; exit 1; }
     # shellcheck disable=SC2086 # the emulator is a command with its arguments
     trace_all $emulator "$build/tools/parabola-trace" >"$build/trace.txt"

@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --test
 "$root/scripts/build.sh"
-"$root/tests/real_window_test.sh" "$root/build/ui/parabola" "$root/build/tests/xclose" "$root/docs"
+"$root/tests/system/real_window_test.sh" "$root/build/ui/parabola" "$root/build/tests/system/xclose" "$root/docs"

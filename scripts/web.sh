@@ -14,7 +14,7 @@ build_only=
 [[ "${1:-}" == --build-only ]] && { build_only=yes; shift; }
 build=$(realpath -m "${1:-$root/build-web}")
 native=${PARABOLA_NATIVE_BUILD:-$root/build}
-if [[ -z $build_only && ( ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/agreement_rows" ) ]]
+if [[ -z $build_only && ( ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/core/agreement_rows" ) ]]
 then
     echo "web.sh: build the native tree first (scripts/build.sh $native)" >&2
     exit 1
@@ -33,7 +33,7 @@ else
     source "$root/scripts/trace-entries.sh"
     write_entries "$build/entries.txt"
     rows=$build/x87-rows.txt
-    "$native/tests/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
+    "$native/tests/core/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
     # Node.js 18 (Debian's) reads programs of this emscripten only without its fetch.
     options=(-DPARABOLA_TESTS=ON -DPARABOLA_X87_ROWS="$rows" -Dgtest_disable_pthreads=ON
              "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch")

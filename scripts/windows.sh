@@ -15,7 +15,7 @@ tests=ON
 [[ "${1:-}" == --build-only ]] && { tests=OFF; shift; }
 build=$(realpath -m "${1:-$root/build-windows}")
 native=${PARABOLA_NATIVE_BUILD:-$root/build}
-if [[ $tests == ON && ( ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/device_picture" ) ]]
+if [[ $tests == ON && ( ! -x "$native/tools/parabola-trace" || ! -x "$native/tests/system/device_picture" ) ]]
 then
     echo "windows.sh: build the native tree with its tests first (./test.sh does)" >&2
     exit 1
@@ -53,18 +53,18 @@ limited() { # SECONDS WHAT COMMAND...
 # A failing test's screenshots go here, under its name.
 export PARABOLA_TEST_OUTPUT=$build/test-output
 # The core's tests share one Wine server (each scripted test below starts its own).
-(cd "$build" && "$root/tests/under_wine_server.sh" ctest --output-on-failure --timeout 300)
+(cd "$build" && "$root/tests/wine/under_wine_server.sh" ctest --output-on-failure --timeout 300)
 limited 900 "the trace tool's comparison under Wine" \
-    "$root/tests/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
+    "$root/tests/wine/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
 limited 600 "the Czech console and path test under Wine" \
-    "$root/tests/windows_czech_test.sh" "$build/tools/parabola-trace.exe"
-limited 600 "the package test under Wine" "$root/tests/windows_package_test.sh" "$build"
+    "$root/tests/wine/windows_czech_test.sh" "$build/tools/parabola-trace.exe"
+limited 600 "the package test under Wine" "$root/tests/wine/windows_package_test.sh" "$build"
 limited 600 "the real-window test under Wine" \
-    "$root/tests/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
+    "$root/tests/wine/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 limited 600 "the save test under Wine" \
-    "$root/tests/wine_save_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
+    "$root/tests/wine/wine_save_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 limited 600 "the scaled-window test under Wine" \
-    "$root/tests/scaled_screen_test.sh" --wine "$build/ui/parabola.exe" "$native/tests/device_picture"
+    "$root/tests/system/scaled_screen_test.sh" --wine "$build/ui/parabola.exe" "$native/tests/system/device_picture"
 limited 300 "the sound test under Wine" \
-    "$root/tests/sound_output_test.sh" --wine "$build/ui/parabola.exe" "$native/tools/parabola-trace"
+    "$root/tests/system/sound_output_test.sh" --wine "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 sha256sum "${packages[@]}"

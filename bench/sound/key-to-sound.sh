@@ -11,9 +11,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-21}
-source "$root/tests/on_exit.sh"
-source "$root/tests/xvfb.sh"
-source "$root/tests/pulse.sh"
+source "$root/tests/shared/on_exit.sh"
+source "$root/tests/shared/xvfb.sh"
+source "$root/tests/shared/pulse.sh"
 start_xvfb
 start_openbox
 start_pulse

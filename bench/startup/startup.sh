@@ -10,8 +10,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-21}
-source "$root/tests/on_exit.sh"
-source "$root/tests/xvfb.sh"
+source "$root/tests/shared/on_exit.sh"
+source "$root/tests/shared/xvfb.sh"
 start_xvfb
 export XDG_RUNTIME_DIR=$work
 

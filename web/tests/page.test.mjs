@@ -407,7 +407,7 @@ describe('the page', { timeout: 600000 }, () => {
     await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
     const sheet = path.join(work, 'sheet.pdf');
     writeFileSync(sheet, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-    const checker = new URL('../../tests/check_sheet.py', import.meta.url).pathname;
+    const checker = new URL('../../tests/shared/check_sheet.py', import.meta.url).pathname;
     execFileSync('python3', [checker, sheet, 'a = 2, b = −2, c = −2, měřítko 25',
                              'a = −1, b = 0.5, c = 3, měřítko 30'], { stdio: 'inherit', timeout: 120000 });
     await context.close();

@@ -10,14 +10,14 @@ wine=
 [[ "$1" == --wine ]] && { wine=wine; shift; }
 program=$1
 trace=$2
-source "$(dirname "$0")/on_exit.sh"
-source "$(dirname "$0")/xvfb.sh"
-source "$(dirname "$0")/pulse.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
+source "$(dirname "$0")/../shared/xvfb.sh"
+source "$(dirname "$0")/../shared/pulse.sh"
 start_xvfb
 start_openbox
 start_pulse
 if [[ -n "$wine" ]]; then
-    source "$(dirname "$0")/wine.sh"
+    source "$(dirname "$0")/../wine/wine.sh"
     end_wine_server # the server to come takes this test's display and sound server
 fi
 

@@ -4,7 +4,7 @@
 #   under_wine_server.sh COMMAND...   (WINEPREFIX set)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/on_exit.sh"
+source "$here/../shared/on_exit.sh"
 source "$here/wine.sh"
 own_wine_server
 "$@"

@@ -8,7 +8,7 @@
 set -u
 build=$(realpath "$1")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
 source "$(dirname "$0")/wine.sh"
 own_wine_server
 system32=$WINEPREFIX/drive_c/windows/system32

@@ -44,7 +44,7 @@ wait_for_exit() { # PID SECONDS
 
 # Keeps the test's screenshots (the PNG files in $work) for a look after a failure, in the build
 # folder under the test's name: $PARABOLA_TEST_OUTPUT/NAME (from the folder the test runs in
-# where that is unset, as CTest runs it in the build's tests/ folder).
+# where that is unset, as CTest runs it in the build's tests/system/ folder).
 keep_screenshots() { # NAME
     local to=${PARABOLA_TEST_OUTPUT:-$PWD/test-output}/$1
     mkdir -p "$to" && cp "$work"/*.png "$to"/ 2>/dev/null && echo "The screenshots are in $to"

@@ -15,14 +15,14 @@ program=$1
 device_picture=$2
 here=$(cd "$(dirname "$0")" && pwd)
 app=
-source "$here/on_exit.sh"
-source "$here/xvfb.sh"
+source "$here/../shared/on_exit.sh"
+source "$here/../shared/xvfb.sh"
 start_xvfb 1400x1100 # room for the window at 200 %
 start_openbox
 if [[ -n "$wine" ]]; then
     mkdir "$work/Zoë 日本 Олена"
     cp "$program" "$work/Zoë 日本 Олена/" && program="$work/Zoë 日本 Олена/$(basename "$program")"
-    source "$here/wine.sh"
+    source "$here/../wine/wine.sh"
     end_wine_server
     on_exit "wine reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
         </dev/null >/dev/null"
@@ -46,7 +46,7 @@ for dpi in 120 144 192; do
     sleep 1
     shoot "start-$dpi"
     found=$(python3 "$here/find_picture.py" "$work/start-$dpi.png" \
-        "$here/../ui/formula@${ratio}x.png" 2>&1) || fail "at $((dpi * 100 / 96)) %: $found"
+        "$here/../../ui/formula@${ratio}x.png" 2>&1) || fail "at $((dpi * 100 / 96)) %: $found"
     read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
         /Absolute upper-left Y/ { print x, $NF }')
     choose_parabola_by_keys "$left" "$top"

@@ -454,10 +454,9 @@ TEST_F(EverydayUseTest, PrintsTheSheetSharpAtThePrintersResolution) {
     ASSERT_TRUE(form->PrintTo(printer));
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(QStringLiteral("python3"),
-                {QStringLiteral(PARABOLA_TESTS_DIR "/check_sheet.py"), path,
-                 QStringLiteral("a = 2, b = −2, c = −2, měřítko 25"),
-                 QStringLiteral("a = −1, b = 0.5, c = 3, měřítko 30")});
+    check.start(QStringLiteral("python3"), {QStringLiteral(PARABOLA_CHECK_SHEET), path,
+                                            QStringLiteral("a = 2, b = −2, c = −2, měřítko 25"),
+                                            QStringLiteral("a = −1, b = 0.5, c = 3, měřítko 30")});
     ASSERT_TRUE(check.waitForFinished(120000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
 }

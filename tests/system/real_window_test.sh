@@ -14,8 +14,8 @@ fi
 program=$1
 xclose=$2
 shots=${3:-}
-source "$(dirname "$0")/on_exit.sh"
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
+source "$(dirname "$0")/../shared/xvfb.sh"
 start_xvfb
 
 if [[ -n "$entry" ]]; then

@@ -7,7 +7,7 @@
 set -u
 tool=$1
 
-source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
 source "$(dirname "$0")/wine.sh"
 use_czech_locale
 own_wine_server

@@ -7,8 +7,8 @@ if [[ "${1:-}" != --in-session ]]; then # a session bus of its own
     exec dbus-run-session -- "$0" --in-session "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 fi
 program=$2
-source "$(dirname "$0")/on_exit.sh"
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
+source "$(dirname "$0")/../shared/xvfb.sh"
 start_xvfb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

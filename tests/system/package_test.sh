@@ -5,7 +5,7 @@
 #   package_test.sh BUILD_DIR
 set -u
 build=$1
-source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
 
 rm -f "$build"/parabola_1.0.0_*.deb
 cmake --build "$build" --target deb >/dev/null || fail "cpack"

@@ -12,8 +12,8 @@ trace=$2
 here=$(cd "$(dirname "$0")" && pwd)
 shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
 app=
-source "$here/on_exit.sh"
-source "$here/xvfb.sh"
+source "$here/../shared/on_exit.sh"
+source "$here/../shared/xvfb.sh"
 start_xvfb
 start_openbox
 source "$here/wine.sh"

@@ -8,7 +8,7 @@ set -u
 native=$1
 windows=$2
 count=${3:-200}
-source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
 source "$(dirname "$0")/wine.sh"
 own_wine_server # one server for all the runs
 

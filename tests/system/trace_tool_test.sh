@@ -93,7 +93,7 @@ if "${tool[@]}" --png "$work/probe.png" 2 -2 -2 25 >/dev/null 2>&1; then
 fi
 # The README's example sound is this curve's, as the tool writes it now.
 check "docs/parabola.wav" "same" \
-    "$(cmp -s "$work/curve.wav" "$(dirname "$0")/../docs/parabola.wav" && echo same)"
+    "$(cmp -s "$work/curve.wav" "$(dirname "$0")/../../docs/parabola.wav" && echo same)"
 "${tool[@]}" --wav "$work/fault.wav" 2 -2 -2 0 >/dev/null 2>&1; rc=$?
 check "wav after a fault" "1 no" "$rc $(exists "$work/fault.wav")"
 "${tool[@]}" --wav "$work/rejected.wav" 2 '-2,5' -2 25 >/dev/null 2>&1; rc=$?

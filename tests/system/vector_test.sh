@@ -6,7 +6,7 @@
 #   vector_test.sh TRACE_TOOL
 set -u
 tool=$1
-source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
 
 entries=("2 -2 -2 25" "-1 0.5 3 30" "1 -20 0 5") # the first, one below the axis, one beyond the top
 RANDOM=2026 # the same random entries in every run

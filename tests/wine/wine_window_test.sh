@@ -9,8 +9,8 @@ set -u
 program=$1
 trace=$2
 screenshot=${3:-}
-source "$(dirname "$0")/on_exit.sh"
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
+source "$(dirname "$0")/../shared/xvfb.sh"
 start_xvfb
 start_openbox
 # A Wine server left from programs run without a display would keep them from reaching this

@@ -5,7 +5,7 @@
 set -u
 build=$1
 id=$2
-source "$(dirname "$0")/on_exit.sh"
+source "$(dirname "$0")/../shared/on_exit.sh"
 
 DESTDIR="$work" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
 usr=$work/usr
