@@ -36,13 +36,21 @@ void PlotDocument::PaintArea() {
     calls_ = std::move(record.calls);
     drawn_.clear();
     lines_.clear();
+    outside_.clear();
+    walked_.clear();
+    named_ = false;
     sound_.Clear();
     description_ = Texts::EmptyPlot;
 }
 
-void PlotDocument::Keep(const std::vector<CanvasCall>& calls) {
+bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line) {
     calls_.insert(calls_.end(), calls.begin(), calls.end());
-    sound_.Add(state_, calls);
+    if (!sound_.Add(state_, calls)) {
+        return false;
+    }
+    walked_ = line;
+    named_ = false;
+    return true;
 }
 
 DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
@@ -61,17 +69,22 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         const std::vector<Canvas*> targets = Targets(record, views_);
         Canvases canvas(targets);
         Trace(state_, canvas);
-        Keep(record.calls);
+        const std::string line = Texts::CurveLine(texts);
+        const bool inArea = Keep(record.calls, line);
+        if (!inArea) {
+            outcome.status = Texts::OutsideReport(WhereOutside(state_));
+        }
         drawn_.push_back(texts);
-        lines_.push_back(Texts::CurveLine(texts));
-        description_ = Texts::CurvesDescription(lines_);
+        lines_.push_back(line);
+        outside_.push_back(!inArea);
+        description_ = Texts::CurvesDescription(lines_, outside_);
     } catch (const FloatFault& fault) {
-        Keep(record.calls); // as far as the fault let it be drawn
+        Keep(record.calls, Texts::CurveLine(texts)); // as far as the fault let it be drawn
         outcome.kind = DrawOutcome::Kind::Faulted;
         outcome.fault = fault.what();
         outcome.message = outcome.fault + ".";
         outcome.explanation = FaultExplanation(CauseOf(fault));
-        const std::string curves = Texts::CurvesDescription(lines_);
+        const std::string curves = Texts::CurvesDescription(lines_, outside_);
         description_ = (curves.empty() ? "" : curves + " ") +
                        Texts::FaultDescription(outcome.message, outcome.explanation);
     }
@@ -94,6 +107,22 @@ DrawOutcome PlotDocument::DrawList(const CurveList& list) {
         outcome.calls.clear();
     }
     return outcome;
+}
+
+std::optional<Listener::Point> PlotDocument::Explore(CurveSound::Step step) {
+    return Named(sound_.Step(step));
+}
+
+std::optional<Listener::Point> PlotDocument::ExploreAt(int column) {
+    return Named(sound_.At(column));
+}
+
+std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point> point) {
+    if (point && !named_) {
+        point->text = Texts::WalkedPoint(walked_, point->text);
+        named_ = true;
+    }
+    return point;
 }
 
 std::vector<VectorShape> PlotDocument::Shapes() const {

@@ -32,6 +32,9 @@ struct DrawOutcome {
     // The entries of the curve the outcome is of, for the fields to show; none where a list
     // lacked entries before any curve was drawn.
     std::optional<EntryTexts> texts;
+    // Drawn: what the status bar says of it where the curve has no point in the plot area
+    // (where it lies instead); empty where the prompt stays.
+    std::string status;
 };
 
 // What is drawn on the plot area, and the commands that draw it: the plot state, the calls
@@ -67,23 +70,34 @@ class PlotDocument {
     // entries, and the fault that ended the last draw, if one did.
     const std::string& Description() const { return description_; }
 
-    // The curves as sound, to play and to explore.
+    // The curves as sound, to play.
     Listener& Sound() { return sound_; }
     const Listener& Sound() const { return sound_; }
+    // The exploring cursor moved by a step along the last curve with a point in the plot area,
+    // or put on a column, as the listener moves it; the first point read along a curve names
+    // the curve (Texts::WalkedPoint). Empty while there is no such curve.
+    std::optional<Listener::Point> Explore(CurveSound::Step step);
+    std::optional<Listener::Point> ExploreAt(int column);
 
     // The drawing as shapes, and as an SVG document described by the curves' lines.
     std::vector<VectorShape> Shapes() const;
     std::string Svg() const;
 
   private:
-    // Keeps what a draw drew (up to a fault), for the pictures and the sound.
-    void Keep(const std::vector<CanvasCall>& calls);
+    // Keeps what a draw drew (up to a fault), for the pictures and the sound: whether any of
+    // it lies in the plot area.
+    bool Keep(const std::vector<CanvasCall>& calls, const std::string& line);
+    // The point explored, named after its curve where it is the first read along it.
+    std::optional<Listener::Point> Named(std::optional<Listener::Point> point);
 
     PlotState& state_;
     std::vector<Canvas*> views_;
     std::vector<CanvasCall> calls_;
     std::vector<EntryTexts> drawn_;
     std::vector<std::string> lines_;
+    std::vector<bool> outside_; // for each line: its curve has no point in the plot area
     std::string description_;
+    std::string walked_; // the line of the curve that exploring walks
+    bool named_ = false; // whether exploring has named it
     Listener sound_;
 };

@@ -36,19 +36,50 @@ std::string SheetLine(const std::string& line) {
     return sheet;
 }
 
-std::string CurvesDescription(const std::vector<std::string>& lines) {
+std::string CurvesDescription(const std::vector<std::string>& lines,
+                              const std::vector<bool>& outside) {
     if (lines.empty()) {
         return {};
     }
     std::string joined;
-    for (const std::string& line : lines) {
-        joined += (joined.empty() ? "" : "; pro ") + line;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        joined += (joined.empty() ? "" : "; pro ") + lines[i];
+        if (i < outside.size() && outside[i]) {
+            joined += " (mimo oblast grafu)";
+        }
     }
     return "Křivka y = a·(x − b)^(2/3) + c pro " + joined + ".";
 }
 
 std::string FaultDescription(const std::string& message, const std::string& explanation) {
     return "Kreslení skončilo chybou: " + message + " " + explanation;
+}
+
+std::string OutsideReport(Outside where) {
+    const char* place = "";
+    switch (where) {
+    case Outside::Right:
+        place = "vpravo od oblasti grafu";
+        break;
+    case Outside::Above:
+        place = "nad oblastí grafu";
+        break;
+    case Outside::Below:
+        place = "pod oblastí grafu";
+        break;
+    case Outside::Across:
+        return "Křivka přeskočí oblast grafu mezi dvěma sloupci (leží pod ní i nad ní), a proto "
+               "není vidět.";
+    }
+    return std::string("Křivka leží celá ") + place + ", a proto není vidět.";
+}
+
+std::string WalkedPoint(const std::string& line, const std::string& point) {
+    return "Křivka " + line + ": " + point;
+}
+
+std::string PointStatus(const std::string& point, bool noOutput) {
+    return noOutput ? point + "    " + NoSoundOutput : point;
 }
 
 } // namespace Texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Entry.h"
+#include "Trace.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ inline constexpr char Prompt[] =
     "Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).";
 // The accessible description of the plot area with nothing drawn on it.
 inline constexpr char EmptyPlot[] = "Prázdná oblast grafu s osou x a osou y.";
+// The status bar's report of "Kopírovat obrázek".
+inline constexpr char PictureCopied[] = "Obrázek grafu je ve schránce.";
+inline constexpr char PictureNotCopied[] = "Obrázek se nepodařilo zkopírovat do schránky.";
 // The status bar's report where the system has no audio output.
 inline constexpr char NoSoundOutput[] = "Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.";
 
@@ -30,8 +34,21 @@ std::string CurveLine(const EntryTexts& texts);
 // A curve's line as the printed sheet shows it, with minus signs for the hyphens.
 std::string SheetLine(const std::string& line);
 
-// The plot area's description with `lines` drawn (CurveLine each); empty for none.
-std::string CurvesDescription(const std::vector<std::string>& lines);
+// The plot area's description with `lines` drawn (CurveLine each), those of curves with no
+// point in the plot area marked as such (`outside`, one flag a line); empty for none.
+std::string CurvesDescription(const std::vector<std::string>& lines,
+                              const std::vector<bool>& outside);
+
+// The status bar's report of a curve drawn whole with no point in the plot area.
+std::string OutsideReport(Outside where);
+
+// The first point read along a curve, after the curve it is of: "Křivka a = 2, …: x = 1,24;
+// y = 3,57".
+std::string WalkedPoint(const std::string& line, const std::string& point);
+
+// What the status bar shows for a point explored: the point, and where its tone went unheard
+// for want of an audio output, that too.
+std::string PointStatus(const std::string& point, bool noOutput);
 
 // What the description adds when a fault ended a draw.
 std::string FaultDescription(const std::string& message, const std::string& explanation);

@@ -124,3 +124,17 @@ void Trace(PlotState& state, Canvas& canvas) {
     }
     Walk(state, canvas, inSegment);
 }
+
+Outside WhereOutside(const PlotState& state) {
+    const std::int32_t start = StartColumn(state);
+    if (start >= End - 1) {
+        return Outside::Right;
+    }
+    // The first and the last column the walk looked at within the area.
+    const bool firstAbove = YAxis(state, start < LastHidden ? 0 : start + 1) < Top;
+    const bool lastAbove = YAxis(state, End - 1) < Top;
+    if (firstAbove != lastAbove) {
+        return Outside::Across;
+    }
+    return firstAbove ? Outside::Above : Outside::Below;
+}

@@ -21,3 +21,9 @@ void Trace(PlotState& state, Canvas& canvas);
 // The same trace, visiting every column from the start on. Costs one evaluation per column,
 // which is up to four thousand million for a start far to the left.
 void TraceEveryColumn(PlotState& state, Canvas& canvas);
+
+// Where a curve lies that has no point in the plot area: right of it (the trace starts at or
+// past its right edge), above or below it, or both, leaping across the area between two
+// columns (rows are monotonic along the trace). For entries that Trace drew without a fault.
+enum class Outside { Right, Above, Below, Across };
+Outside WhereOutside(const PlotState& state);

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-void Listener::Add(const PlotState& entries, const std::vector<CanvasCall>& calls) {
+bool Listener::Add(const PlotState& entries, const std::vector<CanvasCall>& calls) {
     const std::array<int, CurveSound::Columns> rows = CurveSound::SoundingRows(calls);
     if (std::all_of(rows.begin(), rows.end(), [](int row) { return row == CurveSound::NoRow; })) {
-        return;
+        return false;
     }
     curves_.push_back(Curve{entries, calls, rows});
+    return true;
 }
 
 void Listener::Clear() {

@@ -20,8 +20,8 @@ class Listener {
     explicit Listener(OutputMaker makeOutput) : makeOutput_(std::move(makeOutput)) {}
 
     // A curve drawn with `entries` by `calls` (up to a fault, where one ended it). One that
-    // sounds nowhere (drawn outside the plot band, or not at all) is not kept.
-    void Add(const PlotState& entries, const std::vector<CanvasCall>& calls);
+    // sounds nowhere (drawn outside the plot band, or not at all) is not kept: false.
+    bool Add(const PlotState& entries, const std::vector<CanvasCall>& calls);
     // The plot area painted again: no curves, no cursor, and silence.
     void Clear();
     bool HasCurves() const { return !curves_.empty(); }

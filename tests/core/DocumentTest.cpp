@@ -142,6 +142,73 @@ TEST_F(DocumentTest, AListIsDrawnUpToItsFirstFailure) {
     }
 }
 
+// A curve of which nothing lies in the plot area is drawn, and said to lie outside it: in the
+// description, and in the status bar's report, which says which way.
+TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
+    const struct {
+        EntryTexts texts;
+        const char* where; // the report's place, or null for a curve in the area
+    } cases[] = {
+        {{"2", "-2", "-2", "25"}, nullptr},
+        {{"1", "0", "100", "25"}, "celá nad oblastí grafu"},
+        {{"-1", "0", "-100", "25"}, "celá pod oblastí grafu"},
+        {{"1", "-20", "-100", "25"}, "celá pod oblastí grafu"}, // the vertex far to the left
+        {{"1", "9.2", "0", "25"}, "celá vpravo od oblasti grafu"},
+        {{"1", "1e9", "0", "1"}, "celá vpravo od oblasti grafu"},
+        {{"1000", "0", "-1800", "1"}, "přeskočí oblast grafu mezi dvěma sloupci"},
+        {{"1", "9", "0", "25"}, nullptr}, // the last two columns only
+    };
+    for (const auto& test : cases) {
+        document.PaintArea();
+        const DrawOutcome outcome = document.Draw(test.texts);
+        const std::string line = Texts::CurveLine(test.texts);
+        ASSERT_EQ(outcome.kind, Kind::Drawn) << line << " " << outcome.message;
+        if (!test.where) {
+            EXPECT_EQ(outcome.status, "") << line;
+            EXPECT_EQ(document.Description(), "Křivka y = a·(x − b)^(2/3) + c pro " + line + ".");
+            continue;
+        }
+        EXPECT_NE(outcome.status.find(test.where), std::string::npos)
+            << line << ": " << outcome.status;
+        EXPECT_NE(outcome.status.find("není vidět"), std::string::npos) << outcome.status;
+        EXPECT_EQ(document.Description(),
+                  "Křivka y = a·(x − b)^(2/3) + c pro " + line + " (mimo oblast grafu).");
+    }
+    // Among others, only the curve outside is marked.
+    document.PaintArea();
+    document.Draw({"2", "-2", "-2", "25"});
+    document.Draw({"1", "0", "100", "25"});
+    EXPECT_EQ(document.Description(),
+              "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25; pro a = 1, "
+              "b = 0, c = 100, měřítko 25 (mimo oblast grafu).");
+}
+
+// Exploring names the curve it walks on its first point: the last curve drawn with a point
+// in the plot area, again after each new one.
+TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
+    struct Silent : SoundOutput {
+        bool Play(std::vector<std::int16_t>) override { return true; }
+        void Stop() override {}
+        bool Playing() const override { return false; }
+    };
+    PlotDocument heard{state, [] { return std::make_unique<Silent>(); }};
+    heard.PaintArea();
+    EXPECT_FALSE(heard.Explore(CurveSound::Step::Home)); // nothing to walk
+    heard.Draw({"2", "-2", "-2", "25"});
+    const std::string first = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63";
+    EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);
+    EXPECT_EQ(heard.Explore(CurveSound::Step::Right)->text, "x = −1,88; y = −1,51");
+    EXPECT_EQ(heard.ExploreAt(180)->text, "x = −1,92; y = −1,63");
+    heard.Draw({"1", "0", "100", "25"}); // outside: the walk and its name stay
+    EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, "x = −1,92; y = −1,63");
+    heard.Draw({"-1", "0.5", "3", "30"});
+    EXPECT_EQ(
+        heard.ExploreAt(300)->text.rfind("Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = ", 0), 0u);
+    heard.PaintArea();
+    heard.Draw({"2", "-2", "-2", "25"});
+    EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);
+}
+
 TEST(Texts, CountTakesTheCzechPluralForms) {
     const std::pair<long long, const char*> cases[] = {
         {0, "0 údajů"}, {1, "1 údaj"},  {2, "2 údaje"},   {3, "3 údaje"},
