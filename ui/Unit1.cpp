@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPalette>
@@ -126,7 +127,6 @@ void TForm1::Parabola1Click() {
         widget->setVisible(true);
     }
     Form1->PaintEmptyPlot();
-    Form1->StatusBar1->showMessage(Prompt);
     Form1->CopyPicture->setEnabled(true);
     Form1->SavePicture->setEnabled(true);
     Form1->Tisk1->setEnabled(true);
@@ -144,6 +144,12 @@ void TForm1::PaintEmptyPlot() {
     ClientArea->SetMarker(-1);
     PlayCurves->setEnabled(false);
     Describe(document_.Description());
+    ShowStatus(Prompt);
+}
+
+void TForm1::ShowStatus(const QString& text, bool point) {
+    StatusBar1->showMessage(text);
+    pointShown_ = point;
 }
 
 void TForm1::Tisk1Click() {
@@ -178,24 +184,27 @@ void TForm1::PlayCurvesClick() {
 }
 
 void TForm1::Explore(CurveSound::Step step) {
-    const auto point = document_.Sound().Step(step);
+    const auto point = document_.Explore(step);
     if (!point) {
         return;
     }
     ClientArea->SetMarker(point->column);
     Describe(point->text);
-    ReportSoundOutput(!point->noOutput);
+    ShowStatus(QString::fromStdString(Texts::PointStatus(point->text, point->noOutput)), true);
 }
 
 void TForm1::ReportSoundOutput(bool found) {
     if (!found) {
-        StatusBar1->showMessage(NoSoundOutput);
-    } else if (StatusBar1->currentMessage() == NoSoundOutput) {
-        StatusBar1->showMessage(Prompt);
+        ShowStatus(NoSoundOutput);
+    } else if (StatusBar1->currentMessage().endsWith(NoSoundOutput)) {
+        ShowStatus(Prompt);
     }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ClientArea && event->type() == QEvent::FocusOut && pointShown_) {
+        ShowStatus(Prompt); // the point explored is no longer where the keys act
+    }
     if (watched != ClientArea || event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -228,7 +237,11 @@ void TForm1::Describe(const std::string& description) {
 }
 
 void TForm1::CopyPictureClick() {
-    QGuiApplication::clipboard()->setImage(PlotPicture(Form1->ClientArea->image()));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(PlotPicture(Form1->ClientArea->image()));
+    const QMimeData* held = clipboard->mimeData();
+    ShowStatus(QString::fromUtf8(held && held->hasImage() ? Texts::PictureCopied
+                                                          : Texts::PictureNotCopied));
 }
 
 void TForm1::SavePictureClick() {
@@ -329,6 +342,7 @@ bool TForm1::ShowOutcome(const DrawOutcome& outcome) {
     if (outcome.kind != DrawOutcome::Kind::Rejected) {
         PlayCurves->setEnabled(document_.Sound().HasCurves());
         Describe(document_.Description());
+        ShowStatus(outcome.status.empty() ? Prompt : QString::fromStdString(outcome.status));
     }
     const QString message = QString::fromStdString(outcome.message);
     switch (outcome.kind) {

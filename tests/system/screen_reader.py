@@ -1,8 +1,9 @@
 """What a screen reader reads of the running program through AT-SPI: the names of the
 entry fields and the formula, and the plot area's description before and after a draw,
 with the commands run through their accessible actions, as a screen reader user runs them;
-then the description of each point as the arrow keys, Home and End explore the curve; last, Qt's
-own save and print dialogs, in Czech.
+then the description of each point as the arrow keys, Home and End explore the curve, and the
+status bar that shows it until the focus leaves the plot area; last, Qt's own save and print
+dialogs, in Czech.
 Prints the tree it read and exits 1 on the first check that fails."""
 import subprocess
 import sys
@@ -65,8 +66,13 @@ x, y = plot.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + 300), str(y + 200), "click", "1"], check=True)
 time.sleep(0.5)
 expect("the plot area focused", plot.getState().contains(pyatspi.STATE_FOCUSED), True)
+status = next((node for node in nodes(app) if node.getRoleName() == "status bar"), None)
+if status is None:
+    sys.exit("FAIL: no status bar")
+prompt = "Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy)."
+expect("the status bar before exploring", status.name, prompt)
 for key, description in [
-    ("Home", "x = −1,92; y = −1,63"),
+    ("Home", "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63"),
     ("Right", "x = −1,88; y = −1,51"),
     ("Left", "x = −1,92; y = −1,63"),
     ("Left", "mimo křivku"),
@@ -78,6 +84,15 @@ for key, description in [
             break
         time.sleep(0.1)
     expect(f"the plot area after {key}", plot.description, description)
+    # (Here with no audio output, which the status bar says after the point.)
+    expect(f"the status bar after {key}", status.name.startswith(description), True)
+# The focus leaves the plot area (Tab to the menu's next stop), and the prompt is back.
+subprocess.run(["xdotool", "key", "Tab"], check=True)
+for _ in range(50):
+    if status.name == prompt:
+        break
+    time.sleep(0.1)
+expect("the status bar after the focus left the plot area", status.name, prompt)
 
 
 def dialog_named(title):

@@ -180,6 +180,8 @@ TEST_F(EverydayUseTest, CopyPutsThePlotAreaOnTheClipboard) {
     }
     EXPECT_EQ(copied.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);          // the frame
     EXPECT_EQ(copied.pixel(180, 286 - 99) & 0xFFFFFF, 0x00FF00u); // the curve's first point
+    // The status bar says where the picture went.
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Obrázek grafu je ve schránce.");
 }
 
 TEST_F(EverydayUseTest, CtrlSSavesAPngWhereTheUserChooses) {
@@ -326,6 +328,27 @@ TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
     EXPECT_TRUE(Description().endsWith(QStringLiteral("0…, c = -2, měřítko 25.")));
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(Description(), empty);
+}
+
+// "Kresli" with a curve that lies wholly outside the plot area draws nothing visible: the
+// description and the status bar say so, and which way it lies, until the next command.
+TEST_F(EverydayUseTest, ACurveOutsideThePlotAreaIsReportedNotSilent) {
+    const QString prompt = form->StatusBar1->currentMessage();
+    SetEntries("1", "0", "1000", "25");
+    EXPECT_FALSE(Draw().shown);
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              "Křivka leží celá nad oblastí grafu, a proto není vidět.");
+    EXPECT_EQ(Description(), "Křivka y = a·(x − b)^(2/3) + c pro a = 1, b = 0, c = 1000, "
+                             "měřítko 25 (mimo oblast grafu).");
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    EXPECT_EQ(form->StatusBar1->currentMessage(), prompt);
+    SetEntries("1", "20", "0", "25");
+    Draw();
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              "Křivka leží celá vpravo od oblasti grafu, a proto není vidět.");
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), prompt);
 }
 
 // The trace tool's picture is the window's, pixel for pixel, also when a fault ends the trace.

@@ -113,7 +113,8 @@ TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
         int column;
         const char* description;
     } steps[] = {
-        {Qt::Key_Right, 180, "x = −1,92; y = −1,63"}, // the first step: the first column
+        // The first step: the first column, and the curve it is of.
+        {Qt::Key_Right, 180, "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63"},
         {Qt::Key_Right, 181, "x = −1,88; y = −1,51"},
         {Qt::Key_Left, 180, "x = −1,92; y = −1,63"},
         {Qt::Key_Left, 179, "mimo křivku"}, // left of the first column the trace draws on
@@ -127,6 +128,9 @@ TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
         Key(step.key);
         EXPECT_EQ(form->ClientArea->Marker(), step.column) << step.column;
         EXPECT_EQ(form->ClientArea->accessibleDescription(), QString::fromUtf8(step.description))
+            << step.column;
+        // Sighted pupils read it in the status bar.
+        EXPECT_EQ(form->StatusBar1->currentMessage(), QString::fromUtf8(step.description))
             << step.column;
         if (rows[step.column] == CurveSound::NoRow) {
             EXPECT_TRUE(log->played.empty()) << step.column;
@@ -175,7 +179,49 @@ TEST_F(ListeningTest, AfterVymazExploringStartsAgainOnTheNewCurve) {
     Draw();
     Key(Qt::Key_Right);
     EXPECT_EQ(form->ClientArea->Marker(), 180);
-    EXPECT_EQ(form->ClientArea->accessibleDescription(), "x = −1,92; y = −1,63");
+    EXPECT_EQ(form->ClientArea->accessibleDescription(),
+              "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63");
+}
+
+// Exploring walks the last curve with a point in the plot area, and says which: a curve drawn
+// after it wholly outside the area is not the one the keys read.
+TEST_F(ListeningTest, ExploringNamesTheCurveItWalks) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(form->ClientArea->accessibleDescription(), "x = −1,88; y = −1,51");
+    SetEntries("-1", "0.5", "3", "30"); // a new curve in the area: named on its first step
+    Draw();
+    Key(Qt::Key_Home);
+    EXPECT_TRUE(form->ClientArea->accessibleDescription().startsWith(
+        "Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = "))
+        << form->ClientArea->accessibleDescription().toStdString();
+    SetEntries("1", "0", "100", "25"); // wholly above the area: the keys go on along the last
+    Draw();
+    Key(Qt::Key_Home);
+    EXPECT_TRUE(form->ClientArea->accessibleDescription().startsWith("x = "))
+        << form->ClientArea->accessibleDescription().toStdString();
+}
+
+// The point explored stays in the status bar while the plot area has the focus; the prompt
+// comes back when the focus leaves it.
+TEST_F(ListeningTest, ThePromptComesBackWhenThePlotAreaLosesTheFocus) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    const QString prompt = form->StatusBar1->currentMessage();
+    ASSERT_EQ(prompt, "Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy).");
+    form->ClientArea->setFocus();
+    Key(Qt::Key_End);
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              "Křivka a = 2, b = -2, c = -2, měřítko 25: x = 5,72; y = 5,81");
+    QTest::keyClick(form->ClientArea, Qt::Key_Tab);
+    ASSERT_FALSE(form->ClientArea->hasFocus());
+    EXPECT_EQ(form->StatusBar1->currentMessage(), prompt);
+    // Back on the plot area, the keys show the point again, this time without the curve.
+    form->ClientArea->setFocus();
+    Key(Qt::Key_Home);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "x = −1,92; y = −1,63");
 }
 
 TEST_F(ListeningTest, WithoutAnAudioOutputTheStatusBarSaysSoAndExploringGoesOn) {
@@ -187,8 +233,9 @@ TEST_F(ListeningTest, WithoutAnAudioOutputTheStatusBarSaysSoAndExploringGoesOn) 
     const QString noOutput = "Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.";
     EXPECT_EQ(form->StatusBar1->currentMessage(), noOutput);
     Key(Qt::Key_End);
-    EXPECT_EQ(form->ClientArea->accessibleDescription(), "x = 5,72; y = 5,81");
-    EXPECT_EQ(form->StatusBar1->currentMessage(), noOutput);
+    const QString point = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = 5,72; y = 5,81";
+    EXPECT_EQ(form->ClientArea->accessibleDescription(), point);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), point + "    " + noOutput);
     // An output that appears later (headphones plugged in) is found, and the prompt is back.
     log->device = true;
     Key(Qt::Key_H);
