@@ -1,12 +1,17 @@
 #include "Surface.h"
 
 #include "PlotState.h"
+#include "ScreenMarks.h"
+#include "VectorPicture.h"
 
 #include <QContextMenuEvent>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 Surface::Surface(QWidget* parent)
     : QWidget(parent), device_(Geometry::ClientWidth, Geometry::PlotBottom) {
@@ -97,10 +102,35 @@ void Surface::paintEvent(QPaintEvent* event) {
         image.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(0, 0), image);
     }
+    const auto qColor = [](Color color) { return QColor(color.red, color.green, color.blue); };
     if (marker_ >= 0) {
-        // Cyan: none of the plot's colours, seen against black, yellow, lime and white.
-        painter.fillRect(MarkerRect(), QColor(0, 255, 255));
+        painter.fillRect(MarkerRect(), qColor(MarkerColor));
     }
+    if (hasFocus()) {
+        // The ring over the picture's edge, on screen only, on whole device pixels and as
+        // wide on every side.
+        const int width = static_cast<int>(std::lround(FocusRingWidth * ratio));
+        const int right = static_cast<int>(std::lround(PictureWidth * ratio));
+        const int top = static_cast<int>(std::lround(PictureTop * ratio));
+        const int bottom = static_cast<int>(std::lround((PictureTop + PictureHeight) * ratio));
+        const QRect picture(0, top, right, bottom - top);
+        const QRegion ring =
+            QRegion(picture).subtracted(picture.adjusted(width, width, -width, -width));
+        painter.scale(1 / ratio, 1 / ratio);
+        for (const QRect& band : ring) {
+            painter.fillRect(band, qColor(FocusRingColor));
+        }
+    }
+}
+
+void Surface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(0, PictureTop, PictureWidth, PictureHeight);
+}
+
+void Surface::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(0, PictureTop, PictureWidth, PictureHeight);
 }
 
 void Surface::keyPressEvent(QKeyEvent* event) {

@@ -11,7 +11,8 @@
 // repaint by the system shows the drawing again instead of wiping it. Child widgets (the
 // input panel) lie on top of it and are never painted over. On a scaled display the widget
 // shows the same drawing painted at the display's resolution (made on the first paint there);
-// the image, which is copied and saved, stays in pixels. Until the first drawing the surface
+// the image, which is copied and saved, stays in pixels. With the focus, a ring is shown over the
+// plot area's edge, never put in the image. Until the first drawing the surface
 // is one colour and holds no image: the window starts without one.
 class Surface : public QWidget, public Canvas {
     Q_OBJECT
@@ -39,6 +40,9 @@ class Surface : public QWidget, public Canvas {
     void paintEvent(QPaintEvent* event) override;
     // The menu key and Shift+F10 open the context menu, as a right click does.
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus ring comes and goes with the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // The image, made in the colour of the last fill when it is first needed.

@@ -2,8 +2,12 @@
 // is shown at the display's resolution, crisp, while the picture that is copied and saved
 // stays in pixels.
 #include "FormulaLabel.h"
+#include "PlotPicture.h"
 #include "WindowFixture.h"
 
+#include <QClipboard>
+
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -107,6 +111,70 @@ TEST_F(ScaledWindow, ThePlotIsSharpAtTheDisplaysResolution) {
     // The picture that is copied and saved is the one in pixels.
     EXPECT_EQ(form->ClientArea->image().size(), QSize(457, 385));
     EXPECT_EQ(Pixel(180, 285), 0x00FF00u);
+}
+
+// The relative luminance of an sRGB colour, and the contrast of two, as WCAG measures them.
+double Luminance(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+double Contrast(QRgb one, QRgb other) {
+    const double a = Luminance(one), b = Luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// With the focus, the plot area shows a ring on its edge, at least 2 px wide at every scale,
+// that stands out against the black area and the window: on screen only, never in the
+// picture that is copied and saved. (At 100 % too: ctest runs this without a scale as well.)
+TEST_F(PlottingTest, TheFocusRingIsSeenAndNeverCopied) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    const qreal ratio = form->ClientArea->devicePixelRatioF();
+    form->Button1->setFocus();
+    const QImage unfocused = form->ClientArea->grab().toImage();
+    const QImage picture = form->ClientArea->image();
+    form->ClientArea->setFocus();
+    ASSERT_TRUE(form->ClientArea->hasFocus());
+    const QImage focused = form->ClientArea->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    // The ring: the rows and columns on the picture's edge that changed, each side as wide.
+    const int width = static_cast<int>(std::lround(2 * ratio));
+    const int top = static_cast<int>(std::lround(99 * ratio));
+    const int middleX = focused.width() / 2, middleY = static_cast<int>(std::lround(200 * ratio));
+    const QRgb ring = focused.pixel(0, middleY) & 0xFFFFFF;
+    const auto runOfRing = [&](int x, int y, int dx, int dy) {
+        int run = 0;
+        while ((focused.pixel(x + run * dx, y + run * dy) & 0xFFFFFF) == ring) {
+            ++run;
+        }
+        return run;
+    };
+    EXPECT_EQ(runOfRing(0, middleY, 1, 0), width) << "left";
+    EXPECT_EQ(runOfRing(focused.width() - 1, middleY, -1, 0), width) << "right";
+    EXPECT_EQ(runOfRing(middleX + 7, top, 0, 1), width) << "top";
+    EXPECT_EQ(runOfRing(middleX + 7, focused.height() - 1, 0, -1), width) << "bottom";
+    EXPECT_GE(width, 2);
+    EXPECT_GE(Contrast(ring, 0x000000), 3.0);
+    EXPECT_GE(Contrast(ring, 0xFFFFFF), 3.0);
+    EXPECT_GE(Contrast(ring, form->Color().rgb()), 3.0);
+    // Nothing else changed, above the picture or inside the ring.
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const bool onRing = y >= top && (x < width || x >= focused.width() - width ||
+                                             y < top + width || y >= focused.height() - width);
+            if (!onRing) {
+                ASSERT_EQ(focused.pixel(x, y), unfocused.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(form->ClientArea->image(), picture);
+    form->CopyPicture->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), PlotPicture(picture));
+    form->Button1->setFocus();
+    EXPECT_EQ(form->ClientArea->grab().toImage(), unfocused);
 }
 
 TEST_F(ScaledWindow, ClearingShowsTheEmptyPlotAreaAgain) {
