@@ -7,11 +7,13 @@
 #include "PixelCanvas.h"
 #include "PlotDocument.h"
 #include "PrintedPlot.h"
+#include "ScreenMarks.h"
 #include "Texts.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
 DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
 std::vector<std::uint8_t> PictureRgba, DeviceRgba, PrintRgba;
 PixelCanvas Printed(1, 1);
-std::string Message, Explanation, Svg, Fragment, SheetLine;
+std::string Message, Explanation, Status, Svg, Fragment, SheetLine, PointStatus;
 int RejectedField = -1;
 
 // The sound for the page to play through Web Audio: the curves' (PlotCurvesSound) or the tone
@@ -64,6 +66,13 @@ void Publish() {
     ToRgba(Device.Device(), 0, Device.Device().Height(), DeviceRgba);
 }
 
+// A colour as CSS writes it: "#0060df".
+std::string CssColor(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
+    return text;
+}
+
 // A text as a JSON string.
 std::string JsonString(const std::string& text) {
     std::string json = "\"";
@@ -80,6 +89,7 @@ std::string JsonString(const std::string& text) {
 int Outcome(const DrawOutcome& outcome) {
     Message = outcome.message;
     Explanation = outcome.explanation;
+    Status = outcome.status;
     RejectedField = outcome.field ? static_cast<int>(*outcome.field) : -1;
     Publish(); // a list may have drawn curves before the entry it rejects
     switch (outcome.kind) {
@@ -162,6 +172,10 @@ EMSCRIPTEN_KEEPALIVE const char* PlotExplanation() {
 EMSCRIPTEN_KEEPALIVE int PlotRejectedField() {
     return RejectedField;
 }
+// What the status bar says of a curve drawn with no point in the plot area; empty otherwise.
+EMSCRIPTEN_KEEPALIVE const char* PlotStatus() {
+    return Status.c_str();
+}
 
 // What the plot area shows, for screen readers.
 EMSCRIPTEN_KEEPALIVE const char* PlotDescription() {
@@ -204,7 +218,12 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
                     "\":" + std::to_string(static_cast<int>(step));
         }
         json += "},\"prompt\":" + JsonString(Texts::Prompt) +
-                ",\"noSoundOutput\":" + JsonString(Texts::NoSoundOutput) + ",\"fileTypes\":[";
+                ",\"noSoundOutput\":" + JsonString(Texts::NoSoundOutput) +
+                ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
+                ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
+                ",\"marker\":" + JsonString(CssColor(MarkerColor)) +
+                ",\"focusRing\":" + JsonString(CssColor(FocusRingColor)) +
+                ",\"focusRingWidth\":" + std::to_string(FocusRingWidth) + ",\"fileTypes\":[";
         for (const PictureFileType& type : PictureFileTypes) {
             json += std::string(&type == PictureFileTypes ? "" : ",") +
                     "{\"suffix\":" + JsonString(type.suffix) +
@@ -275,17 +294,23 @@ EMSCRIPTEN_KEEPALIVE int PlotExplore(int step) {
     if (step < 0 || step > 3) {
         return -1;
     }
-    const auto point = Document.Sound().Step(static_cast<CurveSound::Step>(step));
+    const auto point = Document.Explore(static_cast<CurveSound::Step>(step));
     PointText = point ? point->text : "";
     return point ? point->column : -1;
 }
 EMSCRIPTEN_KEEPALIVE int PlotExploreAt(int column) {
-    const auto point = Document.Sound().At(column);
+    const auto point = Document.ExploreAt(column);
     PointText = point ? point->text : "";
     return point ? point->column : -1;
 }
 EMSCRIPTEN_KEEPALIVE const char* PlotPointText() {
     return PointText.c_str();
+}
+// The status bar's line for that point: `noOutput`, its tone went unheard for want of an audio
+// output.
+EMSCRIPTEN_KEEPALIVE const char* PlotPointStatus(int noOutput) {
+    PointStatus = Texts::PointStatus(PointText, noOutput != 0);
+    return PointStatus.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::int16_t* PlotSoundSamples() {

@@ -30,13 +30,14 @@ const ready = (async () => {
     plot = await loadPlot();
   } catch (failure) {
     loadFailure = failure.message;
-    status.textContent = loadFailure;
+    showStatus(loadFailure);
     status.classList.add('failure');
     document.documentElement.dataset.ready = 'failed';
     return;
   }
   sound = new Sound(plot);
   view.attach(plot);
+  canvas.setAttribute('aria-valuemax', String(plot.constants.pictureWidth - 1));
   fillSaveTypes(plot);
   document.documentElement.dataset.ready = 'true';
   performance.mark('parabola-ready');
@@ -48,21 +49,41 @@ function describe(text) {
   $('plot-description').textContent = text;
 }
 
+// The status bar's line; `point`: the point explored, which gives way to the prompt when the
+// plot area loses the focus.
+let pointShown = false;
+function showStatus(text, point = false) {
+  status.textContent = text;
+  pointShown = point;
+}
+
+// The plot area is a slider along its columns (WAI-ARIA), whose value is the point explored:
+// screen readers in browse mode then hand it the arrow keys.
+const NoPoint = canvas.getAttribute('aria-valuetext');
+function showPoint(column, text) {
+  canvas.setAttribute('aria-valuenow', String(column));
+  canvas.setAttribute('aria-valuetext', text);
+}
+
 function paintPlotArea() {
   sound.stop();
   view.cursor = -1;
+  showPoint(0, NoPoint);
   plot.showArea();
   view.repaint();
   describe(plot.description());
+  showStatus(plot.constants.prompt);
   updateMenuItems();
   showInAddress('');
 }
 
-// What a draw left: the picture, the menu items and the description.
+// What a draw left: the picture, the menu items, the description, and the status bar's word
+// on a curve that lies wholly outside the plot area.
 function present() {
   view.show();
   updateMenuItems();
   describe(plot.description());
+  showStatus(plot.status() || plot.constants.prompt);
   showInAddress(plot.fragment());
 }
 
@@ -100,7 +121,6 @@ async function parabolaClick() {
   canvas.hidden = false;
   view.fit();
   paintPlotArea();
-  status.textContent = plot.constants.prompt;
   plotting = true;
   $('kresli').focus();
 }
@@ -148,10 +168,11 @@ function quitClick() {
     client.classList.remove('plotting');
     panel.hidden = true;
     canvas.hidden = true;
-    status.textContent = loadFailure;
+    showStatus(loadFailure);
     for (const field of fields) field.value = Defaults[field.id];
     describe('');
     view.cursor = -1;
+    showPoint(0, NoPoint);
     if (plot) {
       sound.stop();
       plot.showArea();
@@ -166,7 +187,14 @@ function quitClick() {
 // "Kopírovat odkaz": the address of the curves drawn since "Vymaž".
 async function copyLinkClick() {
   if (!plot.curveCount()) return;
-  await shareLink(addressWith(plot.fragment()), view.touchLayout.matches);
+  const said = await shareLink(addressWith(plot.fragment()), view.touchLayout.matches);
+  if (said) showStatus(said);
+}
+
+// "Kopírovat obrázek", and the status bar's word on where the picture went.
+async function copyPictureClick() {
+  const { pictureCopied, pictureNotCopied } = plot.constants;
+  showStatus(await copyPicture(plot) ? pictureCopied : pictureNotCopied);
 }
 
 addEventListener('beforeprint', () => prepareSheet(plot, plotting));
@@ -177,8 +205,8 @@ addEventListener('beforeprint', () => prepareSheet(plot, plotting));
 // the plot area, or a finger or the mouse along it, explore the last curve column by column.
 function reportSoundOutput(found) {
   const { prompt, noSoundOutput } = plot.constants;
-  if (!found) status.textContent = noSoundOutput;
-  else if (status.textContent === noSoundOutput) status.textContent = prompt;
+  if (!found) showStatus(noSoundOutput);
+  else if (status.textContent.endsWith(noSoundOutput)) showStatus(prompt);
 }
 
 // `since`: when the key or click that asked for the sound came (for bench/web).
@@ -196,14 +224,14 @@ function playClick(since = performance.now()) {
   performance.measure('parabola-key-to-sound', { start: since, end });
 }
 
-// The cursor moved to `column` (-1: no curve to explore): its marker, its point read out, its
-// column's tone.
+// The cursor moved to `column` (-1: no curve to explore): its marker, its point as the
+// slider's value and in the status bar, its column's tone.
 function explored(column) {
   if (column < 0) return;
   view.cursor = column;
   view.show();
-  describe(plot.pointText());
-  reportSoundOutput(sound.play(false));
+  showPoint(column, plot.pointText());
+  showStatus(plot.pointStatus(sound.play(false)), true);
 }
 
 // --- Wiring ----------------------------------------------------------------------------
@@ -215,7 +243,7 @@ const menus = new MenuBar({
   client,
   actions: {
     link: copyLinkClick, konec: quitClick, parabola: parabolaClick, play: () => playClick(),
-    copy: () => copyPicture(plot), save: () => savePicture(plot),
+    copy: copyPictureClick, save: () => savePicture(plot),
   },
   canOpenPlotMenu: () => plotting,
 });
@@ -294,6 +322,11 @@ canvas.addEventListener('pointermove', (event) => {
 for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
   canvas.addEventListener(type, endPress);
 }
+
+// The point explored stays in the status bar while the plot area has the focus.
+canvas.addEventListener('blur', () => {
+  if (pointShown && plot) showStatus(plot.constants.prompt);
+});
 
 panel.addEventListener('submit', (event) => {
   event.preventDefault(); // Enter in a field, or "Kresli"

@@ -17,19 +17,23 @@ export function showInAddress(fragment) {
 }
 
 // Puts `link` on the clipboard; on a phone or tablet (`touch`) the system's share sheet, where
-// the browser offers one. A refusal is reported with the link, to copy by hand.
+// the browser offers one. A refusal is reported with the link, to copy by hand. Resolves to
+// what the status bar says of it ('' where the user closed the share sheet).
 export async function shareLink(link, touch) {
   if (touch && navigator.share) {
     try {
       await navigator.share({ title: 'Parabola', url: link });
-      return;
+      return 'Odkaz na nakreslené křivky byl předán ke sdílení.';
     } catch (error) {
-      if (error.name === 'AbortError') return; // the user closed the sheet
+      if (error.name === 'AbortError') return ''; // the user closed the sheet
     }
   }
+  const failed = 'Odkaz se nepodařilo zkopírovat do schránky.';
   try {
     await navigator.clipboard.writeText(link);
+    return 'Odkaz na nakreslené křivky je ve schránce.';
   } catch (error) {
-    await report('warning', 'Odkaz se nepodařilo zkopírovat do schránky.', link);
+    await report('warning', failed, link);
+    return failed;
   }
 }

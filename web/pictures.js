@@ -32,13 +32,16 @@ export function fillSaveTypes(plot) {
   }));
 }
 
-// "Kopírovat obrázek": the picture, as PNG, on the clipboard.
+// "Kopírovat obrázek": the picture, as PNG, on the clipboard; true where it is there. A refusal
+// is reported with what to do instead.
 export async function copyPicture(plot) {
   try {
     await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob(plot) })]);
+    return true;
   } catch (error) {
-    await report('warning', 'Obrázek se nepodařilo zkopírovat do schránky.',
+    await report('warning', plot.constants.pictureNotCopied,
       'Prohlížeč stránce schránku nepovolil; obrázek lze uložit volbou „Uložit obrázek…“.');
+    return false;
   }
 }
 

@@ -67,6 +67,8 @@ export class Plot {
 
   message() { return this.text(this.module._PlotMessage()); }
   explanation() { return this.text(this.module._PlotExplanation()); }
+  // What the status bar says of a curve drawn wholly outside the plot area, or ''.
+  status() { return this.text(this.module._PlotStatus()); }
   // The index of the rejected field (a, b, c, scale), or -1.
   rejectedField() { return this.module._PlotRejectedField(); }
 
@@ -111,6 +113,8 @@ export class Plot {
   explore(step) { return this.module._PlotExplore(step); }
   exploreAt(column) { return this.module._PlotExploreAt(column); }
   pointText() { return this.text(this.module._PlotPointText()); }
+  // The status bar's line for the point; `found`: its tone had an audio output.
+  pointStatus(found) { return this.text(this.module._PlotPointStatus(found ? 0 : 1)); }
   // The last sound's samples: 16 bits, two channels interleaved, at constants.sampleRate.
   samples() {
     return new Int16Array(this.module.HEAPU8.buffer, this.module._PlotSoundSamples(),

@@ -19,6 +19,10 @@ export class PlotView {
   // The module to show; the device pixels it paints are the display's from then on.
   attach(plot) {
     this.plot = plot;
+    // The focus ring's look, from the program's own (style.css draws it).
+    const { focusRing, focusRingWidth } = plot.constants;
+    this.canvas.style.setProperty('--focus-ring', `${focusRingWidth}px solid ${focusRing}`);
+    this.canvas.style.setProperty('--focus-ring-offset', `${-focusRingWidth}px`);
     this.width = plot.constants.pictureWidth;
     this.height = plot.constants.pictureHeight;
     plot.setDeviceSize(this.device.width, this.device.height);
@@ -34,7 +38,7 @@ export class PlotView {
     this.context.putImageData(picture, 0, 0);
     if (this.cursor >= 0) {
       const ratio = width / this.width;
-      this.context.fillStyle = '#00ffff';
+      this.context.fillStyle = this.plot.constants.marker;
       this.context.fillRect(Math.floor(this.cursor * ratio), Math.round(ratio),
                             Math.max(1, Math.round(ratio)), height - Math.round(ratio));
     }

@@ -103,13 +103,15 @@ describe('the page', { timeout: 600000 }, () => {
     for (const [role, name] of [
       ['menubar', 'Nabídka'], ['menuitem', 'Soubor'], ['menuitem', 'Kresli'],
       ['textbox', 'a :'], ['textbox', 'b :'], ['textbox', 'c :'], ['textbox', 'Měřítko :'],
-      ['button', 'Kresli'], ['button', 'Vymaž'], ['image', 'Graf'], ['status', ''],
+      ['button', 'Kresli'], ['button', 'Vymaž'], ['slider', 'Graf'], ['status', ''],
     ]) {
       assert.ok(named(role, name) || (role === 'status' && nodes.some((n) => n.role?.value === 'status')),
                 `no ${role} "${name}" in the accessibility tree`);
     }
-    const plot = nodes.find((n) => n.role?.value === 'image' && n.name?.value === 'Graf');
+    const plot = nodes.find((n) => n.role?.value === 'slider' && n.name?.value === 'Graf');
     assert.equal(plot.description?.value, EmptyPlot);
+    const value = (node) => node.properties?.find((p) => p.name === 'valuemax')?.value.value;
+    assert.equal(value(plot), 456, 'the slider ends at the last column');
     await context.close();
   });
 
@@ -281,6 +283,9 @@ describe('the page', { timeout: 600000 }, () => {
     };
     const live = page.locator('#plot-description');
     assert.equal(await live.getAttribute('aria-live'), 'assertive');
+    // The point explored: the plot area's value as a slider, and the status bar's line.
+    const point = async () => page.locator('#plot').getAttribute('aria-valuetext');
+    const statusLine = async () => page.locator('#status').textContent();
     await choosePlotting(page);
     const play = page.locator('#play');
     assert.equal(await play.getAttribute('aria-disabled'), 'true', 'nothing drawn yet');
@@ -291,31 +296,49 @@ describe('the page', { timeout: 600000 }, () => {
     const wav = path.join(work, 'curve.wav');
     execFileSync(nativeTrace, ['--wav', wav, '2', '-2', '-2', '25'], { stdio: 'ignore' });
     await page.locator('#plot').focus();
+    // The focus ring: 2 px of the ring's blue on the plot area's edge, on screen only (the
+    // pictures saved below, with the focus there, are the native program's).
+    const ringed = await shownPlot(page);
+    for (const [x, y] of [[0, 100], [1, 100], [456, 100], [455, 100], [200, 0], [200, 1],
+                          [300, 285], [300, 284]]) {
+      assert.equal(colour(ringed, x, y), 0x0060df, `the focus ring at ${x},${y}`);
+    }
+    for (const [x, y] of [[2, 100], [454, 100], [200, 2], [300, 283]]) {
+      assert.notEqual(colour(ringed, x, y), 0x0060df, `the focus ring is 2 px wide: ${x},${y}`);
+    }
     await page.keyboard.press('h');
     const samples = await handed(1);
     assert.ok(samples.equals(readFileSync(wav).subarray(44)), 'the samples are not the WAV');
     await page.keyboard.press('h');
     assert.equal(await page.evaluate(() => window.stopped), 1, 'the second H did not stop it');
 
-    // The keys step along the curve; the live region says each point, a tone plays for each.
+    // The keys step along the curve, the first point named after it; the slider's value and the
+    // status bar say each point, a tone plays for each.
     let count = 1;
-    for (const [key, text] of [
-      ['Home', 'x = −1,92; y = −1,63'], ['ArrowRight', 'x = −1,88; y = −1,51'],
-      ['ArrowLeft', 'x = −1,92; y = −1,63'], ['End', 'x = 5,72; y = 5,81'],
+    for (const [key, text, column] of [
+      ['Home', 'Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63', 180],
+      ['ArrowRight', 'x = −1,88; y = −1,51', 181], ['ArrowLeft', 'x = −1,92; y = −1,63', 180],
+      ['End', 'x = 5,72; y = 5,81', 371],
     ]) {
       await page.keyboard.press(key);
-      await until(async () => (await live.textContent()) === text, 5000, `${key}: ${text}`);
+      await until(async () => (await point()) === text, 5000, `${key}: ${text}`);
+      assert.equal(await statusLine(), text, `${key}: the status bar`);
+      assert.equal(await page.locator('#plot').getAttribute('aria-valuenow'), String(column));
       assert.equal((await handed(++count)).length, 2 * 4410 * 2, `${key}: a tenth of a second`);
     }
     await page.keyboard.press('ArrowRight'); // past the top of the plot band: no tone
-    await until(async () => (await live.textContent()) === 'mimo křivku', 5000, 'mimo křivku');
+    await until(async () => (await point()) === 'mimo křivku', 5000, 'mimo křivku');
+    assert.match(await live.textContent(), /^Křivka y = /, 'the description stays the curves\'');
+    // The focus leaves the plot area: the prompt is back in the status bar.
+    await page.keyboard.press('Tab');
+    await until(async () => (await statusLine()) === Prompt, 5000, 'the prompt after Tab');
     // The mouse dragged along the plot area explores the columns under it.
     const box = await page.locator('#plot').boundingBox();
     await page.mouse.move(box.x + 228.5, box.y + 100);
     await page.mouse.down();
-    await until(async () => (await live.textContent()) === 'x = 0,00; y = 1,17', 5000, 'column 228');
+    await until(async () => (await point()) === 'x = 0,00; y = 1,17', 5000, 'column 228');
     await page.mouse.move(box.x + 300.5, box.y + 100, { steps: 5 });
-    await until(async () => (await live.textContent()) === 'x = 2,88; y = 3,75', 5000, 'column 300');
+    await until(async () => (await point()) === 'x = 2,88; y = 3,75', 5000, 'column 300');
     await page.mouse.up();
     // The marker is shown, never part of the picture that is saved.
     const shown = await shownPlot(page);
@@ -339,8 +362,15 @@ describe('the page', { timeout: 600000 }, () => {
     execFileSync(nativeTrace, ['--svg', nativeSvg, '2', '-2', '-2', '25'], { stdio: 'ignore' });
     assert.ok(readFileSync(svg).equals(readFileSync(nativeSvg)), "the page's SVG is not the trace tool's");
 
+    // A curve wholly above the plot area: drawn, and the status bar and description say so.
+    await page.locator('#c').fill('1000');
+    await page.locator('#kresli').click();
+    await until(async () => (await statusLine()) ===
+                'Křivka leží celá nad oblastí grafu, a proto není vidět.', 5000, 'above the area');
+    assert.match(await live.textContent(), /c = 1000, měřítko 25 \(mimo oblast grafu\)\.$/);
     await page.locator('#vymaz').click();
     assert.equal(await play.getAttribute('aria-disabled'), 'true', 'after Vymaž');
+    assert.equal(await statusLine(), Prompt, 'the prompt after Vymaž');
     await context.close();
   });
 
@@ -393,6 +423,15 @@ describe('the page', { timeout: 600000 }, () => {
       const link = await until(() => page.evaluate(() => navigator.clipboard.readText()), 5000, 'the link');
       const expected = drawn.map((texts) => texts.join(',')).join(';');
       assert.equal(link, `${url}#${expected}`, fragment);
+      assert.equal(await page.locator('#status').textContent(),
+                   'Odkaz na nakreslené křivky je ve schránce.', `${fragment}: the status bar`);
+      // The plot area's "Kopírovat obrázek": the picture there, and the status bar says so.
+      await page.locator('#plot').focus();
+      await page.keyboard.press('Shift+F10');
+      await page.locator('#copy:focus').waitFor({ timeout: 5000 });
+      await page.keyboard.press('Enter');
+      await until(async () => (await page.locator('#status').textContent()) ===
+                  'Obrázek grafu je ve schránce.', 10000, `${fragment}: the picture copied`);
       await context.close();
     }
   });
