@@ -93,6 +93,8 @@ export class PlotView {
     this.touchLayout.addEventListener('change', () => this.fit());
     // A new ratio (zoom, another screen) does not always resize the boxes in CSS pixels.
     const watchRatio = () => {
+      // One device pixel in CSS pixels, for the sizes style.css rounds up to whole ones.
+      document.documentElement.style.setProperty('--device-px', `${1 / devicePixelRatio}px`);
       matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
         this.fit();
         if (!deviceBoxes && !this.canvas.hidden) {

@@ -43,10 +43,13 @@ function measure() {
   const zoom = visualViewport.scale;
   const seen = (element) => element.getClientRects().length > 0 &&
     getComputedStyle(element).visibility !== 'hidden';
+  // The size as painted: the edges on whole device pixels.
+  const painted = (from, to) => (Math.round(to * devicePixelRatio) -
+                                 Math.round(from * devicePixelRatio)) / devicePixelRatio;
   const box = (element) => {
     const r = element.getBoundingClientRect();
-    return { width: r.width * zoom, height: r.height * zoom, left: r.left, top: r.top,
-             right: r.right, bottom: r.bottom };
+    return { width: painted(r.left, r.right) * zoom, height: painted(r.top, r.bottom) * zoom,
+             left: r.left, top: r.top, right: r.right, bottom: r.bottom };
   };
   const targets = [...document.querySelectorAll(
     '[role="menubar"] button, [role="menuitem"], input, button')].filter(seen)
