@@ -13,34 +13,44 @@ export class PlotView {
     this.device = { width: this.width, height: this.height };
     this.cursor = -1; // the column of the exploring cursor, or -1
     this.touchLayout = matchMedia('(pointer: coarse), (max-width: 464px)');
+    for (const type of ['focus', 'blur']) {
+      canvas.addEventListener(type, () => { if (this.plot) this.show(); });
+    }
     this.watchDevicePixels();
   }
 
   // The module to show; the device pixels it paints are the display's from then on.
   attach(plot) {
     this.plot = plot;
-    // The focus ring's look, from the program's own (style.css draws it).
-    const { focusRing, focusRingWidth } = plot.constants;
-    this.canvas.style.setProperty('--focus-ring', `${focusRingWidth}px solid ${focusRing}`);
-    this.canvas.style.setProperty('--focus-ring-offset', `${-focusRingWidth}px`);
     this.width = plot.constants.pictureWidth;
     this.height = plot.constants.pictureHeight;
     plot.setDeviceSize(this.device.width, this.device.height);
     this.fit();
   }
 
-  // Paints the module's device picture, and the cursor over it (never part of the picture).
+  // Paints the module's device picture, and over it (never part of the picture) the cursor
+  // and, while the plot area has the focus, the focus ring on its edge: on whole device
+  // pixels, as the window paints them (a CSS outline lies under a composited canvas in WebKit).
   show() {
     const picture = this.plot.device();
     const { width, height } = picture;
     if (this.canvas.width !== width) this.canvas.width = width;
     if (this.canvas.height !== height) this.canvas.height = height;
     this.context.putImageData(picture, 0, 0);
+    const ratio = width / this.width;
+    const { marker, focusRing, focusRingWidth } = this.plot.constants;
     if (this.cursor >= 0) {
-      const ratio = width / this.width;
-      this.context.fillStyle = this.plot.constants.marker;
+      this.context.fillStyle = marker;
       this.context.fillRect(Math.floor(this.cursor * ratio), Math.round(ratio),
                             Math.max(1, Math.round(ratio)), height - Math.round(ratio));
+    }
+    if (document.activeElement === this.canvas) {
+      const ring = Math.round(focusRingWidth * ratio);
+      this.context.fillStyle = focusRing;
+      this.context.fillRect(0, 0, width, ring);
+      this.context.fillRect(0, height - ring, width, ring);
+      this.context.fillRect(0, 0, ring, height);
+      this.context.fillRect(width - ring, 0, ring, height);
     }
   }
 

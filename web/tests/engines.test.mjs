@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { chromiumPage, firefox, servedBuild, until, webkit } from './drivers.mjs';
 import {
-  EmptyPlot, Lime, Prompt, countColour, differences, nativePicture,
+  EmptyPlot, Lime, Prompt, colour, countColour, differences, nativePicture,
 } from './pictures.mjs';
 
 const site = servedBuild('engines');
@@ -88,6 +88,24 @@ async function session(browser) {
     assert.equal(await plotShows((shown) => differences(shown, expected)), '',
                  `${browser.name}: ${entries.join(' ')}`);
   }
+
+  // The plot area clicked: its 2 px focus ring on the edge, and Home explores the last curve,
+  // its point the slider's value and the status bar's line.
+  await browser.click('#plot'); // at its middle, column 228: the marker is not on the ring
+  const ring = 0x0060df;
+  assert.equal(await plotShows((shown) => {
+    for (const [x, y] of [[0, 100], [1, 100], [456, 100], [455, 100], [200, 0], [200, 285]]) {
+      if (colour(shown, x, y) !== ring) return `no focus ring at ${x},${y}`;
+    }
+    return colour(shown, 2, 100) === ring ? 'the focus ring is wider than 2 px' : '';
+  }), '', `${browser.name}: the focus ring`);
+  await waitFor((t) => t.status.startsWith('Křivka a = '), 'the point clicked, after its curve');
+  await browser.press('Home');
+  s = await waitFor((t) => t.status.startsWith('x = '), 'the point explored by Home');
+  const value = await browser.evaluate(() => document.getElementById('plot')
+    .getAttribute('aria-valuetext'));
+  assert.ok(value.startsWith('x = ') && s.status.startsWith(value),
+            `${browser.name}: the slider's value ${value}, the status bar's ${s.status}`);
 
   // A malformed entry: its dialog, then the field with its text selected.
   await browser.fill('#b', '-2,5');
