@@ -6,11 +6,43 @@
 #include <algorithm>
 #include <cmath>
 
-PixelCanvas PrintedPlot(const std::vector<CanvasCall>& drawn, int width, double dpi) {
+namespace {
+
+Color OnPaper(Color color) {
+    if (color == clBlack) {
+        return clWhite;
+    }
+    if (color == clWhite || color == clYellow) {
+        return clBlack;
+    }
+    return color == clLime ? PaperCurveColor : color;
+}
+
+} // namespace
+
+std::vector<CanvasCall> InSheetColors(std::vector<CanvasCall> calls, SheetColors colors) {
+    if (colors == SheetColors::Screen) {
+        return calls;
+    }
+    for (CanvasCall& call : calls) {
+        if (call.op == CanvasCall::Op::PenColor || call.op == CanvasCall::Op::BrushColor) {
+            const Color paper =
+                OnPaper({static_cast<std::uint8_t>(call.v[0]), static_cast<std::uint8_t>(call.v[1]),
+                         static_cast<std::uint8_t>(call.v[2])});
+            call.v[0] = paper.red;
+            call.v[1] = paper.green;
+            call.v[2] = paper.blue;
+        }
+    }
+    return calls;
+}
+
+PixelCanvas PrintedPlot(const std::vector<CanvasCall>& drawn, int width, double dpi,
+                        SheetColors colors) {
     width = std::clamp(width, 1, 16 * PictureWidth);
     const int height = static_cast<int>(std::lround(double(width) * PictureHeight / PictureWidth));
     PixelCanvas device(width, height);
     ScaledCanvas scaled(device, double(width) / PictureWidth, 0, PictureTop, dpi / 96.0);
-    Replay(drawn, scaled);
+    Replay(InSheetColors(drawn, colors), scaled);
     return device;
 }

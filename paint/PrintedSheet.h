@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintedPlot.h"
 #include "RecordingCanvas.h"
 
 #include <QStringList>
@@ -13,6 +14,6 @@ class QPainter;
 // painter paints in device pixels at `dpi` dots per inch from the page's top left corner (a
 // full page); the plot area is painted at that resolution by the scaled painter from the
 // calls since it was painted (`drawn`), its lines round(dpi / 96) dots wide, in the palette's
-// colours only.
+// colours only, or in those for paper.
 void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn,
-                const QStringList& curves);
+                const QStringList& curves, SheetColors colors = SheetColors::Screen);

@@ -22,9 +22,11 @@
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
 PlotState Plot;
@@ -157,10 +159,32 @@ void TForm1::Tisk1Click() {
     printer.setDocName(QStringLiteral("Parabola"));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk"));
+    dialog.setOptionTabs({SheetColorsTab()});
     if (dialog.exec() == QDialog::Accepted && !PrintTo(printer)) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              QStringLiteral("Tisk se nepodařilo spustit."));
     }
+}
+
+QWidget* TForm1::SheetColorsTab() {
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("Barvy"));
+    auto* screen = new QRadioButton(QStringLiteral("Barvy obrazovky: černá oblast grafu"), tab);
+    auto* paper = new QRadioButton(
+        QStringLiteral(
+            "Pro papír: bílá oblast grafu, černé osy, tmavě zelené křivky (šetří toner)"),
+        tab);
+    paper->setObjectName(QStringLiteral("PaperSheet"));
+    (sheetColors_ == SheetColors::Paper ? paper : screen)->setChecked(true);
+    // The choice holds until the program ends, whether or not this sheet is printed.
+    connect(paper, &QRadioButton::toggled, this, [this](bool checked) {
+        sheetColors_ = checked ? SheetColors::Paper : SheetColors::Screen;
+    });
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(screen);
+    layout->addWidget(paper);
+    layout->addStretch();
+    return tab;
 }
 
 bool TForm1::PrintTo(QPrinter& printer) {
@@ -175,7 +199,7 @@ bool TForm1::PrintTo(QPrinter& printer) {
     for (const std::string& line : document_.CurveLines()) {
         lines.push_back(Texts::SheetLine(line));
     }
-    PaintSheet(painter, printer.resolution(), document_.Calls(), Strings(lines));
+    PaintSheet(painter, printer.resolution(), document_.Calls(), Strings(lines), sheetColors_);
     return painter.end();
 }
 

@@ -3,6 +3,7 @@
 #include "Listener.h"
 #include "PlotDocument.h"
 #include "PlotState.h"
+#include "PrintedPlot.h"
 #include "ui_Unit1.h"
 
 #include <QColor>
@@ -46,8 +47,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // on the plot area).
     void PlayCurvesClick();
 
-    // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution): what the
-    // print dialog's "Print" does. False where the printer could not start.
+    // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution), in the
+    // colours chosen in the print dialog's tab "Barvy": what the print dialog's "Print" does.
+    // False where the printer could not start.
     bool PrintTo(QPrinter& printer);
 
     // The plotting look with the curves of `entries` drawn, four texts a curve (a, b, c, scale),
@@ -77,6 +79,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     bool ShowOutcome(const DrawOutcome& outcome);
     // The picture for `path`, by its suffix, to `device`.
     bool WritePicture(const QString& path, QIODevice* device) const;
+    // The print dialog's tab "Barvy": the screen's colours or the paper sheet's.
+    QWidget* SheetColorsTab();
     // Moves the exploring cursor, plays its column and describes its point.
     void Explore(CurveSound::Step step);
     // Says in the status bar that no audio output was found, or takes that back.
@@ -86,9 +90,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void ShowStatus(const QString& text, bool point = false);
 
     QColor color_;
-    PlotDocument document_;   // what is drawn on the plot area
-    QString lastSaveFolder_;  // where the last picture was saved
-    bool pointShown_ = false; // the status bar shows the point explored
+    PlotDocument document_;                         // what is drawn on the plot area
+    QString lastSaveFolder_;                        // where the last picture was saved
+    bool pointShown_ = false;                       // the status bar shows the point explored
+    SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
 };
 
 // The window, set as soon as its construction begins.

@@ -4,15 +4,18 @@ off and blends every image it draws), it is one
 A4 page held portrait; its plot area, found by its black, is 15 cm wide and sharp: inside it
 only the palette's colours, and the axes round(300 / 96) = 3 dots wide along their whole
 length, its black exactly as large as the frame leaves it and in the page's middle; its text
-(pdftotext) holds the heading and each entry line given, in their sizes. Exits 1 on the first
-check that fails.
-  check_sheet.py SHEET.pdf LINE..."""
+(pdftotext) holds the heading and each entry line given, in their sizes. With --paper, the
+sheet for paper: the area white inside its black frame, the axes black, the curves dark green,
+and outside the area no colour but the text's greys. Exits 1 on the first check that fails.
+  check_sheet.py [--paper] SHEET.pdf LINE..."""
 import re
 import subprocess
 import sys
 
 DPI = 300
-pdf, lines = sys.argv[1], sys.argv[2:]
+arguments = sys.argv[1:]
+paper = arguments[:1] == ["--paper"]
+pdf, lines = arguments[paper], arguments[paper + 1:]
 png = subprocess.run(["pdftocairo", "-r", str(DPI), "-png", "-singlefile", pdf, "-"],
                      check=True, capture_output=True).stdout
 size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=png, check=True,
@@ -28,8 +31,13 @@ if pages != ["1"]:
     sys.exit(f"FAIL: the sheet is not one page:\n{info}")
 
 
-BLACK, YELLOW, LIME = (0, 0, 0), (255, 255, 0), (0, 255, 0)
-PALETTE = {BLACK, (255, 255, 255), YELLOW, LIME}
+BLACK, WHITE = (0, 0, 0), (255, 255, 255)
+# The area, its frame, the axes and the curves.
+if paper:
+    AREA, FRAME, AXES, CURVE = WHITE, BLACK, BLACK, (0, 100, 0)
+else:
+    AREA, FRAME, AXES, CURVE = BLACK, WHITE, (255, 255, 0), (0, 255, 0)
+PALETTE = {AREA, FRAME, AXES, CURVE}
 
 
 def colour(x, y):
@@ -41,12 +49,19 @@ def colour(x, y):
         if all(abs(a - b) <= 2 for a, b in zip(value, entry)):
             return entry
     return value
-# The plot area: the rows and columns that hold long runs of black.
+# The plot area: the rows and columns that hold long runs of black (on paper, its frame's, and
+# the area is the white within).
 rows = [y for y in range(height) if sum(colour(x, y) == BLACK for x in range(0, width, 8)) > 100]
 columns = [x for x in range(width) if sum(colour(x, y) == BLACK for y in range(0, height, 8)) > 60]
 if not rows or not columns:
     sys.exit("FAIL: no plot area on the sheet")
 top, bottom, left, right = rows[0], rows[-1], columns[0], columns[-1]
+if paper:
+    x, y = left + 50, top + 50  # clear of the axes and the curves' ends
+    top = next(row for row in range(top, bottom) if colour(x, row) != FRAME)
+    bottom = next(row for row in range(bottom, top, -1) if colour(x, row) != FRAME)
+    left = next(column for column in range(left, right) if colour(column, y) != FRAME)
+    right = next(column for column in range(right, left, -1) if colour(column, y) != FRAME)
 # The desktop's area is 15 cm, 1772 dots, for 457 pixels: r = 3.877 dots a pixel, its 286 rows
 # 1109 dots. The frame's pen is round(3 * 300 / 96) = 9 dots, centred on the edge pixels'
 # scaled centres: it covers dots 1 to 9 at the top, and at the sides and the bottom, whose
@@ -54,7 +69,7 @@ top, bottom, left, right = rows[0], rows[-1], columns[0], columns[-1]
 # 1760 dots wide and 1109 - 10 - 6 = 1093 high. The page's area is 568 CSS pixels, 1775 dots
 # (r = 3.884, 1111 rows): the bottom pixel row's pen covers dots 1104 to 1112, of which 7
 # show, and the black is 1763 x 1094.
-black = (right - left + 1, bottom - top + 1)
+black = (right - left + 1, bottom - top + 1)  # the area's, between its frame's lines
 expected = min([(1760, 1093), (1763, 1094)], key=lambda size: abs(size[0] - black[0]))
 if abs(black[0] - expected[0]) > 1 or abs(black[1] - expected[1]) > 1:
     sys.exit(f"FAIL: the plot area's black is {black[0]} x {black[1]} dots, not "
@@ -65,6 +80,11 @@ if abs((left + right) / 2 - (width - 1) / 2) > 6:  # half a millimetre
 foreign = {colour(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)} - PALETTE
 if foreign:
     sys.exit(f"FAIL: colours outside the palette in the plot area: {sorted(foreign)[:5]}")
+if paper:  # nothing but black, white and the text's greys anywhere on the sheet
+    coloured = {value for value in (pixels[i:i + 3] for i in range(0, len(pixels), 3))
+                if max(value) - min(value) > 4} - {bytes(CURVE)}
+    if coloured:
+        sys.exit(f"FAIL: colours on the paper sheet: {sorted(coloured)[:5]}")
 # The vertical axis, across rows spread over its length, and the horizontal one down columns.
 pen = round(DPI / 96)
 
@@ -72,14 +92,14 @@ pen = round(DPI / 96)
 def axis_runs(positions, across, across_point):
     """The yellow run across each of `positions` (rows for the vertical axis), skipping the
     other axis and the places where a curve crosses or touches the axis."""
-    runs = {p: [q for q in across if colour(*across_point(p, q)) == YELLOW] for p in positions}
+    runs = {p: [q for q in across if colour(*across_point(p, q)) == AXES] for p in positions}
     runs = {p: run for p, run in runs.items() if len(run) < 50}  # not along the other axis
     starts = sorted(run[0] for run in runs.values() if run)
     if not starts:
         sys.exit("FAIL: no axis found")
     middle = starts[len(starts) // 2]
     return {p: run for p, run in runs.items()
-            if not any(colour(*across_point(p, q)) == LIME for q in across if abs(q - middle) < 20)}
+            if not any(colour(*across_point(p, q)) == CURVE for q in across if abs(q - middle) < 20)}
 
 
 checked = 0
@@ -112,5 +132,5 @@ for word, points in [("Parabola", 20), ("+", 14), ("měřítko", 11)]:
     for height in heights:
         if not 1.05 <= height / points <= 1.3:
             sys.exit(f"FAIL: {word!r} is {height:.1f} points high, not set in {points} points")
-print(f"sheet: A4 at {DPI} dpi, plot area {right - left + 1} x {bottom - top + 1} dots, "
+print(f"sheet{' for paper' if paper else ''}: A4 at {DPI} dpi, plot area {right - left + 1} x {bottom - top + 1} dots, "
       f"axes {pen} dots, {len(lines)} entry lines")

@@ -12,8 +12,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -462,26 +464,74 @@ TEST_F(EverydayUseTest, TheCommandLinesCurvesAreDrawnAsKresliDrawsThem) {
     EXPECT_FALSE(HasLime());
 }
 
+// The sheet printed to PDF, as the print dialog's "Print" does for a printer at 300 dpi, and
+// what check_sheet.py (with `options`) finds wrong with it.
+std::string CheckedSheet(TForm1& form, const QStringList& options) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(300);
+    if (!form.PrintTo(printer)) {
+        return "the printer did not start";
+    }
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral("python3"),
+                QStringList{QStringLiteral(PARABOLA_CHECK_SHEET)} + options +
+                    QStringList{path, QStringLiteral("a = 2, b = −2, c = −2, měřítko 25"),
+                                QStringLiteral("a = −1, b = 0.5, c = 3, měřítko 30")});
+    if (!check.waitForFinished(120000)) {
+        return "the check did not end";
+    }
+    return check.exitCode() == 0 ? "" : check.readAll().toStdString();
+}
+
 TEST_F(EverydayUseTest, PrintsTheSheetSharpAtThePrintersResolution) {
     SetEntries("2", "-2", "-2", "25");
     Draw();
     SetEntries("-1", "0.5", "3", "30");
     Draw();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-    // Printing to PDF, as the print dialog's "Print" does for a printer at 300 dpi.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setResolution(300);
-    ASSERT_TRUE(form->PrintTo(printer));
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(QStringLiteral("python3"), {QStringLiteral(PARABOLA_CHECK_SHEET), path,
-                                            QStringLiteral("a = 2, b = −2, c = −2, měřítko 25"),
-                                            QStringLiteral("a = −1, b = 0.5, c = 3, měřítko 30")});
-    ASSERT_TRUE(check.waitForFinished(120000));
-    EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+    EXPECT_EQ(CheckedSheet(*form, {}), "");
+}
+
+// The print dialog's tab "Barvy" offers a sheet for paper: chosen once, it holds until the
+// program ends; the sheet's area is white, its frame and axes black, its curves dark green.
+TEST_F(EverydayUseTest, ThePrintDialogOffersASheetForPaper) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    // Chooses paper (or only looks, with `choose` false) in the dialog's tab, then cancels.
+    const auto inDialog = [&](bool choose) {
+        bool paperChecked = false;
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            timer->stop();
+            auto* paper = dialog->findChild<QRadioButton*>(QStringLiteral("PaperSheet"));
+            if (paper) {
+                paperChecked = paper->isChecked();
+                EXPECT_EQ(paper->parentWidget()->windowTitle(), "Barvy");
+                if (choose) {
+                    paper->click();
+                }
+            }
+            dialog->reject();
+        });
+        timer->start();
+        form->Tisk1->trigger();
+        delete timer;
+        return paperChecked;
+    };
+    EXPECT_FALSE(inDialog(true)); // the screen's colours first
+    EXPECT_EQ(CheckedSheet(*form, {QStringLiteral("--paper")}), "");
+    EXPECT_TRUE(inDialog(false)); // the choice holds
 }
 
 } // namespace
