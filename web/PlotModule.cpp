@@ -259,10 +259,12 @@ EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
     return Device.Device().Height();
 }
 
-// The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), as RGBA bytes
-// from PlotPrintRgba, PlotPrintHeight dots high.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi) {
-    Printed = PrintedPlot(Document.Calls(), width, dpi > 0 ? dpi : 96);
+// The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), in the screen's
+// colours or (`paper`) the paper sheet's, as RGBA bytes from PlotPrintRgba, PlotPrintHeight
+// dots high.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi, int paper) {
+    Printed = PrintedPlot(Document.Calls(), width, dpi > 0 ? dpi : 96,
+                          paper ? SheetColors::Paper : SheetColors::Screen);
     ToRgba(Printed, 0, Printed.Height(), PrintRgba);
     return PrintRgba.data();
 }

@@ -108,6 +108,7 @@ async function reportOutcome(code) {
 function updateMenuItems() {
   $('play').setAttribute('aria-disabled', String(!plot || !plotting || !plot.hasCurves()));
   $('link').setAttribute('aria-disabled', String(!plot || !plotting || !plot.curveCount()));
+  $('paper').setAttribute('aria-disabled', String(!plot || !plotting));
 }
 
 // --- Commands --------------------------------------------------------------------------
@@ -197,7 +198,16 @@ async function copyPictureClick() {
   showStatus(await copyPicture(plot) ? pictureCopied : pictureNotCopied);
 }
 
-addEventListener('beforeprint', () => prepareSheet(plot, plotting));
+// The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
+// the paper sheet's (a white area, black frame and axes, dark green curves), saving toner.
+let paperSheet = false;
+addEventListener('beforeprint', () => prepareSheet(plot, plotting, paperSheet));
+addEventListener('afterprint', () => { paperSheet = false; });
+function printPaperClick() {
+  if (!plotting) return;
+  paperSheet = true;
+  window.print();
+}
 
 // --- Sound -----------------------------------------------------------------------------
 
@@ -242,7 +252,8 @@ const menus = new MenuBar({
   plot: canvas,
   client,
   actions: {
-    link: copyLinkClick, konec: quitClick, parabola: parabolaClick, play: () => playClick(),
+    link: copyLinkClick, paper: printPaperClick, konec: quitClick, parabola: parabolaClick,
+    play: () => playClick(),
     copy: copyPictureClick, save: () => savePicture(plot),
   },
   canOpenPlotMenu: () => plotting,

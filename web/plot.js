@@ -96,9 +96,10 @@ export class Plot {
     const width = this.module._PlotDeviceWidth(), height = this.module._PlotDeviceHeight();
     return this.rgba(this.module._PlotDeviceRgba(), width, height);
   }
-  // The plot area for the printed sheet, `width` dots wide at `dpi`.
-  printed(width, dpi) {
-    const pointer = this.module._PlotPrintRgba(width, dpi);
+  // The plot area for the printed sheet, `width` dots wide at `dpi`, in the screen's colours
+  // or (`paper`) the paper sheet's.
+  printed(width, dpi, paper) {
+    const pointer = this.module._PlotPrintRgba(width, dpi, paper ? 1 : 0);
     return this.rgba(pointer, width, this.module._PlotPrintHeight());
   }
 

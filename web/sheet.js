@@ -5,15 +5,16 @@
 const $ = (id) => document.getElementById(id);
 const SheetDpi = 300;
 
-// Makes the sheet for `plot`, or none where nothing is plotted.
-export function prepareSheet(plot, plotting) {
+// Makes the sheet for `plot`, in the screen's colours or (`paper`) the paper sheet's, or none
+// where nothing is plotted.
+export function prepareSheet(plot, plotting, paper) {
   document.body.classList.toggle('has-sheet', plotting && Boolean(plot));
   if (!plotting || !plot) return;
   const canvas = $('sheet-plot');
   const sheet = canvas.getContext('2d');
   sheet.fillStyle = '#ffffff';
   sheet.fillRect(0, 0, canvas.width, canvas.height);
-  sheet.putImageData(plot.printed(canvas.width, SheetDpi), 0, 0);
+  sheet.putImageData(plot.printed(canvas.width, SheetDpi, paper), 0, 0);
   $('sheet-entries').replaceChildren(...plot.sheetLines().map((line) => {
     const item = document.createElement('li');
     item.textContent = line;

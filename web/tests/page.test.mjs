@@ -449,6 +449,23 @@ describe('the page', { timeout: 600000 }, () => {
     const checker = new URL('../../tests/shared/check_sheet.py', import.meta.url).pathname;
     execFileSync('python3', [checker, sheet, 'a = 2, b = −2, c = −2, měřítko 25',
                              'a = −1, b = 0.5, c = 3, měřítko 30'], { stdio: 'inherit', timeout: 120000 });
+    // "Soubor › Tisk pro papír…": the same sheet in the paper sheet's colours, once (the
+    // browser's print, stubbed here, says when it prints).
+    await page.evaluate(() => {
+      window.print = () => { window.printing = true; dispatchEvent(new Event('beforeprint')); };
+    });
+    await page.locator('#menu-soubor').click();
+    await page.locator('#paper').click();
+    assert.equal(await page.evaluate(() => window.printing), true, 'nothing printed');
+    const paper = path.join(work, 'paper.pdf');
+    writeFileSync(paper, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    execFileSync('python3', [checker, '--paper', paper, 'a = 2, b = −2, c = −2, měřítko 25',
+                             'a = −1, b = 0.5, c = 3, měřítko 30'], { stdio: 'inherit', timeout: 120000 });
+    await page.evaluate(() => { dispatchEvent(new Event('afterprint')); dispatchEvent(new Event('beforeprint')); });
+    const again = path.join(work, 'again.pdf');
+    writeFileSync(again, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    execFileSync('python3', [checker, again, 'a = 2, b = −2, c = −2, měřítko 25'],
+                 { stdio: 'inherit', timeout: 120000 });
     await context.close();
   });
 
