@@ -80,6 +80,9 @@ if abs((left + right) / 2 - (width - 1) / 2) > 6:  # half a millimetre
 foreign = {colour(x, y) for y in range(top, bottom + 1) for x in range(left, right + 1)} - PALETTE
 if foreign:
     sys.exit(f"FAIL: colours outside the palette in the plot area: {sorted(foreign)[:5]}")
+for corner in [(10, 10), (width - 10, 10), (10, height - 10), (width - 10, height - 10)]:
+    if colour(*corner) != WHITE:  # the paper around the sheet
+        sys.exit(f"FAIL: the paper at {corner} is {colour(*corner)}, not white")
 if paper:  # nothing but black, white and the text's greys anywhere on the sheet
     coloured = {value for value in (pixels[i:i + 3] for i in range(0, len(pixels), 3))
                 if max(value) - min(value) > 4} - {bytes(CURVE)}
