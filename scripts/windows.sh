@@ -59,6 +59,8 @@ limited 900 "the trace tool's comparison under Wine" \
 limited 600 "the Czech console and path test under Wine" \
     "$root/tests/wine/windows_czech_test.sh" "$build/tools/parabola-trace.exe"
 limited 600 "the package test under Wine" "$root/tests/wine/windows_package_test.sh" "$build"
+limited 300 "Qt's own texts under Wine" \
+    "$root/tests/wine/qt_texts_test.sh" "$build/tests/wine/qt_texts.exe"
 limited 600 "the real-window test under Wine" \
     "$root/tests/wine/wine_window_test.sh" "$build/ui/parabola.exe" "$native/tools/parabola-trace"
 limited 600 "the save test under Wine" \

@@ -1,0 +1,60 @@
+// Qt's own texts in the Windows build, read through Qt, with the translation that the window
+// installs: the save dialog's (Qt's own, as a Windows system without a native one has it), a
+// field's context menu and the standard buttons. Prints them; exits 1 where one is English.
+#include "QtCzech.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallQtCzech();
+    QStringList texts;
+    QFileDialog dialog(nullptr, QStringLiteral("Uložit obrázek"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.show();
+    QApplication::processEvents();
+    for (const auto* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const auto* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    dialog.hide();
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    QMessageBox box(QMessageBox::Warning, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    for (const auto* button : box.buttons()) {
+        texts << button->text();
+    }
+    std::printf("%s\n", texts.join(QStringLiteral(" | ")).toUtf8().constData());
+    int failures = 0;
+    for (const char* czech : {"&Uložit", "Zrušit", "Hledat v:", "Název &souboru:", "&Zpět\tCtrl+Z",
+                              "Vybrat vše\tCtrl+A"}) {
+        if (!texts.contains(QString::fromUtf8(czech))) {
+            std::printf("FAIL: no \"%s\"\n", czech);
+            ++failures;
+        }
+    }
+    for (const char* english :
+         {"&Save", "Cancel", "Look in:", "File &name:", "&Undo\tCtrl+Z", "Select All\tCtrl+A"}) {
+        if (texts.contains(QString::fromUtf8(english))) {
+            std::printf("FAIL: \"%s\" is English\n", english);
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
