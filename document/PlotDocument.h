@@ -37,6 +37,30 @@ struct DrawOutcome {
     std::string status;
 };
 
+// What the preview shows for four entry texts: the curve that "Kresli" would draw for them now,
+// without drawing it.
+struct Preview {
+    enum class Kind {
+        Shown,    // the curve's calls, as "Kresli" would make them
+        Rejected, // an entry is malformed: no curve
+        Faulted,  // the arithmetic faults: no curve
+    } kind = Kind::Shown;
+    // Shown: the trace's calls, as "Kresli" would make them (in lime; the views give them
+    // the preview's own look).
+    std::vector<CanvasCall> calls;
+    // Shown: the vertex [b; c] in Czech notation ("V[2,5; −2]"), and its pixel (column, row)
+    // where it lies in the plot area.
+    std::string vertexText;
+    std::optional<std::pair<int, int>> vertex;
+    // What the status bar says, in one line: Rejected, the field's report; Faulted, the
+    // fault's headline and explanation; Shown, where the curve lies when it has no point in
+    // the plot area, or nothing.
+    std::string status;
+    // Shown: what a screen reader is told once the value rests ("Náhled: vrchol [2,5; −2],
+    // křivka v oblasti grafu").
+    std::string announcement;
+};
+
 // What is drawn on the plot area, and the commands that draw it: the plot state, the calls
 // since the area was last painted, the curves' entries, and the curves as sound. The window,
 // the page and the trace tool are its views: each gives it the canvases it shows, and shows
@@ -58,6 +82,8 @@ class PlotDocument {
     // Each curve of `list` drawn in turn as Draw draws it, up to the first that is rejected or
     // faults, then the list's own problem, if it has one: the outcome of the last.
     DrawOutcome DrawList(const CurveList& list);
+    // The preview of four entry texts: drawn nowhere, kept nowhere, the plot state untouched.
+    Preview PreviewOf(const EntryTexts& texts) const;
 
     const PlotState& State() const { return state_; }
     // The calls since the plot area was painted, the area's own among them.

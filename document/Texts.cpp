@@ -2,6 +2,8 @@
 
 #include "EntryReport.h"
 
+#include <string_view>
+
 namespace Texts {
 
 const char* FieldName(Field field) {
@@ -72,6 +74,52 @@ std::string OutsideReport(Outside where) {
                "není vidět.";
     }
     return std::string("Křivka leží celá ") + place + ", a proto není vidět.";
+}
+
+std::string OneLine(const std::string& report) {
+    std::string line;
+    for (const char c : report) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() != ' ') {
+                line += ' ';
+            }
+        } else {
+            line += c;
+        }
+    }
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line;
+}
+
+namespace {
+
+// A number's text with the Czech decimal comma and the minus sign (U+2212).
+std::string CzechNumber(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    std::string czech;
+    for (const char c : text.substr(start == std::string_view::npos ? text.size() : start)) {
+        if (c == '.') {
+            czech += czech.empty() || czech == "\u2212" ? "0," : ",";
+        } else if (c == '-') {
+            czech += "\u2212";
+        } else if (c != '+') {
+            czech += c;
+        }
+    }
+    return czech;
+}
+
+} // namespace
+
+std::string VertexText(const std::string& b, std::int32_t c) {
+    return "V[" + CzechNumber(b) + "; " + CzechNumber(std::to_string(c)) + "]";
+}
+
+std::string PreviewAnnouncement(const std::string& vertexText, bool inArea) {
+    return "Náhled: vrchol " + vertexText.substr(1) + ", křivka " +
+           (inArea ? "v oblasti grafu" : "mimo oblast grafu");
 }
 
 std::string WalkedPoint(const std::string& line, const std::string& point) {

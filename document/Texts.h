@@ -46,6 +46,16 @@ std::string OutsideReport(Outside where);
 // y = 3,57".
 std::string WalkedPoint(const std::string& line, const std::string& point);
 
+// A report of several lines as the status bar shows it: in one line.
+std::string OneLine(const std::string& report);
+
+// The preview's vertex [b; c] in Czech notation: "V[2,5; −2]", b as its text has it (the
+// decimal comma and the minus sign in place of '.' and '-'), c as a whole number.
+std::string VertexText(const std::string& b, std::int32_t c);
+
+// What a screen reader is told of a preview at rest.
+std::string PreviewAnnouncement(const std::string& vertexText, bool inArea);
+
 // What the status bar shows for a point explored: the point, and where its tone went unheard
 // for want of an audio output, that too.
 std::string PointStatus(const std::string& point, bool noOutput);

@@ -209,6 +209,79 @@ TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);
 }
 
+// The preview of the entries: the curve "Kresli" would draw, its vertex and what is said of
+// it, with nothing drawn, kept or read into the plot state.
+TEST_F(DocumentTest, APreviewIsTheDrawThatWouldBeAndChangesNothing) {
+    document.Draw({"1", "0", "0", "30"});
+    const std::vector<CanvasCall> calls = document.Calls(), shown = view.calls;
+    const std::string description = document.Description();
+    const struct {
+        EntryTexts texts;
+        Preview::Kind kind;
+        const char* vertexText;
+        std::optional<std::pair<int, int>> vertex;
+        const char* status; // the start of the status bar's line
+        const char* announcement;
+    } cases[] = {
+        {{"2", "-2", "-2", "25"},
+         Preview::Kind::Shown,
+         "V[−2; −2]",
+         {{178, 295}},
+         "",
+         "Náhled: vrchol [−2; −2], křivka v oblasti grafu"},
+        {{"-1", " .5", "3", "30"},
+         Preview::Kind::Shown,
+         "V[0,5; 3]",
+         {{243, 155}},
+         "",
+         "Náhled: vrchol [0,5; 3], křivka v oblasti grafu"},
+        {{"1", "-2.5e0", "$A", "1"},
+         Preview::Kind::Shown,
+         "V[−2,5e0; 10]",
+         {{225, 235}},
+         "",
+         "Náhled: vrchol [−2,5e0; 10], křivka v oblasti grafu"},
+        {{"1", "0", "1000", "25"},
+         Preview::Kind::Shown,
+         "V[0; 1000]",
+         std::nullopt,
+         "Křivka leží celá nad oblastí grafu",
+         "Náhled: vrchol [0; 1000], křivka mimo oblast grafu"},
+        {{"2", "-2,5", "-2", "25"},
+         Preview::Kind::Rejected,
+         "",
+         std::nullopt,
+         "V poli „b“ je „-2,5“: desetinným oddělovačem je tečka, ne čárka. Zadejte",
+         ""},
+        {{"2", "-2", "-2", "0"},
+         Preview::Kind::Faulted,
+         "",
+         std::nullopt,
+         "Floating point division by zero. Měřítko je 0",
+         ""},
+    };
+    for (const auto& test : cases) {
+        const Preview preview = document.PreviewOf(test.texts);
+        const std::string line = Texts::CurveLine(test.texts);
+        EXPECT_EQ(preview.kind, test.kind) << line;
+        EXPECT_EQ(preview.vertexText, test.vertexText) << line;
+        EXPECT_EQ(preview.vertex, test.vertex) << line;
+        EXPECT_EQ(preview.status.rfind(test.status, 0), 0u) << line << ": " << preview.status;
+        EXPECT_EQ(preview.status.find('\n'), std::string::npos) << preview.status;
+        EXPECT_EQ(preview.announcement, test.announcement) << line;
+        if (test.kind == Preview::Kind::Shown) {
+            EXPECT_EQ(preview.calls, TracedCalls(test.texts)) << line;
+        } else {
+            EXPECT_TRUE(preview.calls.empty()) << line;
+        }
+    }
+    EXPECT_EQ(document.Calls(), calls);
+    EXPECT_EQ(view.calls, shown);
+    EXPECT_EQ(document.Description(), description);
+    EXPECT_EQ(state.A, 1);
+    EXPECT_EQ(state.Scale, 30);
+}
+
 TEST(Texts, CountTakesTheCzechPluralForms) {
     const std::pair<long long, const char*> cases[] = {
         {0, "0 údajů"}, {1, "1 údaj"},  {2, "2 údaje"},   {3, "3 údaje"},
