@@ -7,6 +7,7 @@
 #include "PlotPicture.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
@@ -117,16 +118,19 @@ TEST_F(EverydayUseTest, QtsOwnDialogsAndMenusAreCzech) {
     timer->start();
     form->SavePicture->trigger();
     delete timer;
+    // The kind of a folder in the file dialog's list, which Qt's translation lacks.
+    texts << QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath()));
     std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
     for (const QAction* action : menu->actions()) {
         texts << action->text();
     }
-    for (const char* czech : {"&Uložit", "Zrušit", "Hledat v:", "Název &souboru:", "Soubory typu:",
-                              "&Zpět\tCtrl+Z", "&Kopírovat\tCtrl+C", "Vybrat vše\tCtrl+A"}) {
+    for (const char* czech :
+         {"&Uložit", "Zrušit", "Hledat v:", "Název &souboru:", "Soubory typu:", "&Zpět\tCtrl+Z",
+          "&Kopírovat\tCtrl+C", "Vybrat vše\tCtrl+A", "Složka"}) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(czech))) << czech;
     }
     for (const char* english : {"&Save", "Cancel", "Look in:", "File &name:", "Files of type:",
-                                "&Undo\tCtrl+Z", "Select All\tCtrl+A"}) {
+                                "&Undo\tCtrl+Z", "Select All\tCtrl+A", "Folder"}) {
         EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
     }
 }

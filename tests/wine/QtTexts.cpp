@@ -1,10 +1,13 @@
 // Qt's own texts in the Windows build, read through Qt, with the translation that the window
-// installs: the save dialog's (Qt's own, as a Windows system without a native one has it), a
-// field's context menu and the standard buttons. Prints them; exits 1 where one is English.
+// installs: the save dialog's (Qt's own, as a Windows system without a native one has it) and
+// the kinds of entry it lists, a field's context menu and the standard buttons. Prints them; exits
+// 1 where one is English.
 #include "QtCzech.h"
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
         texts << label->text();
     }
     dialog.hide();
+    texts << QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())); // a folder's kind
     QLineEdit field;
     const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
     for (const QAction* action : menu->actions()) {
@@ -49,8 +53,8 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    for (const char* english :
-         {"&Save", "Cancel", "Look in:", "File &name:", "&Undo\tCtrl+Z", "Select All\tCtrl+A"}) {
+    for (const char* english : {"&Save", "Cancel", "Look in:", "File &name:", "&Undo\tCtrl+Z",
+                                "Select All\tCtrl+A", "Folder", "File Folder"}) {
         if (texts.contains(QString::fromUtf8(english))) {
             std::printf("FAIL: \"%s\" is English\n", english);
             ++failures;
