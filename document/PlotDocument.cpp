@@ -50,6 +50,7 @@ void PlotDocument::PaintArea() {
     named_ = false;
     sound_.Clear();
     description_ = Texts::EmptyPlot;
+    status_.ShowPrompt();
 }
 
 bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line) {
@@ -98,6 +99,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
                        Texts::FaultDescription(outcome.message, outcome.explanation);
     }
     outcome.calls = std::move(record.calls);
+    status_.Show(outcome.status);
     return outcome;
 }
 

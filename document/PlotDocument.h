@@ -5,6 +5,7 @@
 #include "Listener.h"
 #include "PlotState.h"
 #include "RecordingCanvas.h"
+#include "StatusLine.h"
 #include "VectorPicture.h"
 
 #include <optional>
@@ -95,6 +96,11 @@ class PlotDocument {
     // What the plot area shows, for screen readers: an empty area, the curves with their
     // entries, and the fault that ended the last draw, if one did.
     const std::string& Description() const { return description_; }
+    // The status bar's line: the commands set it (the prompt, or where a curve drawn lies when
+    // none of it is in the plot area); the views tell it what exploring, the focus, the sound
+    // and the clipboard did.
+    StatusLine& Status() { return status_; }
+    const StatusLine& Status() const { return status_; }
 
     // The curves as sound, to play.
     Listener& Sound() { return sound_; }
@@ -123,6 +129,7 @@ class PlotDocument {
     std::vector<std::string> lines_;
     std::vector<bool> outside_; // for each line: its curve has no point in the plot area
     std::string description_;
+    StatusLine status_;
     std::string walked_; // the line of the curve that exploring walks
     bool named_ = false; // whether exploring has named it
     Listener sound_;

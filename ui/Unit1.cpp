@@ -40,9 +40,6 @@ QColor clWindowText() {
 
 namespace {
 
-const QString Prompt = QString::fromUtf8(Texts::Prompt);
-const QString NoSoundOutput = QString::fromUtf8(Texts::NoSoundOutput);
-
 QStringList Strings(const std::vector<std::string>& texts) {
     QStringList strings;
     for (const std::string& text : texts) {
@@ -146,12 +143,11 @@ void TForm1::PaintEmptyPlot() {
     ClientArea->SetMarker(-1);
     PlayCurves->setEnabled(false);
     Describe(document_.Description());
-    ShowStatus(Prompt);
+    ShowStatus();
 }
 
-void TForm1::ShowStatus(const QString& text, bool point) {
-    StatusBar1->showMessage(text);
-    pointShown_ = point;
+void TForm1::ShowStatus() {
+    StatusBar1->showMessage(QString::fromStdString(document_.Status().Text()));
 }
 
 void TForm1::Tisk1Click() {
@@ -214,20 +210,19 @@ void TForm1::Explore(CurveSound::Step step) {
     }
     ClientArea->SetMarker(point->column);
     Describe(point->text);
-    ShowStatus(QString::fromStdString(Texts::PointStatus(point->text, point->noOutput)), true);
+    document_.Status().ShowPoint(point->text, point->noOutput);
+    ShowStatus();
 }
 
 void TForm1::ReportSoundOutput(bool found) {
-    if (!found) {
-        ShowStatus(NoSoundOutput);
-    } else if (StatusBar1->currentMessage().endsWith(NoSoundOutput)) {
-        ShowStatus(Prompt);
-    }
+    document_.Status().SoundOutput(found);
+    ShowStatus();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ClientArea && event->type() == QEvent::FocusOut && pointShown_) {
-        ShowStatus(Prompt); // the point explored is no longer where the keys act
+    if (watched == ClientArea && event->type() == QEvent::FocusOut) {
+        document_.Status().FocusLeft();
+        ShowStatus();
     }
     if (watched != ClientArea || event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
@@ -264,8 +259,9 @@ void TForm1::CopyPictureClick() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setImage(PlotPicture(Form1->ClientArea->image()));
     const QMimeData* held = clipboard->mimeData();
-    ShowStatus(QString::fromUtf8(held && held->hasImage() ? Texts::PictureCopied
-                                                          : Texts::PictureNotCopied));
+    document_.Status().Show(held && held->hasImage() ? Texts::PictureCopied
+                                                     : Texts::PictureNotCopied);
+    ShowStatus();
 }
 
 void TForm1::SavePictureClick() {
@@ -366,7 +362,7 @@ bool TForm1::ShowOutcome(const DrawOutcome& outcome) {
     if (outcome.kind != DrawOutcome::Kind::Rejected) {
         PlayCurves->setEnabled(document_.Sound().HasCurves());
         Describe(document_.Description());
-        ShowStatus(outcome.status.empty() ? Prompt : QString::fromStdString(outcome.status));
+        ShowStatus();
     }
     const QString message = QString::fromStdString(outcome.message);
     switch (outcome.kind) {

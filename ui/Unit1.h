@@ -85,14 +85,12 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void Explore(CurveSound::Step step);
     // Says in the status bar that no audio output was found, or takes that back.
     void ReportSoundOutput(bool found);
-    // Shows `text` in the status bar; `point`: it is the point explored, which gives way to
-    // the prompt when the plot area loses the focus.
-    void ShowStatus(const QString& text, bool point = false);
+    // Shows the document's status line in the status bar.
+    void ShowStatus();
 
     QColor color_;
     PlotDocument document_;                         // what is drawn on the plot area
     QString lastSaveFolder_;                        // where the last picture was saved
-    bool pointShown_ = false;                       // the status bar shows the point explored
     SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
 };
 

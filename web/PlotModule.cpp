@@ -23,7 +23,7 @@ PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
 DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
 std::vector<std::uint8_t> PictureRgba, DeviceRgba, PrintRgba;
 PixelCanvas Printed(1, 1);
-std::string Message, Explanation, Status, Svg, Fragment, SheetLine, PointStatus;
+std::string Message, Explanation, Svg, Fragment, SheetLine;
 int RejectedField = -1;
 
 // The sound for the page to play through Web Audio: the curves' (PlotCurvesSound) or the tone
@@ -89,7 +89,6 @@ std::string JsonString(const std::string& text) {
 int Outcome(const DrawOutcome& outcome) {
     Message = outcome.message;
     Explanation = outcome.explanation;
-    Status = outcome.status;
     RejectedField = outcome.field ? static_cast<int>(*outcome.field) : -1;
     Publish(); // a list may have drawn curves before the entry it rejects
     switch (outcome.kind) {
@@ -172,9 +171,19 @@ EMSCRIPTEN_KEEPALIVE const char* PlotExplanation() {
 EMSCRIPTEN_KEEPALIVE int PlotRejectedField() {
     return RejectedField;
 }
-// What the status bar says of a curve drawn with no point in the plot area; empty otherwise.
+// The status bar's line (StatusLine): the commands set it; the page tells it what the copies
+// and the sharing said, that the plot area lost the focus, and whether sound was heard.
 EMSCRIPTEN_KEEPALIVE const char* PlotStatus() {
-    return Status.c_str();
+    return Document.Status().Text().c_str();
+}
+EMSCRIPTEN_KEEPALIVE void PlotSay(const char* said) {
+    Document.Status().Show(said);
+}
+EMSCRIPTEN_KEEPALIVE void PlotFocusLeft() {
+    Document.Status().FocusLeft();
+}
+EMSCRIPTEN_KEEPALIVE void PlotSoundOutput(int found) {
+    Document.Status().SoundOutput(found != 0);
 }
 
 // What the plot area shows, for screen readers.
@@ -217,9 +226,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             json += std::string(name == steps[0].first ? "" : ",") + "\"" + name +
                     "\":" + std::to_string(static_cast<int>(step));
         }
-        json += "},\"prompt\":" + JsonString(Texts::Prompt) +
-                ",\"noSoundOutput\":" + JsonString(Texts::NoSoundOutput) +
-                ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
+        json += "},\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
                 ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
                 ",\"marker\":" + JsonString(CssColor(MarkerColor)) +
                 ",\"focusRing\":" + JsonString(CssColor(FocusRingColor)) +
@@ -308,11 +315,10 @@ EMSCRIPTEN_KEEPALIVE int PlotExploreAt(int column) {
 EMSCRIPTEN_KEEPALIVE const char* PlotPointText() {
     return PointText.c_str();
 }
-// The status bar's line for that point: `noOutput`, its tone went unheard for want of an audio
-// output.
-EMSCRIPTEN_KEEPALIVE const char* PlotPointStatus(int noOutput) {
-    PointStatus = Texts::PointStatus(PointText, noOutput != 0);
-    return PointStatus.c_str();
+// Puts that point in the status bar's line: `noOutput`, its tone went unheard for want of an
+// audio output.
+EMSCRIPTEN_KEEPALIVE void PlotShowPoint(int noOutput) {
+    Document.Status().ShowPoint(PointText, noOutput != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const std::int16_t* PlotSoundSamples() {

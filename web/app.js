@@ -30,7 +30,7 @@ const ready = (async () => {
     plot = await loadPlot();
   } catch (failure) {
     loadFailure = failure.message;
-    showStatus(loadFailure);
+    status.textContent = loadFailure;
     status.classList.add('failure');
     document.documentElement.dataset.ready = 'failed';
     return;
@@ -49,12 +49,9 @@ function describe(text) {
   $('plot-description').textContent = text;
 }
 
-// The status bar's line; `point`: the point explored, which gives way to the prompt when the
-// plot area loses the focus.
-let pointShown = false;
-function showStatus(text, point = false) {
-  status.textContent = text;
-  pointShown = point;
+// The status bar shows the plot module's status line.
+function showStatus() {
+  status.textContent = plot.status();
 }
 
 // The plot area is a slider along its columns (WAI-ARIA), whose value is the point explored:
@@ -72,7 +69,7 @@ function paintPlotArea() {
   plot.showArea();
   view.repaint();
   describe(plot.description());
-  showStatus(plot.constants.prompt);
+  showStatus();
   updateMenuItems();
   showInAddress('');
 }
@@ -83,7 +80,7 @@ function present() {
   view.show();
   updateMenuItems();
   describe(plot.description());
-  showStatus(plot.status() || plot.constants.prompt);
+  showStatus();
   showInAddress(plot.fragment());
 }
 
@@ -169,7 +166,7 @@ function quitClick() {
     client.classList.remove('plotting');
     panel.hidden = true;
     canvas.hidden = true;
-    showStatus(loadFailure);
+    status.textContent = loadFailure;
     for (const field of fields) field.value = Defaults[field.id];
     describe('');
     view.cursor = -1;
@@ -189,13 +186,16 @@ function quitClick() {
 async function copyLinkClick() {
   if (!plot.curveCount()) return;
   const said = await shareLink(addressWith(plot.fragment()), view.touchLayout.matches);
-  if (said) showStatus(said);
+  if (!said) return;
+  plot.say(said);
+  showStatus();
 }
 
 // "Kopírovat obrázek", and the status bar's word on where the picture went.
 async function copyPictureClick() {
   const { pictureCopied, pictureNotCopied } = plot.constants;
-  showStatus(await copyPicture(plot) ? pictureCopied : pictureNotCopied);
+  plot.say(await copyPicture(plot) ? pictureCopied : pictureNotCopied);
+  showStatus();
 }
 
 // The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
@@ -214,9 +214,8 @@ function printPaperClick() {
 // "Přehrát křivku" and H play the curves drawn (and stop them); Left, Right, Home and End on
 // the plot area, or a finger or the mouse along it, explore the last curve column by column.
 function reportSoundOutput(found) {
-  const { prompt, noSoundOutput } = plot.constants;
-  if (!found) showStatus(noSoundOutput);
-  else if (status.textContent.endsWith(noSoundOutput)) showStatus(prompt);
+  plot.soundOutput(found);
+  showStatus();
 }
 
 // `since`: when the key or click that asked for the sound came (for bench/web).
@@ -241,7 +240,8 @@ function explored(column) {
   view.cursor = column;
   view.show();
   showPoint(column, plot.pointText());
-  showStatus(plot.pointStatus(sound.play(false)), true);
+  plot.showPoint(sound.play(false));
+  showStatus();
 }
 
 // --- Wiring ----------------------------------------------------------------------------
@@ -336,7 +336,9 @@ for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
 
 // The point explored stays in the status bar while the plot area has the focus.
 canvas.addEventListener('blur', () => {
-  if (pointShown && plot) showStatus(plot.constants.prompt);
+  if (!plot) return;
+  plot.focusLeft();
+  showStatus();
 });
 
 panel.addEventListener('submit', (event) => {

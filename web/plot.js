@@ -67,8 +67,14 @@ export class Plot {
 
   message() { return this.text(this.module._PlotMessage()); }
   explanation() { return this.text(this.module._PlotExplanation()); }
-  // What the status bar says of a curve drawn wholly outside the plot area, or ''.
+  // The status bar's line: the prompt, or the last word of a command, or the point explored.
   status() { return this.text(this.module._PlotStatus()); }
+  // What a command of the page said (a copy, a share), for the status bar's line.
+  say(text) { this.module.ccall('PlotSay', null, ['string'], [text]); }
+  // The plot area lost the focus: the point explored leaves the status bar's line.
+  focusLeft() { this.module._PlotFocusLeft(); }
+  // Whether the sound just played had an audio output, for the status bar's line.
+  soundOutput(found) { this.module._PlotSoundOutput(found ? 1 : 0); }
   // The index of the rejected field (a, b, c, scale), or -1.
   rejectedField() { return this.module._PlotRejectedField(); }
 
@@ -114,8 +120,8 @@ export class Plot {
   explore(step) { return this.module._PlotExplore(step); }
   exploreAt(column) { return this.module._PlotExploreAt(column); }
   pointText() { return this.text(this.module._PlotPointText()); }
-  // The status bar's line for the point; `found`: its tone had an audio output.
-  pointStatus(found) { return this.text(this.module._PlotPointStatus(found ? 0 : 1)); }
+  // Puts the point in the status bar's line; `found`: its tone had an audio output.
+  showPoint(found) { this.module._PlotShowPoint(found ? 0 : 1); }
   // The last sound's samples: 16 bits, two channels interleaved, at constants.sampleRate.
   samples() {
     return new Int16Array(this.module.HEAPU8.buffer, this.module._PlotSoundSamples(),

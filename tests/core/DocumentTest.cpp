@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Kind = DrawOutcome::Kind;
@@ -181,6 +183,59 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
     EXPECT_EQ(document.Description(),
               "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25; pro a = 1, "
               "b = 0, c = 100, měřítko 25 (mimo oblast grafu).");
+}
+
+// The status bar's line through what a user does, in order: each step and the line it leaves.
+TEST_F(DocumentTest, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
+    const std::string prompt = Texts::Prompt, none = Texts::NoSoundOutput;
+    const std::string point = "x = −1,92; y = −1,63";
+    const std::string above = Texts::OutsideReport(Outside::Above);
+    StatusLine& status = document.Status();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::string line;
+    } steps[] = {
+        {"a draw in the area",
+         [&] {
+             document.Draw({"2", "-2", "-2", "25"});
+         },
+         prompt},
+        {"the point explored", [&] { status.ShowPoint(point, false); }, point},
+        {"the focus leaves", [&] { status.FocusLeft(); }, prompt},
+        {"a copy", [&] { status.Show(Texts::PictureCopied); }, Texts::PictureCopied},
+        {"the focus leaves a copy's word", [&] { status.FocusLeft(); }, Texts::PictureCopied},
+        {"a draw above the area",
+         [&] {
+             document.Draw({"1", "0", "100", "25"});
+         },
+         above},
+        {"a rejected draw",
+         [&] {
+             document.Draw({"x", "0", "0", "25"});
+         },
+         above},
+        {"a point unheard", [&] { status.ShowPoint(point, true); },
+         Texts::PointStatus(point, true)},
+        {"the sound heard again", [&] { status.SoundOutput(true); }, prompt},
+        {"the curves unheard", [&] { status.SoundOutput(false); }, none},
+        {"the focus leaves the sound's word", [&] { status.FocusLeft(); }, none},
+        {"the curves heard", [&] { status.SoundOutput(true); }, prompt},
+        {"a point heard", [&] { status.ShowPoint(point, false); }, point},
+        {"the sound heard keeps the point", [&] { status.SoundOutput(true); }, point},
+        {"a faulting draw",
+         [&] {
+             document.Draw({"2", "1e8", "-2", "25"});
+         },
+         prompt},
+        {"a copy", [&] { status.Show(Texts::PictureNotCopied); }, Texts::PictureNotCopied},
+        {"Vymaž", [&] { document.PaintArea(); }, prompt},
+    };
+    EXPECT_EQ(status.Text(), prompt);
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(status.Text(), step.line) << "after " << step.step;
+    }
 }
 
 // Exploring names the curve it walks on its first point: the last curve drawn with a point

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// The status bar's one line, and what decides it: the prompt, the word of the last command,
+// the point explored while the plot area has the focus, and the want of an audio output.
+class StatusLine {
+  public:
+    StatusLine();
+
+    const std::string& Text() const { return text_; }
+
+    // The prompt, as after the plot area is painted.
+    void ShowPrompt();
+    // What a command ended in: `said`, or the prompt where it said nothing.
+    void Show(const std::string& said);
+    // The point explored; where its tone went unheard for want of an audio output, that too.
+    // It stays while the plot area has the focus.
+    void ShowPoint(const std::string& point, bool noOutput);
+    // The plot area lost the focus: the point explored gives way to the prompt.
+    void FocusLeft();
+    // Whether the sound just played found an audio output: says so where it did not, and
+    // takes back an earlier word of it where it did.
+    void SoundOutput(bool found);
+
+  private:
+    std::string text_;
+    bool point_ = false; // the line shows the point explored
+};
