@@ -2,6 +2,8 @@
 
 #include "Canvas.h"
 
+#include <vector>
+
 // What the screen shows over the plot area and never puts in its picture (copied, saved or
 // printed): the exploring marker and the focus ring.
 
@@ -12,3 +14,16 @@ constexpr Color MarkerColor{0, 255, 255};
 // black area, the white frame and the window's light faces (#efefef, #d4d0c8), 2 px wide.
 constexpr Color FocusRingColor{0x00, 0x60, 0xDF};
 constexpr int FocusRingWidth = 2;
+
+// A rectangle of device pixels, filled with one colour.
+struct ScreenMark {
+    int left, top, width, height;
+    Color color;
+};
+
+// The marks over a picture of the plot area `width` x `height` device pixels, at `ratio`
+// device pixels a pixel of the picture: the marker on the picture's `column` (none for -1),
+// from the plot's first row down, a pixel of the picture wide; and, where the plot area has
+// the focus, the ring's four bands along the edge. All on whole device pixels, the ring as
+// wide on every side.
+std::vector<ScreenMark> ScreenMarks(int column, bool focused, int width, int height, double ratio);

@@ -102,24 +102,14 @@ void Surface::paintEvent(QPaintEvent* event) {
         image.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(0, 0), image);
     }
-    const auto qColor = [](Color color) { return QColor(color.red, color.green, color.blue); };
-    if (marker_ >= 0) {
-        painter.fillRect(MarkerRect(), qColor(MarkerColor));
-    }
-    if (hasFocus()) {
-        // The ring over the picture's edge, on screen only, on whole device pixels and as
-        // wide on every side.
-        const int width = static_cast<int>(std::lround(FocusRingWidth * ratio));
-        const int right = static_cast<int>(std::lround(PictureWidth * ratio));
-        const int top = static_cast<int>(std::lround(PictureTop * ratio));
-        const int bottom = static_cast<int>(std::lround((PictureTop + PictureHeight) * ratio));
-        const QRect picture(0, top, right, bottom - top);
-        const QRegion ring =
-            QRegion(picture).subtracted(picture.adjusted(width, width, -width, -width));
-        painter.scale(1 / ratio, 1 / ratio);
-        for (const QRect& band : ring) {
-            painter.fillRect(band, qColor(FocusRingColor));
-        }
+    // The marks over the picture, on screen only, on whole device pixels.
+    const int top = static_cast<int>(std::lround(PictureTop * ratio));
+    const int width = static_cast<int>(std::lround(PictureWidth * ratio));
+    const int height = static_cast<int>(std::lround((PictureTop + PictureHeight) * ratio)) - top;
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const ScreenMark& mark : ScreenMarks(marker_, hasFocus(), width, height, ratio)) {
+        painter.fillRect(QRect(mark.left, top + mark.top, mark.width, mark.height),
+                         QColor(mark.color.red, mark.color.green, mark.color.blue));
     }
 }
 

@@ -13,7 +13,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,13 +63,6 @@ void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uin
 void Publish() {
     ToRgba(Surface, PictureTop, PictureHeight, PictureRgba);
     ToRgba(Device.Device(), 0, Device.Device().Height(), DeviceRgba);
-}
-
-// A colour as CSS writes it: "#0060df".
-std::string CssColor(Color color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-    return text;
 }
 
 // A text as a JSON string.
@@ -227,10 +219,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
                     "\":" + std::to_string(static_cast<int>(step));
         }
         json += "},\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
-                ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
-                ",\"marker\":" + JsonString(CssColor(MarkerColor)) +
-                ",\"focusRing\":" + JsonString(CssColor(FocusRingColor)) +
-                ",\"focusRingWidth\":" + std::to_string(FocusRingWidth) + ",\"fileTypes\":[";
+                ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) + ",\"fileTypes\":[";
         for (const PictureFileType& type : PictureFileTypes) {
             json += std::string(&type == PictureFileTypes ? "" : ",") +
                     "{\"suffix\":" + JsonString(type.suffix) +
@@ -264,6 +253,22 @@ EMSCRIPTEN_KEEPALIVE int PlotDeviceWidth() {
 }
 EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
     return Device.Device().Height();
+}
+
+// The marks the page shows over the device picture (ScreenMarks), `width` x `height` device
+// pixels, for the cursor on `column` (-1: none) and, where `focused`, the focus ring: their
+// count, then for each its left, top, width, height and colour as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE const int* PlotScreenMarks(int column, int focused, int width, int height) {
+    static std::vector<int> marks;
+    marks.assign(1, 0);
+    for (const ScreenMark& mark :
+         ScreenMarks(column, focused != 0, width, height, double(width) / PictureWidth)) {
+        const Color c = mark.color;
+        marks.insert(marks.end(), {mark.left, mark.top, mark.width, mark.height,
+                                   c.red << 16 | c.green << 8 | c.blue});
+        ++marks[0];
+    }
+    return marks.data();
 }
 
 // The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), in the screen's

@@ -102,6 +102,17 @@ export class Plot {
     const width = this.module._PlotDeviceWidth(), height = this.module._PlotDeviceHeight();
     return this.rgba(this.module._PlotDeviceRgba(), width, height);
   }
+  // The marks shown over the device picture, `width` x `height`: the cursor on `column` (-1:
+  // none) and, where `focused`, the focus ring; each { left, top, width, height, color }.
+  screenMarks(column, focused, width, height) {
+    const pointer = this.module._PlotScreenMarks(column, focused ? 1 : 0, width, height);
+    const values = new Int32Array(this.module.HEAPU8.buffer, pointer);
+    return Array.from({ length: values[0] }, (_, i) => {
+      const [left, top, across, down, rgb] = values.subarray(1 + 5 * i, 6 + 5 * i);
+      return { left, top, width: across, height: down,
+               color: `#${rgb.toString(16).padStart(6, '0')}` };
+    });
+  }
   // The plot area for the printed sheet, `width` dots wide at `dpi`, in the screen's colours
   // or (`paper`) the paper sheet's.
   printed(width, dpi, paper) {

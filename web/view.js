@@ -29,28 +29,18 @@ export class PlotView {
   }
 
   // Paints the module's device picture, and over it (never part of the picture) the cursor
-  // and, while the plot area has the focus, the focus ring on its edge: on whole device
-  // pixels, as the window paints them (a CSS outline lies under a composited canvas in WebKit).
+  // and, while the plot area has the focus, the focus ring on its edge, as the module places
+  // them (a CSS outline lies under a composited canvas in WebKit).
   show() {
     const picture = this.plot.device();
     const { width, height } = picture;
     if (this.canvas.width !== width) this.canvas.width = width;
     if (this.canvas.height !== height) this.canvas.height = height;
     this.context.putImageData(picture, 0, 0);
-    const ratio = width / this.width;
-    const { marker, focusRing, focusRingWidth } = this.plot.constants;
-    if (this.cursor >= 0) {
-      this.context.fillStyle = marker;
-      this.context.fillRect(Math.floor(this.cursor * ratio), Math.round(ratio),
-                            Math.max(1, Math.round(ratio)), height - Math.round(ratio));
-    }
-    if (document.activeElement === this.canvas) {
-      const ring = Math.round(focusRingWidth * ratio);
-      this.context.fillStyle = focusRing;
-      this.context.fillRect(0, 0, width, ring);
-      this.context.fillRect(0, height - ring, width, ring);
-      this.context.fillRect(0, 0, ring, height);
-      this.context.fillRect(width - ring, 0, ring, height);
+    for (const { left, top, width: across, height: down, color } of
+      this.plot.screenMarks(this.cursor, document.activeElement === this.canvas, width, height)) {
+      this.context.fillStyle = color;
+      this.context.fillRect(left, top, across, down);
     }
   }
 
