@@ -3,13 +3,14 @@ entry fields and the formula, and the plot area's description before and after a
 with the commands run through their accessible actions, as a screen reader user runs them;
 then the description of each point as the arrow keys, Home and End explore the curve, and the
 status bar that shows it until the focus leaves the plot area; last, Qt's own save and print
-dialogs, in Czech.
+dialogs and a field's context menu, in Czech.
 Prints the tree it read and exits 1 on the first check that fails."""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 
 def application():
@@ -126,6 +127,45 @@ for keys, title, wanted in [("ctrl+s", "Uložit obrázek", {"Uložit", "Zrušit"
             break
         time.sleep(0.1)
     time.sleep(0.5)
+
+
+def popup_items(open_it):
+    """The items of the popup menu that `open_it` opens, within 10 s: Qt leaves popups out of
+    the application's children, and a screen reader reads them as the focus enters them."""
+    items = set()
+
+    def focused(event):
+        if event.detail1 and event.source.get_role_name() == "menu item":
+            menu = event.source.get_parent()
+            items.update(menu.get_child_at_index(i).get_name()
+                         for i in range(menu.get_child_count()))
+            Atspi.event_quit()
+
+    listener = Atspi.EventListener.new(focused)
+    listener.register("object:state-changed:focused")
+
+    def keys():
+        open_it()
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        return False
+
+    GLib.timeout_add(300, keys)
+    GLib.timeout_add(10000, lambda: Atspi.event_quit() or False)
+    Atspi.event_main()
+    listener.deregister("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    return items
+
+
+# A field's context menu, opened by a right click on the field "a".
+field = find(app, "text", "a")
+fx, fy = field.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+items = popup_items(lambda: subprocess.run(
+    ["xdotool", "mousemove", str(fx + 10), str(fy + 5), "click", "3"], check=True))
+wanted = {"Zpět\tCtrl+Z", "Kopírovat\tCtrl+C", "Vložit\tCtrl+V", "Vybrat vše\tCtrl+A"}
+if not wanted <= items or {"Undo\tCtrl+Z", "Select All\tCtrl+A"} & items:
+    sys.exit(f"FAIL: the field's context menu has the items {sorted(items)}")
 
 for node in nodes(app):
     depth = 0
