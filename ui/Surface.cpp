@@ -4,6 +4,7 @@
 #include "ScreenMarks.h"
 #include "VectorPicture.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 
 #include <QCoreApplication>
@@ -126,11 +127,15 @@ void Surface::focusOutEvent(QFocusEvent* event) {
 void Surface::keyPressEvent(QKeyEvent* event) {
     const bool menuKey = event->key() == Qt::Key_Menu ||
                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (!menuKey || contextMenuPolicy() == Qt::NoContextMenu) {
+    // A field on the surface passes on the keys it leaves: the field's own menu opens for them,
+    // not the plot area's.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr && isAncestorOf(focus) ? focus : this;
+    if (!menuKey || target->contextMenuPolicy() == Qt::NoContextMenu) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const QPoint centre = rect().center();
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
-    QCoreApplication::sendEvent(this, &menu);
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QCoreApplication::sendEvent(target, &menu);
 }

@@ -38,7 +38,8 @@ class Surface : public QWidget, public Canvas {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    // The menu key and Shift+F10 open the context menu, as a right click does.
+    // The menu key and Shift+F10 open the context menu, as a right click does: the plot area's,
+    // or that of the field on it that has the focus.
     void keyPressEvent(QKeyEvent* event) override;
     // The focus ring comes and goes with the focus.
     void focusInEvent(QFocusEvent* event) override;

@@ -149,6 +149,14 @@ TEST_F(EverydayUseTest, ThePlotAreaHasAMenuOnlyInThePlottingLook) {
          {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         EXPECT_EQ(MenuItems([&] { QTest::keyClick(form->ClientArea, key.first, key.second); }),
                   expected);
+        // In a field, the same keys open the field's own menu, not the plot area's.
+        QApplication::setActiveWindow(form.get());
+        form->Edit2->setFocus();
+        const QStringList field =
+            MenuItems([&] { QTest::keyClick(form->Edit2, key.first, key.second); });
+        EXPECT_TRUE(field.contains(QString::fromUtf8("Vybrat vše\tCtrl+A")))
+            << field.join('|').toStdString();
+        EXPECT_FALSE(field.contains(QString::fromUtf8("Kopírovat obrázek")));
     }
 
     TForm1 fresh; // still in the picture look
