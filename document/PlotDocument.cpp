@@ -51,6 +51,7 @@ void PlotDocument::PaintArea() {
     sound_.Clear();
     description_ = Texts::EmptyPlot;
     status_.ShowPrompt();
+    ShowOnLayers(true);
 }
 
 bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line) {
@@ -100,6 +101,9 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     }
     outcome.calls = std::move(record.calls);
     status_.Show(outcome.status);
+    if (outcome.kind == DrawOutcome::Kind::Drawn && preview_ && texts == previewTexts_) {
+        ShowOnLayers(false); // drawn now, in lime
+    }
     return outcome;
 }
 
@@ -171,6 +175,34 @@ Preview PlotDocument::PreviewOf(const EntryTexts& texts) const {
     }
     preview.announcement = Texts::PreviewAnnouncement(preview.vertexText, inArea);
     return preview;
+}
+
+void PlotDocument::AddPreviewLayer(PreviewLayer& layer) {
+    layers_.push_back(&layer);
+}
+
+void PlotDocument::ShowPreview(const EntryTexts& texts) {
+    preview_ = PreviewOf(texts);
+    previewTexts_ = texts;
+    status_.Show(preview_->status);
+    ShowOnLayers(true);
+}
+
+void PlotDocument::HidePreview() {
+    preview_.reset();
+    status_.ShowPrompt();
+    ShowOnLayers(false);
+}
+
+void PlotDocument::ShowOnLayers(bool shown) {
+    const bool curve = shown && preview_ && preview_->kind == Preview::Kind::Shown;
+    for (PreviewLayer* layer : layers_) {
+        if (curve) {
+            layer->Show(preview_->calls, preview_->vertex);
+        } else if (layer->Shown()) {
+            layer->Hide();
+        }
+    }
 }
 
 std::vector<VectorShape> PlotDocument::Shapes() const {

@@ -4,6 +4,7 @@
 #include "Entry.h"
 #include "Listener.h"
 #include "PlotState.h"
+#include "PreviewLayer.h"
 #include "RecordingCanvas.h"
 #include "StatusLine.h"
 #include "VectorPicture.h"
@@ -86,6 +87,15 @@ class PlotDocument {
     // The preview of four entry texts: drawn nowhere, kept nowhere, the plot state untouched.
     Preview PreviewOf(const EntryTexts& texts) const;
 
+    // "Kresli › Náhled": the preview of the fields' texts on every layer added, the status
+    // line saying what it says. A draw of the same texts hides the layers' curve, which lies
+    // under the drawn one now; a paint of the area shows it again.
+    void AddPreviewLayer(PreviewLayer& layer);
+    void ShowPreview(const EntryTexts& texts);
+    void HidePreview();
+    // The preview shown, none while previewing is off.
+    const std::optional<Preview>& ShownPreview() const { return preview_; }
+
     const PlotState& State() const { return state_; }
     // The calls since the plot area was painted, the area's own among them.
     const std::vector<CanvasCall>& Calls() const { return calls_; }
@@ -119,11 +129,16 @@ class PlotDocument {
     // Keeps what a draw drew (up to a fault), for the pictures and the sound: whether any of
     // it lies in the plot area.
     bool Keep(const std::vector<CanvasCall>& calls, const std::string& line);
+    // The layers show the preview, or (`shown` false) nothing.
+    void ShowOnLayers(bool shown);
     // The point explored, named after its curve where it is the first read along it.
     std::optional<Listener::Point> Named(std::optional<Listener::Point> point);
 
     PlotState& state_;
     std::vector<Canvas*> views_;
+    std::vector<PreviewLayer*> layers_;
+    std::optional<Preview> preview_;
+    EntryTexts previewTexts_;
     std::vector<CanvasCall> calls_;
     std::vector<EntryTexts> drawn_;
     std::vector<std::string> lines_;

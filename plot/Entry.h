@@ -12,6 +12,7 @@ enum class Field { A, B, C, Scale };
 
 struct EntryTexts {
     std::string a, b, c, scale;
+    friend bool operator==(const EntryTexts&, const EntryTexts&) = default;
 };
 
 // Which field holds a malformed text, and why.

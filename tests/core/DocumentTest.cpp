@@ -1,14 +1,18 @@
 // The plot document: its commands, what it keeps of them, the texts it builds, and the curves
 // of links and command lines.
 #include "CurveList.h"
+#include "DevicePicture.h"
 #include "PictureFiles.h"
 #include "PlotDocument.h"
+#include "PreviewLayer.h"
 #include "Texts.h"
 #include "TraceRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -335,6 +339,123 @@ TEST_F(DocumentTest, APreviewIsTheDrawThatWouldBeAndChangesNothing) {
     EXPECT_EQ(document.Description(), description);
     EXPECT_EQ(state.A, 1);
     EXPECT_EQ(state.Scale, 30);
+}
+
+// The preview on screen is the curve that "Kresli" then draws, pixel for pixel at every
+// scale, in the preview's colour: for the worked entries and twenty drawn at random.
+TEST(PreviewLayer, ShowsThePixelsThatKresliThenDraws) {
+    std::vector<EntryTexts> entries = {{"2", "-2", "-2", "25"},
+                                       {"-1", "0.5", "3", "30"},
+                                       {"1", "-2.5e0", "$2", "20"},
+                                       {"3", "9", "0", "25"}};
+    std::mt19937 random(20261218);
+    const auto whole = [&](int low, int high) {
+        return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    for (int i = 0; i < 20; ++i) {
+        const int tenths = std::uniform_int_distribution<int>(-99, 99)(random);
+        entries.push_back(
+            {whole(-5, 5),
+             std::to_string(tenths / 10) + "." + std::to_string(std::abs(tenths % 10)),
+             whole(-5, 5), whole(5, 60)});
+    }
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        for (const EntryTexts& texts : entries) {
+            const std::string line = Texts::CurveLine(texts) + " at " + std::to_string(ratio);
+            PlotState state;
+            PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+            DevicePicture picture(PictureWidth, PictureHeight, 0, PictureTop);
+            PreviewLayer layer(PictureWidth, PictureHeight, 0, PictureTop);
+            picture.SetRatio(ratio);
+            layer.SetRatio(ratio);
+            document.AddView(picture);
+            document.AddPreviewLayer(layer);
+            document.PaintArea();
+            document.ShowPreview(texts);
+            ASSERT_TRUE(layer.Shown()) << line;
+            const PixelCanvas shown = layer.Layer();
+            const bool inArea = document.ShownPreview()->status.empty();
+            ASSERT_EQ(document.Draw(texts).kind, DrawOutcome::Kind::Drawn) << line;
+            const PixelCanvas& drawn = picture.Device();
+            ASSERT_EQ(shown.Width(), drawn.Width());
+            ASSERT_EQ(shown.Height(), drawn.Height());
+            int curve = 0, wrong = 0;
+            for (int y = 0; y < drawn.Height(); ++y) {
+                for (int x = 0; x < drawn.Width(); ++x) {
+                    const std::uint32_t mine = shown.Pixel(x, y);
+                    if (mine == PixelCanvas::Value(PreviewMarkColor)) {
+                        continue; // the vertex's cross, over the curve
+                    }
+                    EXPECT_TRUE(mine == 0 || mine == PixelCanvas::Value(PreviewColor));
+                    const bool lime = drawn.Pixel(x, y) == PixelCanvas::Value(clLime);
+                    curve += lime;
+                    wrong += lime != (mine != 0);
+                }
+            }
+            EXPECT_EQ(curve > 0, inArea) << line; // some lie wholly outside the area
+            EXPECT_EQ(wrong, 0) << line;
+            // Drawn now, the preview's curve gives way to the lime one.
+            EXPECT_FALSE(layer.Shown()) << line;
+        }
+    }
+}
+
+// What the layers and the status line show as the texts change, are drawn and the area is
+// painted, and when previewing ends.
+TEST(PreviewLayer, FollowsTheTextsTheDrawsAndThePaints) {
+    PlotState state;
+    PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+    DevicePicture picture(PictureWidth, PictureHeight, 0, PictureTop);
+    PreviewLayer layer(PictureWidth, PictureHeight, 0, PictureTop);
+    picture.SetRatio(1);
+    document.AddView(picture);
+    document.AddPreviewLayer(layer);
+    document.PaintArea();
+    const std::string prompt = Texts::Prompt;
+    const EntryTexts worked{"2", "-2", "-2", "25"};
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool shown;
+        std::string status; // the start of the status line
+    } steps[] = {
+        {"a preview", [&] { document.ShowPreview(worked); }, true, prompt},
+        {"a malformed b",
+         [&] {
+             document.ShowPreview({"2", "-2,5", "-2", "25"});
+         },
+         false, "V poli „b“ je „-2,5“"},
+        {"a fault",
+         [&] {
+             document.ShowPreview({"2", "-2", "-2", "0"});
+         },
+         false, "Floating point division by zero."},
+        {"above the area",
+         [&] {
+             document.ShowPreview({"1", "0", "1000", "25"});
+         },
+         true, "Křivka leží celá nad oblastí grafu"},
+        {"the worked entries", [&] { document.ShowPreview(worked); }, true, prompt},
+        {"Kresli of other texts",
+         [&] {
+             document.Draw({"1", "0", "0", "25"});
+         },
+         true, prompt},
+        {"Kresli", [&] { document.Draw(worked); }, false, prompt},
+        {"Vymaž", [&] { document.PaintArea(); }, true, prompt},
+        {"Náhled off", [&] { document.HidePreview(); }, false, prompt},
+        {"Vymaž without previewing", [&] { document.PaintArea(); }, false, prompt},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(layer.Shown(), step.shown) << step.step;
+        EXPECT_EQ(document.Status().Text().rfind(step.status, 0), 0u)
+            << step.step << ": " << document.Status().Text();
+    }
+    // A hidden layer is transparent throughout.
+    const PixelCanvas& pixels = layer.Layer();
+    EXPECT_TRUE(std::all_of(pixels.Pixels(), pixels.Pixels() + pixels.Width() * pixels.Height(),
+                            [](std::uint32_t pixel) { return pixel == 0; }));
 }
 
 TEST(Texts, CountTakesTheCzechPluralForms) {
