@@ -168,6 +168,7 @@ Preview PlotDocument::PreviewOf(const EntryTexts& texts) const {
     if (column >= 0 && column < Geometry::PlotRight && row >= Geometry::PlotTop &&
         row <= Geometry::PlotBottom) {
         preview.vertex = {{static_cast<int>(column), static_cast<int>(row)}};
+        preview.label = PreviewLabelAt(int(column), int(row), state.A > 0);
     }
     const bool inArea = HasPointInArea(preview.calls);
     if (!inArea) {

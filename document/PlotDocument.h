@@ -54,6 +54,8 @@ struct Preview {
     // where it lies in the plot area.
     std::string vertexText;
     std::optional<std::pair<int, int>> vertex;
+    // Shown, with a vertex in the plot area: where its label (vertexText) stands.
+    std::optional<PreviewLabelPlace> label;
     // What the status bar says, in one line: Rejected, the field's report; Faulted, the
     // fault's headline and explanation; Shown, where the curve lies when it has no point in
     // the plot area, or nothing.

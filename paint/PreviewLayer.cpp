@@ -31,11 +31,18 @@ constexpr int LabelWidth = 110, LabelHeight = 16;
 
 } // namespace
 
-PreviewLabelPlace PreviewLabelAt(int column, int row) {
-    const int gap = PreviewMarkReach + 2;
-    const bool left = column + gap + LabelWidth > Geometry::PlotRight;
-    const bool below = row - gap - LabelHeight < Geometry::PlotTop;
-    return {left ? column - gap : column + gap, below ? row + gap : row - gap, left, below};
+PreviewLabelPlace PreviewLabelAt(int column, int row, bool rising) {
+    using Side = PreviewLabelPlace::Side;
+    const int gap = PreviewMarkReach + 3;
+    if (column - gap - LabelWidth >= Geometry::PlotLeft) {
+        const int half = LabelHeight / 2 + 2; // clear of the frame
+        return {Side::Left, column - gap,
+                std::clamp(row, Geometry::PlotTop + half, Geometry::PlotBottom - half)};
+    }
+    const bool below = rising ? row + gap + LabelHeight < Geometry::PlotBottom
+                              : row - gap - LabelHeight < Geometry::PlotTop;
+    return {below ? Side::BelowRight : Side::AboveRight, column + gap,
+            below ? row + gap : row - gap};
 }
 
 PreviewLayer::PreviewLayer(int width, int height, int originX, int originY)

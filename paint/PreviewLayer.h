@@ -15,14 +15,15 @@ constexpr Color PreviewMarkColor{0x99, 0xE6, 0x99};
 // How far the vertex's cross reaches from its centre, in pixels of the picture.
 constexpr int PreviewMarkReach = 3;
 
-// Where the vertex's label stands: its corner nearest the vertex at (x, y), in pixels of the
-// picture, the label lying to the right of x (or, `left`, to its left) and above y (or,
-// `below`, beneath it), so that it stays inside the plot area.
+// Where the vertex's label stands, in pixels of the picture: beside the vertex's cross on the
+// left, where no curve goes (the curve runs rightwards from its vertex), its middle at `y`; or,
+// where there is no room on the left, to the right, beneath a rising curve (`rising`: a > 0)
+// or above a falling one, from its corner at (x, y). Always inside the plot area.
 struct PreviewLabelPlace {
+    enum class Side { Left, BelowRight, AboveRight } side;
     int x, y;
-    bool left, below;
 };
-PreviewLabelPlace PreviewLabelAt(int column, int row);
+PreviewLabelPlace PreviewLabelAt(int column, int row, bool rising);
 
 // The preview over a picture of the plot area at a display's resolution: its curve's calls
 // painted as "Kresli" paints them, through the same scaling, in PreviewColor, and the
