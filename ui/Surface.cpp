@@ -15,7 +15,8 @@
 #include <cmath>
 
 Surface::Surface(QWidget* parent)
-    : QWidget(parent), device_(Geometry::ClientWidth, Geometry::PlotBottom) {
+    : QWidget(parent), device_(Geometry::ClientWidth, Geometry::PlotBottom),
+      preview_(Geometry::ClientWidth, Geometry::PlotBottom) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -86,6 +87,12 @@ void Surface::SetMarker(int column) {
     update(MarkerRect().adjusted(-1, 0, 1, 0));
 }
 
+void Surface::ShowPreview(const QString& label, std::optional<PreviewLabelPlace> place) {
+    previewLabel_ = label;
+    previewPlace_ = place;
+    update(0, PictureTop, PictureWidth, PictureHeight);
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -102,6 +109,33 @@ void Surface::paintEvent(QPaintEvent* event) {
         QImage image = ImageOf(device_.Device());
         image.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(0, 0), image);
+    }
+    if (preview_.Shown()) {
+        if (preview_.Ratio() != ratio) {
+            preview_.SetRatio(ratio);
+        }
+        const PixelCanvas& layer = preview_.Layer();
+        QImage image(reinterpret_cast<const uchar*>(layer.Pixels()), layer.Width(), layer.Height(),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), image);
+        if (previewPlace_) {
+            using Side = PreviewLabelPlace::Side;
+            const PreviewLabelPlace& place = *previewPlace_;
+            const QSize room(200, 40);
+            const QRect box(place.side == Side::Left ? place.x - room.width() : place.x,
+                            place.side == Side::Left         ? place.y - room.height() / 2
+                            : place.side == Side::BelowRight ? place.y
+                                                             : place.y - room.height(),
+                            room.width(), room.height());
+            const Qt::Alignment align = place.side == Side::Left ? Qt::AlignRight | Qt::AlignVCenter
+                                        : place.side == Side::BelowRight
+                                            ? Qt::AlignLeft | Qt::AlignTop
+                                            : Qt::AlignLeft | Qt::AlignBottom;
+            painter.setPen(
+                QColor(PreviewMarkColor.red, PreviewMarkColor.green, PreviewMarkColor.blue));
+            painter.drawText(box, align, previewLabel_);
+        }
     }
     // The marks over the picture, on screen only, on whole device pixels.
     const int top = static_cast<int>(std::lround(PictureTop * ratio));

@@ -2,18 +2,21 @@
 
 #include "DevicePicture.h"
 #include "ImageCanvas.h"
+#include "PreviewLayer.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 // The window's drawing surface: what is drawn goes into an image that the widget shows, so a
 // repaint by the system shows the drawing again instead of wiping it. Child widgets (the
 // input panel) lie on top of it and are never painted over. On a scaled display the widget
 // shows the same drawing painted at the display's resolution (made on the first paint there);
-// the image, which is copied and saved, stays in pixels. With the focus, a ring is shown over the
-// plot area's edge, never put in the image. Until the first drawing the surface
-// is one colour and holds no image: the window starts without one.
+// the image, which is copied and saved, stays in pixels. The preview, and with the focus a ring
+// over the plot area's edge, are shown over it, never put in the image. Until the first drawing the
+// surface is one colour and holds no image: the window starts without one.
 class Surface : public QWidget, public Canvas {
     Q_OBJECT
 
@@ -28,6 +31,12 @@ class Surface : public QWidget, public Canvas {
     // drawn: the image stays as it is.
     void SetMarker(int column);
     int Marker() const { return marker_; }
+
+    // The preview's layer, shown over the drawing at the display's resolution, never in the
+    // image; its vertex's label, at the vertex (column, row) where it has one.
+    PreviewLayer& Preview() { return preview_; }
+    // Shows the layer as it is now, with the vertex's `label` at `place`, where it has one.
+    void ShowPreview(const QString& label, std::optional<PreviewLabelPlace> place);
 
     void SetPenColor(Color color) override;
     void SetPenWidth(int width) override;
@@ -59,5 +68,8 @@ class Surface : public QWidget, public Canvas {
     QColor fill_ = Qt::white;
     std::unique_ptr<ImageCanvas> canvas_;
     DevicePicture device_;
+    PreviewLayer preview_;
+    QString previewLabel_;
+    std::optional<PreviewLabelPlace> previewPlace_;
     int marker_ = -1;
 };

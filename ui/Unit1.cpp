@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     ClientArea->addAction(CopyPicture);
     ClientArea->addAction(SavePicture);
     ClientArea->installEventFilter(this);
+    SetUpPreview();
     // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
     // do for keyboard users.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -129,6 +130,7 @@ void TForm1::Parabola1Click() {
     Form1->CopyPicture->setEnabled(true);
     Form1->SavePicture->setEnabled(true);
     Form1->Tisk1->setEnabled(true);
+    Form1->Nahled1->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The plot area joins the tab order, where its keys play and explore the curves.
     Form1->ClientArea->setFocusPolicy(Qt::StrongFocus);
@@ -144,6 +146,7 @@ void TForm1::PaintEmptyPlot() {
     PlayCurves->setEnabled(false);
     Describe(document_.Description());
     ShowStatus();
+    ShowPreviewLayer();
 }
 
 void TForm1::ShowStatus() {
@@ -220,6 +223,11 @@ void TForm1::ReportSoundOutput(bool found) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
+        if (watched == field) {
+            return FieldEvent(field, event) || QMainWindow::eventFilter(watched, event);
+        }
+    }
     if (watched == ClientArea && event->type() == QEvent::FocusOut) {
         document_.Status().FocusLeft();
         ShowStatus();
@@ -353,9 +361,7 @@ void TForm1::DrawCurves(const QStringList& entries) {
 }
 
 bool TForm1::DrawEntries() {
-    return Form1->ShowOutcome(Form1->document_.Draw(
-        {Form1->Edit1->text().toStdString(), Form1->Edit2->text().toStdString(),
-         Form1->Edit3->text().toStdString(), Form1->Edit4->text().toStdString()}));
+    return Form1->ShowOutcome(Form1->document_.Draw(Form1->FieldTexts()));
 }
 
 bool TForm1::ShowOutcome(const DrawOutcome& outcome) {
@@ -363,6 +369,7 @@ bool TForm1::ShowOutcome(const DrawOutcome& outcome) {
         PlayCurves->setEnabled(document_.Sound().HasCurves());
         Describe(document_.Description());
         ShowStatus();
+        ShowPreviewLayer();
     }
     const QString message = QString::fromStdString(outcome.message);
     switch (outcome.kind) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QPrinter;
+class QTimer;
 
 // The program's one window. Its components come from the window description (Unit1.ui);
 // the handlers switch visibility, colours and texts, and draw on the client area.
@@ -46,6 +47,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // Plays the curves drawn since the plot area was painted, or stops them (also the key H
     // on the plot area).
     void PlayCurvesClick();
+    // "Kresli › Náhled": the curve that the fields' texts would draw, shown while they change.
+    void NahledClick(bool on);
 
     // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution), in the
     // colours chosen in the print dialog's tab "Barvy": what the print dialog's "Print" does.
@@ -88,10 +91,30 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // Shows the document's status line in the status bar.
     void ShowStatus();
 
+    // The preview's layer, menu item, fields and announcement wired up.
+    void SetUpPreview();
+    // The fields' texts, as "Kresli" reads them.
+    EntryTexts FieldTexts() const;
+    // A field's text changed: the preview follows it.
+    void FieldChanged();
+    // Up or Down in a field, or a notch of the wheel over it: its value stepped (ten steps
+    // with Shift), and the preview on.
+    void StepField(QLineEdit* field, bool up, bool large);
+    // The keys and the wheel of a field; true where they stepped it.
+    bool FieldEvent(QLineEdit* field, QEvent* event);
+    // Shows the document's preview: on the plot area, in the status bar and, once the value
+    // rests, to screen readers in the plot area's description.
+    void ShowPreview();
+    void AnnouncePreview();
+    // The preview's layer on the plot area as the document left it (after a draw or a paint).
+    void ShowPreviewLayer();
+
     QColor color_;
     PlotDocument document_;                         // what is drawn on the plot area
     QString lastSaveFolder_;                        // where the last picture was saved
     SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
+    QTimer* previewRests_ = nullptr;                // the preview's announcement, once it rests
+    int wheelRest_ = 0;                             // the wheel's turn short of a notch
 };
 
 // The window, set as soon as its construction begins.

@@ -99,12 +99,17 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
     EXPECT_EQ(form->Soubor1->actions(), (QList<QAction*>{form->Tisk1, form->Konec1}));
-    EXPECT_EQ(form->Kresli1->actions(), (QList<QAction*>{form->Parabola1, form->PlayCurves}));
+    EXPECT_EQ(form->Kresli1->actions(),
+              (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves}));
     EXPECT_EQ(form->Tisk1->text(), "Tisk…");
     EXPECT_EQ(form->Tisk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_FALSE(form->Tisk1->isEnabled()); // until the plotting look
     EXPECT_EQ(form->Konec1->text(), "Konec");
     EXPECT_EQ(form->Parabola1->text(), "Parabola");
+    EXPECT_EQ(form->Nahled1->text(), QString::fromUtf8("Náhled"));
+    EXPECT_TRUE(form->Nahled1->isCheckable());
+    EXPECT_FALSE(form->Nahled1->isChecked()); // off at start
+    EXPECT_FALSE(form->Nahled1->isEnabled()); // until the plotting look
 }
 
 TEST_F(WindowTest, ToolWindowOfFixedSize) {

@@ -1,0 +1,119 @@
+// The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
+// Up, Down and the wheel step, and what it shows and says.
+#include "EntryStep.h"
+#include "Unit1.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+// How long a value must rest before the preview is announced.
+constexpr int RestMilliseconds = 500;
+// A notch of a mouse wheel, in its eighths of a degree.
+constexpr int WheelNotch = 120;
+
+} // namespace
+
+void TForm1::SetUpPreview() {
+    document_.AddPreviewLayer(ClientArea->Preview());
+    connect(Nahled1, &QAction::toggled, this, &TForm1::NahledClick);
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
+        connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
+        field->installEventFilter(this);
+    }
+    previewRests_ = new QTimer(this);
+    previewRests_->setSingleShot(true);
+    previewRests_->setInterval(RestMilliseconds);
+    connect(previewRests_, &QTimer::timeout, this, &TForm1::AnnouncePreview);
+}
+
+EntryTexts TForm1::FieldTexts() const {
+    return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
+            Edit4->text().toStdString()};
+}
+
+void TForm1::NahledClick(bool on) {
+    if (on) {
+        document_.ShowPreview(FieldTexts());
+    } else {
+        document_.HidePreview();
+        Describe(document_.Description());
+    }
+    ShowPreview();
+}
+
+void TForm1::FieldChanged() {
+    if (Nahled1->isChecked()) {
+        document_.ShowPreview(FieldTexts());
+        ShowPreview();
+    }
+}
+
+void TForm1::StepField(QLineEdit* field, bool up, bool large) {
+    const Field which[] = {Field::A, Field::B, Field::C, Field::Scale};
+    const QLineEdit* fields[] = {Edit1, Edit2, Edit3, Edit4};
+    const auto at = std::find(std::begin(fields), std::end(fields), field) - std::begin(fields);
+    const auto stepped = SteppedEntry(which[at], field->text().toStdString(), up, large);
+    Nahled1->setChecked(true); // shows the preview of the texts as they are
+    if (stepped) {
+        field->selectAll();
+        field->insert(QString::fromStdString(*stepped)); // a step that Ctrl+Z takes back
+    }
+}
+
+bool TForm1::FieldEvent(QLineEdit* field, QEvent* event) {
+    if (!Nahled1->isEnabled()) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) ||
+            (modifiers & ~Qt::ShiftModifier)) {
+            return false;
+        }
+        StepField(field, key->key() == Qt::Key_Up, modifiers == Qt::ShiftModifier);
+        return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        // Shift turns some systems' wheels sideways.
+        const QPoint turn = wheel->angleDelta();
+        wheelRest_ += turn.y() != 0 ? turn.y() : turn.x();
+        const bool large = wheel->modifiers() & Qt::ShiftModifier;
+        for (; wheelRest_ >= WheelNotch; wheelRest_ -= WheelNotch) {
+            StepField(field, true, large);
+        }
+        for (; wheelRest_ <= -WheelNotch; wheelRest_ += WheelNotch) {
+            StepField(field, false, large);
+        }
+        return true;
+    }
+    return false;
+}
+
+void TForm1::ShowPreviewLayer() {
+    const auto& preview = document_.ShownPreview();
+    ClientArea->ShowPreview(preview ? QString::fromStdString(preview->vertexText) : QString(),
+                            preview ? preview->label : std::nullopt);
+}
+
+void TForm1::ShowPreview() {
+    ShowPreviewLayer();
+    ShowStatus();
+    const auto& preview = document_.ShownPreview();
+    if (preview && preview->kind == Preview::Kind::Shown) {
+        previewRests_->start();
+    } else {
+        previewRests_->stop();
+    }
+}
+
+void TForm1::AnnouncePreview() {
+    const auto& preview = document_.ShownPreview();
+    if (preview && preview->kind == Preview::Kind::Shown) {
+        Describe(document_.Description() + " " + preview->announcement);
+    }
+}
