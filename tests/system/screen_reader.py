@@ -2,8 +2,8 @@
 entry fields and the formula, and the plot area's description before and after a draw,
 with the commands run through their accessible actions, as a screen reader user runs them;
 then the description of each point as the arrow keys, Home and End explore the curve, and the
-status bar that shows it until the focus leaves the plot area; last, Qt's own save and print
-dialogs and a field's context menu, in Czech.
+status bar that shows it until the focus leaves the plot area; the preview's announcement;
+last, Qt's own save and print dialogs and a field's context menu, in Czech.
 Prints the tree it read and exits 1 on the first check that fails."""
 import subprocess
 import sys
@@ -94,6 +94,16 @@ for _ in range(50):
         break
     time.sleep(0.1)
 expect("the status bar after the focus left the plot area", status.name, prompt)
+
+# "Kresli › Náhled": once the preview rests, the plot area's description says its vertex.
+act(find(app, "menu item", "Náhled"))
+said = "Náhled: vrchol [−2; −2], křivka v oblasti grafu"
+for _ in range(50):
+    if plot.description.endswith(said):
+        break
+    time.sleep(0.1)
+expect("the plot area after Náhled", plot.description,
+       "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. " + said)
 
 
 def dialog_named(title):
