@@ -50,6 +50,8 @@ class PreviewLayer {
     // The device pixels the preview covers (and, until the next Show or Hide, those it
     // covered before): where a view must paint again.
     PixelRect Changed() const { return changed_; }
+    // The device pixels the preview covers now.
+    PixelRect Painted() const { return painted_; }
 
     // The layer's opaque pixels over `pixels`, a picture of the same device size.
     void PaintOver(std::uint32_t* pixels) const;

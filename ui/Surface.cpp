@@ -87,15 +87,63 @@ void Surface::SetMarker(int column) {
     update(MarkerRect().adjusted(-1, 0, 1, 0));
 }
 
+namespace {
+
+// The device pixels that a logical rectangle covers at `ratio`.
+QRect DeviceRect(const QRect& logical, qreal ratio) {
+    const int left = static_cast<int>(std::floor(logical.left() * ratio));
+    const int top = static_cast<int>(std::floor(logical.top() * ratio));
+    const int right = static_cast<int>(std::ceil((logical.right() + 1) * ratio));
+    const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The logical pixels that cover a rectangle of device pixels at `ratio`.
+QRect LogicalRect(const PixelRect& device, qreal ratio) {
+    const int left = static_cast<int>(std::floor(device.left / ratio));
+    const int top = static_cast<int>(std::floor(device.top / ratio));
+    const int right = static_cast<int>(std::ceil(device.right / ratio));
+    const int bottom = static_cast<int>(std::ceil(device.bottom / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The room of the preview's vertex label at `place`, and how the label lies in it.
+QRect LabelBox(const PreviewLabelPlace& place, Qt::Alignment* align) {
+    using Side = PreviewLabelPlace::Side;
+    const QSize room(160, 30);
+    *align = place.side == Side::Left         ? Qt::AlignRight | Qt::AlignVCenter
+             : place.side == Side::BelowRight ? Qt::AlignLeft | Qt::AlignTop
+                                              : Qt::AlignLeft | Qt::AlignBottom;
+    return QRect(place.side == Side::Left ? place.x - room.width() : place.x,
+                 place.side == Side::Left         ? place.y - room.height() / 2
+                 : place.side == Side::BelowRight ? place.y
+                                                  : place.y - room.height(),
+                 room.width(), room.height());
+}
+
+} // namespace
+
 void Surface::ShowPreview(const QString& label, std::optional<PreviewLabelPlace> place) {
+    Qt::Alignment align;
+    if (previewPlace_) {
+        update(LabelBox(*previewPlace_, &align));
+    }
     previewLabel_ = label;
-    previewPlace_ = place;
-    update(0, PictureTop, PictureWidth, PictureHeight);
+    previewPlace_ = preview_.Shown() ? place : std::nullopt;
+    if (previewPlace_) {
+        update(LabelBox(*previewPlace_, &align));
+    }
+    const PixelRect changed = preview_.Changed();
+    if (!changed.Empty()) {
+        update(LogicalRect(changed, preview_.Ratio()).adjusted(-1, -1, 1, 1));
+    }
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
+    // What this paint covers, in device pixels.
+    const QRect device = DeviceRect(event->rect(), ratio);
     if (ratio == 1) {
         if (canvas_) {
             painter.drawImage(event->rect(), canvas_->image(), event->rect());
@@ -106,32 +154,30 @@ void Surface::paintEvent(QPaintEvent* event) {
         if (!device_.HasDevice() || device_.Ratio() != ratio) {
             device_.SetRatio(ratio); // a new screen or a new scale: the drawing painted again
         }
-        QImage image = ImageOf(device_.Device());
-        image.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(0, 0), image);
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(device.topLeft(), ImageOf(device_.Device()), device);
+        painter.restore();
     }
     if (preview_.Shown()) {
         if (preview_.Ratio() != ratio) {
             preview_.SetRatio(ratio);
         }
         const PixelCanvas& layer = preview_.Layer();
-        QImage image(reinterpret_cast<const uchar*>(layer.Pixels()), layer.Width(), layer.Height(),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(0, 0), image);
+        const PixelRect painted = preview_.Painted();
+        const QRect shown = device.intersected(QRect(
+            painted.left, painted.top, painted.right - painted.left, painted.bottom - painted.top));
+        if (!shown.isEmpty()) {
+            const QImage image(reinterpret_cast<const uchar*>(layer.Pixels()), layer.Width(),
+                               layer.Height(), QImage::Format_ARGB32_Premultiplied);
+            painter.save();
+            painter.scale(1 / ratio, 1 / ratio);
+            painter.drawImage(shown.topLeft(), image, shown);
+            painter.restore();
+        }
         if (previewPlace_) {
-            using Side = PreviewLabelPlace::Side;
-            const PreviewLabelPlace& place = *previewPlace_;
-            const QSize room(200, 40);
-            const QRect box(place.side == Side::Left ? place.x - room.width() : place.x,
-                            place.side == Side::Left         ? place.y - room.height() / 2
-                            : place.side == Side::BelowRight ? place.y
-                                                             : place.y - room.height(),
-                            room.width(), room.height());
-            const Qt::Alignment align = place.side == Side::Left ? Qt::AlignRight | Qt::AlignVCenter
-                                        : place.side == Side::BelowRight
-                                            ? Qt::AlignLeft | Qt::AlignTop
-                                            : Qt::AlignLeft | Qt::AlignBottom;
+            Qt::Alignment align;
+            const QRect box = LabelBox(*previewPlace_, &align);
             painter.setPen(
                 QColor(PreviewMarkColor.red, PreviewMarkColor.green, PreviewMarkColor.blue));
             painter.drawText(box, align, previewLabel_);
