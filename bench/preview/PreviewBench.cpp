@@ -1,0 +1,45 @@
+// The time from a change of a field to the preview on screen in the window: the field's text
+// set (which previews it: the trace, the layer at the display's resolution, the status line)
+// and the plot area painted at once. Run offscreen, at the scale QT_SCALE_FACTOR gives:
+//   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/preview/preview_bench
+#include "Unit1.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// b stepped to and fro, as a held key steps it.
+void ChangeToPreviewOnScreen(benchmark::State& state, const char* a, const char* c,
+                             const char* scale) {
+    TForm1 form;
+    form.show();
+    form.Parabola1->trigger();
+    form.Edit1->setText(QString::fromUtf8(a));
+    form.Edit3->setText(QString::fromUtf8(c));
+    form.Edit4->setText(QString::fromUtf8(scale));
+    form.Nahled1->setChecked(true);
+    QApplication::processEvents();
+    const QString texts[] = {QStringLiteral("-2"), QStringLiteral("-1.9")};
+    int step = 0;
+    for (auto _ : state) {
+        form.Edit2->setText(texts[step++ % 2]);
+        QApplication::processEvents(); // the plot area painted where it changed
+    }
+    state.counters["ratio"] = form.ClientArea->devicePixelRatioF();
+}
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, worked, "2", "-2", "25")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, steep, "40", "-5", "60")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
