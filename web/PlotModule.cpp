@@ -3,6 +3,7 @@
 // display's resolution (what the page shows). The page calls these functions and shows the
 // RGBA pixels they leave in the module's memory.
 #include "DevicePicture.h"
+#include "EntryStep.h"
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "PlotDocument.h"
@@ -12,6 +13,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,9 +62,37 @@ void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uin
     }
 }
 
+// The preview over the device picture, on screen only.
+PreviewLayer Layer(PictureWidth, PictureHeight, 0, PictureTop);
+
+// The device picture's RGBA bytes within `rect` made again, the preview's layer over them.
+void PublishDevice(PixelRect rect) {
+    const PixelCanvas& device = Device.Device();
+    const PixelCanvas& layer = Layer.Layer();
+    DeviceRgba.resize(std::size_t(device.Width()) * device.Height() * 4);
+    const bool over = layer.Width() == device.Width() && layer.Height() == device.Height();
+    rect.left = std::max(rect.left, 0);
+    rect.top = std::max(rect.top, 0);
+    rect.right = std::min(rect.right, device.Width());
+    rect.bottom = std::min(rect.bottom, device.Height());
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const std::size_t row = std::size_t(y) * device.Width();
+        std::uint8_t* out = DeviceRgba.data() + (row + rect.left) * 4;
+        for (int x = rect.left; x < rect.right; ++x, out += 4) {
+            const std::uint32_t shown = over && layer.Pixels()[row + x] != 0
+                                            ? layer.Pixels()[row + x]
+                                            : device.Pixels()[row + x];
+            out[0] = std::uint8_t(shown >> 16);
+            out[1] = std::uint8_t(shown >> 8);
+            out[2] = std::uint8_t(shown);
+            out[3] = 255;
+        }
+    }
+}
+
 void Publish() {
     ToRgba(Surface, PictureTop, PictureHeight, PictureRgba);
-    ToRgba(Device.Device(), 0, Device.Device().Height(), DeviceRgba);
+    PublishDevice({0, 0, Device.Device().Width(), Device.Device().Height()});
 }
 
 // A text as a JSON string.
@@ -97,6 +127,7 @@ int Outcome(const DrawOutcome& outcome) {
 [[maybe_unused]] const bool ViewsAdded = [] {
     Document.AddView(Surface);
     Document.AddView(Device);
+    Document.AddPreviewLayer(Layer);
     return true;
 }();
 
@@ -238,6 +269,7 @@ EMSCRIPTEN_KEEPALIVE void PlotSetDeviceSize(int width, int height) {
         height = PictureHeight;
     }
     Device.SetRatio(double(width) / PictureWidth, width, height);
+    Layer.SetRatio(double(width) / PictureWidth, width, height);
     Publish();
 }
 
@@ -331,5 +363,64 @@ EMSCRIPTEN_KEEPALIVE const std::int16_t* PlotSoundSamples() {
 }
 EMSCRIPTEN_KEEPALIVE int PlotSoundSampleCount() {
     return static_cast<int>(SoundSamples.size());
+}
+
+// "Kresli › Náhled": the preview of four entry texts shown (constants.drawn where it shows a
+// curve; .faulted and .rejected where it cannot, PlotStatus saying why), or none.
+EMSCRIPTEN_KEEPALIVE int PlotPreview(const char* a, const char* b, const char* c,
+                                     const char* scale) {
+    Document.ShowPreview({a, b, c, scale});
+    PublishDevice(Layer.Changed());
+    switch (Document.ShownPreview()->kind) {
+    case Preview::Kind::Shown:
+        return Drawn;
+    case Preview::Kind::Faulted:
+        return Faulted;
+    case Preview::Kind::Rejected:
+        return Rejected;
+    }
+    return Rejected;
+}
+EMSCRIPTEN_KEEPALIVE void PlotPreviewOff() {
+    Document.HidePreview();
+    PublishDevice(Layer.Changed());
+}
+EMSCRIPTEN_KEEPALIVE int PlotPreviewing() {
+    return Document.ShownPreview().has_value();
+}
+// The vertex's label while the preview's curve is shown: its side (0 left, 1 below right,
+// 2 above right; -1: no label), x and y in pixels of the picture (PreviewLabelAt), and its
+// colour as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE const int* PlotPreviewLabelPlace() {
+    static int place[4];
+    const auto& preview = Document.ShownPreview();
+    place[0] = -1;
+    if (preview && preview->label && Layer.Shown()) {
+        place[0] = static_cast<int>(preview->label->side);
+        place[1] = preview->label->x;
+        place[2] = preview->label->y - PictureTop;
+        place[3] = PreviewMarkColor.red << 16 | PreviewMarkColor.green << 8 | PreviewMarkColor.blue;
+    }
+    return place;
+}
+EMSCRIPTEN_KEEPALIVE const char* PlotPreviewLabel() {
+    const auto& preview = Document.ShownPreview();
+    return preview ? preview->vertexText.c_str() : "";
+}
+// What a screen reader is told of the preview once it rests; empty where it shows no curve.
+EMSCRIPTEN_KEEPALIVE const char* PlotPreviewAnnouncement() {
+    const auto& preview = Document.ShownPreview();
+    return preview ? preview->announcement.c_str() : "";
+}
+
+// Up or Down (`up`) in the field `field` (a, b, c, scale = 0..3) on `text`, ten steps where
+// `large`: the stepped text (SteppedEntry), or "" where the text is malformed.
+EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, int large) {
+    static std::string stepped;
+    const auto step = field >= 0 && field <= 3
+                          ? SteppedEntry(static_cast<Field>(field), text, up != 0, large != 0)
+                          : std::nullopt;
+    stepped = step.value_or("");
+    return stepped.c_str();
 }
 }

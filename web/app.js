@@ -6,6 +6,7 @@ import { MenuBar } from './menubar.js';
 import { watchForUpdates } from './offline.js';
 import { copyPicture, fillSaveTypes, savePicture } from './pictures.js';
 import { loadPlot } from './plot.js';
+import { PreviewControl } from './preview.js';
 import { prepareSheet } from './sheet.js';
 import { Sound } from './sound.js';
 import { PlotView } from './view.js';
@@ -15,6 +16,11 @@ const fields = ['a', 'b', 'c', 'scale'].map($);
 const Defaults = Object.fromEntries(fields.map((field) => [field.id, field.defaultValue]));
 const client = $('client'), panel = $('panel'), status = $('status'), canvas = $('plot');
 const view = new PlotView(canvas, $('plot-box'));
+const preview = new PreviewControl({
+  fields, item: $('nahled'), said: $('preview-said'),
+  steppers: { down: $('step-down'), up: $('step-up') },
+  show: () => { view.show(); showStatus(); },
+});
 
 let plot = null; // the module, once loaded
 let sound = null;
@@ -37,6 +43,7 @@ const ready = (async () => {
   }
   sound = new Sound(plot);
   view.attach(plot);
+  preview.attach(plot);
   canvas.setAttribute('aria-valuemax', String(plot.constants.pictureWidth - 1));
   fillSaveTypes(plot);
   document.documentElement.dataset.ready = 'true';
@@ -106,6 +113,7 @@ function updateMenuItems() {
   $('play').setAttribute('aria-disabled', String(!plot || !plotting || !plot.hasCurves()));
   $('link').setAttribute('aria-disabled', String(!plot || !plotting || !plot.curveCount()));
   $('paper').setAttribute('aria-disabled', String(!plot || !plotting));
+  preview.update(plotting);
 }
 
 // --- Commands --------------------------------------------------------------------------
@@ -120,6 +128,7 @@ async function parabolaClick() {
   view.fit();
   paintPlotArea();
   plotting = true;
+  updateMenuItems();
   $('kresli').focus();
 }
 
@@ -173,6 +182,7 @@ function quitClick() {
     showPoint(0, NoPoint);
     if (plot) {
       sound.stop();
+      preview.reset();
       plot.showArea();
     }
     updateMenuItems();
@@ -253,6 +263,7 @@ const menus = new MenuBar({
   client,
   actions: {
     link: copyLinkClick, paper: printPaperClick, konec: quitClick, parabola: parabolaClick,
+    nahled: () => preview.toggle(),
     play: () => playClick(),
     copy: copyPictureClick, save: () => savePicture(plot),
   },

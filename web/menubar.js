@@ -30,7 +30,7 @@ export class MenuBar {
     for (const menu of document.querySelectorAll('[role="menu"]')) {
       menu.addEventListener('pointerdown', () => { this.pressedInMenu = true; });
       menu.addEventListener('click', (event) => {
-        const item = event.target.closest('[role="menuitem"]');
+        const item = event.target.closest('[role^="menuitem"]');
         if (item && (this.pressedInMenu || performance.now() - this.openedAt > 600)) this.activate(item);
       });
       menu.addEventListener('keydown', (event) => this.onMenuKeydown(event, menu));
@@ -38,7 +38,7 @@ export class MenuBar {
     this.watchKeys();
   }
 
-  itemsOf(menu) { return [...menu.querySelectorAll('[role="menuitem"]')]; }
+  itemsOf(menu) { return [...menu.querySelectorAll('[role^="menuitem"]')]; }
   popupOf(top) { return $(top.getAttribute('aria-controls')); }
   // The menu bar's item whose menu `menu` is; none for the plot area's.
   topOf(menu) { return this.tops.find((top) => this.popupOf(top) === menu); }

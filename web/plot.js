@@ -23,6 +23,9 @@ export async function loadPlot() {
   }
 }
 
+// A colour given as 0xRRGGBB, as CSS writes it.
+const color = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+
 export class Plot {
   constructor(module) {
     this.module = module;
@@ -35,11 +38,11 @@ export class Plot {
     return this.module.UTF8ToString(pointer);
   }
 
-  // RGBA bytes of the module's memory, copied out.
-  rgba(pointer, width, height) {
-    return new ImageData(
-      new Uint8ClampedArray(this.module.HEAPU8.buffer, pointer, width * height * 4).slice(),
-      width, height);
+  // RGBA bytes of the module's memory, copied out; or (`view`) seen in place, for a use at
+  // once, before the module runs again.
+  rgba(pointer, width, height, view = false) {
+    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer, pointer, width * height * 4);
+    return new ImageData(view ? bytes : bytes.slice(), width, height);
   }
 
   // --- The commands --------------------------------------------------------------------
@@ -61,6 +64,33 @@ export class Plot {
   linkEntries() {
     if (!this.module._PlotEntry(0)) return null;
     return [0, 1, 2, 3].map((field) => this.text(this.module._PlotEntry(field)));
+  }
+
+  // "Kresli › Náhled": the preview of the four entry texts shown (constants.drawn where it
+  // shows a curve, .faulted or .rejected where status() says why it cannot), or none.
+  preview(texts) {
+    return this.module.ccall('PlotPreview', 'number', ['string', 'string', 'string', 'string'],
+                             texts);
+  }
+  previewOff() { this.module._PlotPreviewOff(); }
+  previewing() { return Boolean(this.module._PlotPreviewing()); }
+  // The vertex's label over the picture, { text, side: 'left' | 'below' | 'above', x, y,
+  // color } in pixels of the picture, or null.
+  previewLabel() {
+    const place = new Int32Array(this.module.HEAPU8.buffer, this.module._PlotPreviewLabelPlace(), 4);
+    if (place[0] < 0) return null;
+    return { text: this.text(this.module._PlotPreviewLabel()),
+             side: ['left', 'below', 'above'][place[0]], x: place[1], y: place[2],
+             color: color(place[3]) };
+  }
+  // What a screen reader is told of the preview at rest, or ''.
+  previewAnnouncement() { return this.text(this.module._PlotPreviewAnnouncement()); }
+  // Up or Down in field `field` (0..3: a, b, c, scale) on `text`, ten steps where `large`:
+  // the stepped text, or null where the text is malformed.
+  step(field, text, up, large) {
+    const stepped = this.text(this.module.ccall('PlotStep', 'number',
+      ['number', 'string', 'number', 'number'], [field, text, up ? 1 : 0, large ? 1 : 0]));
+    return stepped || null;
   }
 
   // --- What a draw ended in ------------------------------------------------------------
@@ -98,9 +128,10 @@ export class Plot {
   }
   // The plot area at the display's resolution: made again at `width` x `height` device pixels.
   setDeviceSize(width, height) { this.module._PlotSetDeviceSize(width, height); }
+  // The device picture seen in place: to be shown at once.
   device() {
     const width = this.module._PlotDeviceWidth(), height = this.module._PlotDeviceHeight();
-    return this.rgba(this.module._PlotDeviceRgba(), width, height);
+    return this.rgba(this.module._PlotDeviceRgba(), width, height, true);
   }
   // The marks shown over the device picture, `width` x `height`: the cursor on `column` (-1:
   // none) and, where `focused`, the focus ring; each { left, top, width, height, color }.
@@ -109,8 +140,7 @@ export class Plot {
     const values = new Int32Array(this.module.HEAPU8.buffer, pointer);
     return Array.from({ length: values[0] }, (_, i) => {
       const [left, top, across, down, rgb] = values.subarray(1 + 5 * i, 6 + 5 * i);
-      return { left, top, width: across, height: down,
-               color: `#${rgb.toString(16).padStart(6, '0')}` };
+      return { left, top, width: across, height: down, color: color(rgb) };
     });
   }
   // The plot area for the printed sheet, `width` dots wide at `dpi`, in the screen's colours

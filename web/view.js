@@ -28,20 +28,35 @@ export class PlotView {
     this.fit();
   }
 
-  // Paints the module's device picture, and over it (never part of the picture) the cursor
-  // and, while the plot area has the focus, the focus ring on its edge, as the module places
-  // them (a CSS outline lies under a composited canvas in WebKit).
+  // Paints the module's device picture with the preview over it and the preview's label, and
+  // over them (never part of the picture) the cursor and, while the plot area has the focus,
+  // the focus ring on its edge, as the module places them (a CSS outline lies under a
+  // composited canvas in WebKit).
   show() {
     const picture = this.plot.device();
     const { width, height } = picture;
     if (this.canvas.width !== width) this.canvas.width = width;
     if (this.canvas.height !== height) this.canvas.height = height;
     this.context.putImageData(picture, 0, 0);
+    this.showPreviewLabel(width / this.width);
     for (const { left, top, width: across, height: down, color } of
       this.plot.screenMarks(this.cursor, document.activeElement === this.canvas, width, height)) {
       this.context.fillStyle = color;
       this.context.fillRect(left, top, across, down);
     }
+  }
+
+  // The preview's vertex label, where the module places it, in the page's font at the size of
+  // the window's (11 px), `ratio` device pixels to the picture's pixel.
+  showPreviewLabel(ratio) {
+    const label = this.plot.previewLabel();
+    if (!label) return;
+    const context = this.context;
+    context.font = `${Math.round(11 * ratio)}px ${getComputedStyle(this.canvas).fontFamily}`;
+    context.fillStyle = label.color;
+    context.textAlign = label.side === 'left' ? 'right' : 'left';
+    context.textBaseline = { left: 'middle', below: 'top', above: 'bottom' }[label.side];
+    context.fillText(label.text, label.x * ratio, label.y * ratio);
   }
 
   // The module's picture made again at the display's resolution, after a paint of the area.

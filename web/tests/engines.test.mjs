@@ -1,7 +1,7 @@
 // The page in Gecko (Firefox) and WebKit (the engine of Safari and of every browser on an
 // iPhone), used as a person uses it, by mouse and keyboard: the menus, a draw pixel-equal to
 // the native trace tool's picture at ratio 1, a malformed entry's dialog, a fault's dialog and
-// "Vymaž"; and in Chromium too, the page's address as it follows what is drawn. WebKit needs a
+// "Vymaž"; and in Chromium too, the page's address as it follows what is drawn, and the preview. WebKit needs a
 // display (scripts/web.sh runs this under Xvfb).
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   node web/tests/engines.test.mjs
@@ -172,6 +172,125 @@ async function addressSession(browser) {
   await draw(['2', '-2', '-2', '25'], '#-3,2.5,6,13;2,-2,-2,25');
 }
 
+// The preview, "Kresli › Náhled": for the worked entries and twenty drawn at random, what it
+// shows in its colour is what "Kresli" then draws in lime, and the rest of what it shows (the
+// vertex's cross and label) lies by the vertex; a malformed text or a fault shows none and
+// says why in the status bar; Up steps a field; the resting preview is announced politely;
+// and the address does not hold it.
+const PreviewColour = 0x008000;
+function previewEntries() {
+  let seed = 20261218;
+  const next = (low, high) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return low + (seed % (high - low + 1));
+  };
+  const entries = [['2', '-2', '-2', '25']];
+  for (let i = 0; i < 20; i++) {
+    const tenths = next(-60, 60);
+    entries.push([String(next(-4, 4)), (tenths / 10).toFixed(1), String(next(-4, 4)),
+                  String(next(10, 40))]);
+  }
+  return entries;
+}
+
+async function previewSession(browser) {
+  const state = () => browser.evaluate(() => ({
+    ready: document.documentElement.dataset.ready,
+    panel: !document.getElementById('panel').hidden,
+    checked: document.getElementById('nahled').getAttribute('aria-checked'),
+    status: document.getElementById('status').textContent,
+    said: document.getElementById('preview-said').textContent,
+    dialog: document.getElementById('report').open,
+    description: document.getElementById('plot-description').textContent,
+    b: document.getElementById('b').value,
+    scale: document.getElementById('scale').value,
+    hash: location.hash,
+  }));
+  const waitFor = (check, what) => until(async () => {
+    const now = await state();
+    return check(now) ? now : null;
+  }, 20000, what);
+  // The plot as the screen shows it once `ready` finds it so and it has settled: the same in
+  // two pictures in turn (a screen that X shows lags a frame or two behind the page).
+  const shown = async (ready, what) => {
+    let picture = null, last = null;
+    await until(async () => {
+      last = picture;
+      try {
+        picture = await browser.picture('#plot');
+      } catch {
+        return false;
+      }
+      return ready(picture) && last !== null && last.rgba.equals(picture.rgba);
+    }, 10000, what).catch(() => {});
+    return picture;
+  };
+  const enter = async (texts) => {
+    for (const [id, text] of [['a', texts[0]], ['b', texts[1]], ['c', texts[2]],
+                              ['scale', texts[3]]]) {
+      await browser.fill(`#${id}`, text);
+    }
+  };
+
+  await browser.open(site.url);
+  await waitFor((s) => s.ready === 'true', 'the plot module');
+  await browser.click('#menu-kresli');
+  await browser.click('#parabola');
+  await waitFor((s) => s.panel, 'the plotting look');
+  const empty = await shown((p) => countColour(p, Lime) === 0, 'the empty plot area');
+  await browser.click('#menu-kresli');
+  await browser.click('#nahled');
+  await waitFor((s) => s.checked === 'true', 'Náhled on');
+
+  for (const entries of previewEntries()) {
+    const line = `${browser.name}: ${entries.join(' ')}`;
+    await browser.click('#vymaz');
+    await enter(entries);
+    const { status } = await waitFor((s) => s.b === entries[1] && s.scale === entries[3],
+                                     'the entries');
+    const inArea = status === Prompt;
+    const preview = await shown((p) => (countColour(p, PreviewColour) > 0) === inArea &&
+                                       countColour(p, Lime) === 0, `the preview of ${line}`);
+    await browser.click('#kresli');
+    await waitFor((s) => s.description.startsWith('Křivka'), `the draw of ${line}`);
+    const drawn = await shown((p) => countColour(p, PreviewColour) === 0 &&
+                                     (countColour(p, Lime) > 0) === inArea, `the draw of ${line}`);
+    let wrong = 0, curve = 0;
+    for (let y = 0; y < drawn.height; y++) {
+      for (let x = 0; x < drawn.width; x++) {
+        const previewed = colour(preview, x, y) === PreviewColour;
+        const lime = colour(drawn, x, y) === Lime;
+        const marked = !previewed && colour(preview, x, y) !== colour(empty, x, y);
+        curve += lime;
+        if (lime !== previewed && !marked) wrong++;
+      }
+    }
+    assert.equal(curve > 0, inArea, `${line}: the status bar says ${status}`);
+    assert.equal(wrong, 0, `${line}: pixels of the preview that Kresli did not draw, or not`);
+    assert.equal(countColour(drawn, PreviewColour), 0, `${line}: the preview gave way`);
+  }
+
+  // No preview for a malformed text or a fault: the status bar says why, and no dialog opens.
+  await browser.fill('#b', '-2,5');
+  let s = await waitFor((t) => t.status.startsWith('V poli „b“ je „-2,5“'), 'the report');
+  assert.ok(!s.dialog, `${browser.name}: a dialog for the preview`);
+  await browser.fill('#b', '-2');
+  await browser.fill('#scale', '0');
+  s = await waitFor((t) => t.status.startsWith('Floating point division by zero.'), 'the fault');
+  assert.ok(!s.dialog && !s.status.includes('\n'), `${browser.name}: the fault's line`);
+
+  // Up steps b, and the resting preview is announced; the address holds the drawn only.
+  await browser.fill('#scale', '25');
+  await browser.fill('#a', '2');
+  await browser.fill('#c', '-2');
+  await browser.click('#b');
+  await browser.press('ArrowUp');
+  s = await waitFor((t) => t.b === '-1.9', 'b stepped to -1.9');
+  s = await waitFor((t) => t.said === 'Náhled: vrchol [−1,9; −2], křivka v oblasti grafu',
+                    'the announcement');
+  assert.ok(!s.hash.includes('-1.9'), `${browser.name}: the preview in the address`);
+}
+
 const engines = { firefox, webkit };
 const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
 describe('the page in every engine', { timeout: 600000 }, () => {
@@ -187,6 +306,14 @@ describe('the page in every engine', { timeout: 600000 }, () => {
   }
   for (const [name, launch] of Object.entries({ chromium: chromiumPage, ...engines })) {
     if (name !== 'chromium' && !chosen.includes(name)) continue;
+    test(`${name}: the preview is what Kresli draws`, async () => {
+      const browser = await launch();
+      try {
+        await previewSession(browser);
+      } finally {
+        await browser.close();
+      }
+    });
     test(`${name}: the address holds what is drawn`, async () => {
       const browser = await launch();
       try {

@@ -1,0 +1,147 @@
+// "Kresli › Náhled" in the page: the curve that the fields would draw, shown as they change;
+// Up, Down and the wheel stepping a field; the status bar and a polite live region telling
+// what it shows. The plot module keeps and paints the preview; this reads the fields and
+// shows what the module made of them.
+
+const RestMs = 500; // how long a value rests before the preview is announced
+const HoldMs = 400, RepeatMs = 100; // a held stepper: its first repeat, and the next ones
+const WheelNotch = 100; // a wheel's notch in CSS pixels, as browsers report it
+const WheelLine = 33; // a line of a wheel's turn where it is reported in lines
+
+export class PreviewControl {
+  // `fields`: a, b, c and the scale; `item`: the menu item; `said`: the live region;
+  // `steppers`: the touch layout's − and + buttons; `show()`: the plot area and the status bar
+  // shown again.
+  constructor({ fields, item, said, steppers, show }) {
+    this.fields = fields;
+    this.target = fields[1]; // the field the steppers step: the last with the focus, first b
+    this.steppers = steppers;
+    this.item = item;
+    this.said = said;
+    this.show = show;
+    this.plot = null;
+    this.rest = 0;
+    this.wheelRest = 0;
+    for (const field of fields) {
+      field.addEventListener('input', (event) => this.changed(event.timeStamp));
+      field.addEventListener('keydown', (event) => this.key(field, event));
+      field.addEventListener('wheel', (event) => this.wheel(field, event), { passive: false });
+      field.addEventListener('focus', () => this.aim(field));
+    }
+    for (const [button, up] of [[steppers.down, false], [steppers.up, true]]) this.holdable(button, up);
+  }
+
+  // The steppers step `field` from now on, and say so.
+  aim(field) {
+    this.target = field;
+    const name = field.labels[0].textContent.replace(':', '').trim();
+    this.steppers.down.textContent = `− ${name}`;
+    this.steppers.up.textContent = `+ ${name}`;
+    this.steppers.down.setAttribute('aria-label', `Zmenšit ${name} o krok`);
+    this.steppers.up.setAttribute('aria-label', `Zvětšit ${name} o krok`);
+  }
+
+  // A stepper steps once when pressed and again while held; a key (Enter, Space) steps once.
+  holdable(button, up) {
+    let timer = 0;
+    const release = () => clearTimeout(timer);
+    const repeat = (delay) => {
+      timer = setTimeout(() => {
+        this.step(this.target, up, false);
+        repeat(RepeatMs);
+      }, delay);
+    };
+    button.addEventListener('pointerdown', (event) => {
+      if (!this.usable || event.button !== 0) return;
+      event.preventDefault(); // the field keeps its place, and no click follows
+      release();
+      this.step(this.target, up, false, event.timeStamp);
+      repeat(HoldMs);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
+      button.addEventListener(type, release);
+    }
+    button.addEventListener('click', (event) => {
+      if (event.detail === 0 && this.usable) this.step(this.target, up, false);
+    });
+  }
+
+  attach(plot) { this.plot = plot; }
+  get usable() { return Boolean(this.plot) && this.item.getAttribute('aria-disabled') !== 'true'; }
+  texts() { return this.fields.map((field) => field.value); }
+
+  // The menu item's state, as the module holds it.
+  update(plotting) {
+    this.item.setAttribute('aria-disabled', String(!this.plot || !plotting));
+    this.item.setAttribute('aria-checked', String(Boolean(this.plot) && this.plot.previewing()));
+  }
+
+  // "Kresli › Náhled": on, with the fields' texts, or off.
+  toggle() {
+    if (!this.usable) return;
+    if (this.plot.previewing()) {
+      this.plot.previewOff();
+      this.said.textContent = '';
+      clearTimeout(this.rest);
+      this.show();
+    } else {
+      this.showPreview();
+    }
+    this.update(true);
+  }
+
+  // Off, as the page starts again ("Konec").
+  reset() {
+    if (this.plot && this.plot.previewing()) this.plot.previewOff();
+    this.said.textContent = '';
+    clearTimeout(this.rest);
+  }
+
+  changed(since) {
+    if (!this.usable || !this.plot.previewing()) return;
+    this.showPreview(since);
+  }
+
+  // The preview of the fields now, shown; announced once they rest. `since`: when the change
+  // came (for bench/web: the time from a key to the preview painted).
+  showPreview(since = performance.now()) {
+    this.plot.preview(this.texts());
+    this.show();
+    performance.measure('parabola-preview', { start: since, end: performance.now() });
+    clearTimeout(this.rest);
+    this.rest = setTimeout(() => {
+      if (this.plot.previewing()) this.said.textContent = this.plot.previewAnnouncement();
+    }, RestMs);
+  }
+
+  // A field's value stepped up or down (ten steps where `large`), the preview on.
+  step(field, up, large, since) {
+    const stepped = this.plot.step(this.fields.indexOf(field), field.value, up, large);
+    if (stepped !== null) field.value = stepped;
+    this.showPreview(since);
+    this.update(true);
+  }
+
+  key(field, event) {
+    if (!this.usable || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') ||
+        event.ctrlKey || event.altKey || event.metaKey) {
+      return;
+    }
+    event.preventDefault();
+    this.step(field, event.key === 'ArrowUp', event.shiftKey, event.timeStamp);
+  }
+
+  // A notch of the wheel a step; the turns of a touchpad add up to notches.
+  wheel(field, event) {
+    if (!this.usable) return;
+    event.preventDefault(); // the page does not scroll under the field
+    const turn = event.deltaY || event.deltaX; // Shift turns some wheels sideways
+    this.wheelRest -= turn * (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? WheelLine : 1);
+    for (; this.wheelRest >= WheelNotch; this.wheelRest -= WheelNotch) {
+      this.step(field, true, event.shiftKey);
+    }
+    for (; this.wheelRest <= -WheelNotch; this.wheelRest += WheelNotch) {
+      this.step(field, false, event.shiftKey);
+    }
+  }
+}
