@@ -19,6 +19,8 @@ const site = servedBuild('touch');
 const { nativeTrace, work } = site;
 
 const Devices = [
+  { name: 'small-phone', width: 320, height: 568, scale: 2 },
+  { name: 'small-phone-landscape', width: 568, height: 320, scale: 2 },
   { name: 'phone-portrait', width: 360, height: 800, scale: 3 },
   { name: 'iphone-se', width: 375, height: 667, scale: 2 },
   { name: 'pixel-7', width: 412, height: 915, scale: 2.625 },
@@ -206,6 +208,33 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         await (await download).saveAs(saved);
         assert.equal(differences(decodePng(readFileSync(saved)), nativePicture(nativeTrace, work, entries)), '',
                      'the saved picture');
+
+        // The steppers: the field last tapped, a tap a step, held they repeat; the preview on.
+        await page.locator('#b').tap();
+        const stepper = (id) => page.locator(id).evaluate((button) => {
+          const box = button.getBoundingClientRect();
+          return { text: button.textContent, label: button.getAttribute('aria-label'),
+                   left: box.left, right: box.right, top: box.top, bottom: box.bottom };
+        });
+        const up = await stepper('#step-up');
+        assert.deepEqual([up.text, up.label], ['+ b', 'Zvětšit b o krok']);
+        assert.ok(up.left >= 0 && up.right <= device.width && up.bottom <= device.height,
+                  `${device.name}: the stepper is off the screen: ${JSON.stringify(up)}`);
+        await page.locator('#step-up').tap();
+        await page.locator('#step-up').tap();
+        assert.equal(await page.locator('#b').inputValue(), '-0.581e0', 'two taps on "+ b"');
+        assert.equal(await page.locator('#nahled').getAttribute('aria-checked'), 'true');
+        await page.locator('#scale').tap();
+        assert.equal((await stepper('#step-down')).text, '− Měřítko');
+        const box = await page.locator('#step-down').boundingBox();
+        const cdp = await page.context().newCDPSession(page);
+        const at = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        const scale = Number(await page.locator('#scale').inputValue());
+        assert.ok(scale <= 20 && scale >= 10, `${device.name}: held for 1 s, the scale went to ${scale}`);
+        checkSizes(await page.evaluate(measure), device);
 
         // A fault's dialog fits the screen, its button within reach.
         await page.locator('#scale').tap();
