@@ -46,9 +46,7 @@ PreviewLabelPlace PreviewLabelAt(int column, int row, bool rising) {
 }
 
 PreviewLayer::PreviewLayer(int width, int height, int originX, int originY)
-    : width_(width), height_(height), originX_(originX), originY_(originY), layer_(width, height) {
-    ClearAll();
-}
+    : width_(width), height_(height), originX_(originX), originY_(originY), layer_(0, 0) {}
 
 void PreviewLayer::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     if (!(ratio > 0) || !std::isfinite(ratio)) {
@@ -67,6 +65,10 @@ void PreviewLayer::Show(const std::vector<CanvasCall>& calls,
     calls_ = calls;
     vertex_ = vertex;
     shown_ = true;
+    if (layer_.Width() == 0) {
+        SetRatio(ratio_); // the layer's pixels, made when first needed
+        return;
+    }
     const PixelRect before = painted_;
     Clear();
     Paint();

@@ -31,7 +31,7 @@ PreviewLabelPlace PreviewLabelAt(int column, int row, bool rising);
 class PreviewLayer {
   public:
     // Over a picture `width` x `height` whose pixel (originX, originY) is the device's top left,
-    // as DevicePicture places it.
+    // as DevicePicture places it. It has no pixels until the first SetRatio or Show.
     PreviewLayer(int width, int height, int originX = 0, int originY = 0);
 
     // The layer at `ratio` device pixels to the pixel, on `deviceWidth` x `deviceHeight` (0:
