@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -153,12 +154,22 @@ void TForm1::ShowStatus() {
     StatusBar1->showMessage(QString::fromStdString(document_.Status().Text()));
 }
 
+bool TForm1::PrintDialogTakesTabs() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("windows") && platform != QLatin1String("cocoa");
+}
+
 void TForm1::Tisk1Click() {
+    if (!printDialogTakesTabs && !AskSheetColors()) {
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Parabola"));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Tisk"));
-    dialog.setOptionTabs({SheetColorsTab()});
+    if (printDialogTakesTabs) {
+        dialog.setOptionTabs({SheetColorsTab()});
+    }
     if (dialog.exec() == QDialog::Accepted && !PrintTo(printer)) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              QStringLiteral("Tisk se nepodařilo spustit."));
@@ -184,6 +195,24 @@ QWidget* TForm1::SheetColorsTab() {
     layout->addWidget(paper);
     layout->addStretch();
     return tab;
+}
+
+bool TForm1::AskSheetColors() {
+    const SheetColors before = sheetColors_;
+    QDialog dialog(this);
+    QWidget* tab = SheetColorsTab();
+    dialog.setWindowTitle(tab->windowTitle());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(tab);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) {
+        sheetColors_ = before;
+        return false;
+    }
+    return true;
 }
 
 bool TForm1::PrintTo(QPrinter& printer) {

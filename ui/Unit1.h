@@ -55,6 +55,13 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // False where the printer could not start.
     bool PrintTo(QPrinter& printer);
 
+  public:
+    // Whether the system's print dialog shows the tab "Barvy": Qt's own does; the native
+    // dialogs of Windows and macOS take no tab, and there "Tisk…" asks for the colours first.
+    static bool PrintDialogTakesTabs();
+    bool printDialogTakesTabs = PrintDialogTakesTabs();
+
+  public slots:
     // The plotting look with the curves of `entries` drawn, four texts a curve (a, b, c, scale),
     // each as "Kresli" draws it; a rejected entry or a fault is reported as "Kresli" reports
     // it, and the curves after it are not drawn. For the program's command line.
@@ -84,6 +91,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     bool WritePicture(const QString& path, QIODevice* device) const;
     // The print dialog's tab "Barvy": the screen's colours or the paper sheet's.
     QWidget* SheetColorsTab();
+    // The same choice in a dialog of its own, before a print dialog that takes no tab: false
+    // where it was cancelled, which leaves the choice as it was.
+    bool AskSheetColors();
     // Moves the exploring cursor, plays its column and describes its point.
     void Explore(CurveSound::Step step);
     // Says in the status bar that no audio output was found, or takes that back.

@@ -10,6 +10,7 @@
 #include <QAbstractFileIconProvider>
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -544,6 +545,56 @@ TEST_F(EverydayUseTest, ThePrintDialogOffersASheetForPaper) {
     EXPECT_FALSE(inDialog(true)); // the screen's colours first
     EXPECT_EQ(CheckedSheet(*form, {QStringLiteral("--paper")}), "");
     EXPECT_TRUE(inDialog(false)); // the choice holds
+}
+
+// Where the system's print dialog takes no tab (Windows, macOS), "Tisk…" asks for the colours
+// in a dialog of its own first: cancelled, nothing is printed and the choice stays; chosen, the
+// print dialog follows and the choice holds.
+TEST_F(EverydayUseTest, WithoutATabTiskAsksForTheColoursFirst) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    form->printDialogTakesTabs = false;
+    // Answers the colours' dialog (paper or not, accepted or cancelled), then cancels the print
+    // dialog if one opens; what the dialogs were.
+    const auto print = [&](bool paper, bool accept) {
+        QStringList seen;
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || (!seen.isEmpty() && seen.last() == dialog->windowTitle())) {
+                return;
+            }
+            seen << dialog->windowTitle();
+            if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+                EXPECT_EQ(print->findChild<QRadioButton*>(QStringLiteral("PaperSheet")), nullptr);
+                print->reject();
+                timer->stop();
+                return;
+            }
+            if (paper) {
+                dialog->findChild<QRadioButton*>(QStringLiteral("PaperSheet"))->click();
+            }
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(),
+                      QString::fromUtf8("Zrušit"));
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            if (!accept) {
+                timer->stop();
+            }
+        });
+        timer->start();
+        form->Tisk1->trigger();
+        QApplication::processEvents();
+        delete timer;
+        return seen;
+    };
+    EXPECT_EQ(print(true, false), QStringList{"Barvy"}); // cancelled: no print dialog
+    EXPECT_EQ(CheckedSheet(*form, {}), "");              // and the screen's colours stay
+    EXPECT_EQ(print(true, true), (QStringList{"Barvy", "Tisk"}));
+    EXPECT_EQ(CheckedSheet(*form, {QStringLiteral("--paper")}), "");
 }
 
 } // namespace

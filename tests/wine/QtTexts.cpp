@@ -1,8 +1,9 @@
 // Qt's own texts in the Windows build, read through Qt, with the translation that the window
 // installs: the save dialog's (Qt's own, as a Windows system without a native one has it) and
 // the kinds of entry it lists, a field's context menu and the standard buttons. Prints them; exits
-// 1 where one is English.
+// 1 where one is English, or where the window takes Windows' print dialog to show its tab.
 #include "QtCzech.h"
+#include "Unit1.h"
 
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
             std::printf("FAIL: \"%s\" is English\n", english);
             ++failures;
         }
+    }
+    // Windows' own print dialog takes no tab, so "Tisk…" must ask for the colours first.
+    if (TForm1::PrintDialogTakesTabs()) {
+        std::printf("FAIL: the print dialog on %s is taken to show the tab \"Barvy\"\n",
+                    qPrintable(QGuiApplication::platformName()));
+        ++failures;
     }
     return failures ? 1 : 0;
 }
