@@ -133,8 +133,13 @@ void TForm1::Parabola1Click() {
     Form1->Tisk1->setEnabled(true);
     Form1->Nahled1->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The plot area joins the tab order, where its keys play and explore the curves.
+    // The plot area joins the tab order, where its keys play and explore the curves. It takes
+    // the focus from the user alone (a click or Tab), so that the window, given the focus by
+    // the system, gives it to "Kresli", as the page does, and not to the first in that order.
     Form1->ClientArea->setFocusPolicy(Qt::StrongFocus);
+    if (Form1->focusWidget() == nullptr) {
+        Form1->Button1->setFocus();
+    }
 }
 
 void TForm1::Button3Click() {

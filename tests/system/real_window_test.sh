@@ -126,6 +126,14 @@ if [[ -n "$entry" ]]; then
     [[ "$differ" == 0 ]] || fail "the saved picture is not the plot area on the screen ($differ)"
 fi
 
+# The plot area takes the focus from the user alone: a click, a tap or Tab. Its ring would hide
+# the white frame that the plotting look shows.
+expect_frame() { # shot what
+    expect_pixel "$1" "$left" $((client + 200)) FFFFFF "$2: the frame's left edge"
+    expect_pixel "$1" $((left + 456)) $((client + 384)) FFFFFF "$2: the frame's bottom corner"
+}
+expect_frame plot "after Parabola and Kresli by mouse"
+
 if [[ -n "$shots" ]]; then
     convert "$work/start.png" -crop "457x$((menu + 402))+$left+$top" +repage "$shots/start.png"
     convert "$work/plot.png" -crop "457x$((menu + 402))+$left+$top" +repage "$shots/plot.png"
@@ -140,6 +148,38 @@ fi
 wait_for_exit "$app" 5
 app=
 [[ "$exit_code" == 0 ]] || fail "program ended with status $exit_code after the close request"
+
+# Two more starts: "Kresli › Parabola" by keys (a click on "Kresli", then Down and Enter), and
+# curves on the command line.
+start_again() { # arguments...
+    "$program" "$@" &
+    app=$!
+    for _ in $(seq 100); do
+        xdotool search --name '^Parabola$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 0.5
+}
+close_again() {
+    "$xclose" Parabola >/dev/null 2>&1 || wmctrl -c Parabola
+    wait_for_exit "$app" 5
+    app=
+}
+start_again
+wait_for_pixel start_keys $((left + 450)) $((client + 40)) FFFFFF
+for _ in 1 2 3; do
+    xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    wait_for_pixel keys $((left + 228)) $((client + 300)) FFFF00 && break
+done
+expect_frame keys "after Parabola by keys"
+close_again
+start_again 2 -2 -2 25
+wait_for_pixel arguments $((left + 180)) $((client + 286)) 00FF00 ||
+    fail "no curve drawn from the command line"
+expect_frame arguments "with curves on the command line"
+close_again
 
 if ((failures)); then
     echo "$failures failed"
