@@ -516,9 +516,11 @@ TEST_F(EverydayUseTest, ThePrintDialogOffersASheetForPaper) {
     Draw();
     SetEntries("-1", "0.5", "3", "30");
     Draw();
-    // Chooses paper (or only looks, with `choose` false) in the dialog's tab, then cancels.
+    // Chooses paper (or only looks, with `choose` false) in the dialog's tab, then cancels; the
+    // dialog's choices and labels are Czech.
     const auto inDialog = [&](bool choose) {
         bool paperChecked = false;
+        QStringList texts;
         auto* timer = new QTimer;
         timer->setInterval(0);
         QObject::connect(timer, &QTimer::timeout, [&, timer] {
@@ -527,6 +529,12 @@ TEST_F(EverydayUseTest, ThePrintDialogOffersASheetForPaper) {
                 return;
             }
             timer->stop();
+            for (const auto* button : dialog->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+            }
+            for (const auto* label : dialog->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
             auto* paper = dialog->findChild<QRadioButton*>(QStringLiteral("PaperSheet"));
             if (paper) {
                 paperChecked = paper->isChecked();
@@ -540,6 +548,11 @@ TEST_F(EverydayUseTest, ThePrintDialogOffersASheetForPaper) {
         timer->start();
         form->Tisk1->trigger();
         delete timer;
+        EXPECT_TRUE(texts.contains(QString::fromUtf8("Strany od")))
+            << texts.join('|').toStdString();
+        for (const char* english : {"Pages", "Pages from", "Print all", "Copies:", "Collate"}) {
+            EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
+        }
         return paperChecked;
     };
     EXPECT_FALSE(inDialog(true)); // the screen's colours first
