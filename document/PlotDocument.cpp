@@ -37,7 +37,33 @@ void PlotDocument::AddView(Canvas& view) {
     views_.push_back(&view);
 }
 
+void PlotDocument::Begin() {
+    announcement_.clear();
+    atRest_ = false;
+    report_.reset();
+    explored_ = false;
+}
+
+ViewState PlotDocument::View() const {
+    ViewState view;
+    view.status = status_.Text();
+    view.description = description_;
+    view.announcement = announcement_;
+    view.atRest = atRest_;
+    if (point_) {
+        view.pointColumn = point_->column;
+        view.point = point_->text;
+    }
+    view.explored = explored_;
+    view.curves = sound_.HasCurves();
+    view.previewing = preview_.has_value();
+    view.fragment = Fragment();
+    view.report = report_;
+    return view;
+}
+
 void PlotDocument::PaintArea() {
+    Begin();
     RecordingCanvas record;
     const std::vector<Canvas*> targets = Targets(record, views_);
     Canvases canvas(targets);
@@ -49,7 +75,9 @@ void PlotDocument::PaintArea() {
     walked_.clear();
     named_ = false;
     sound_.Clear();
+    point_.reset();
     description_ = Texts::EmptyPlot;
+    announcement_ = description_;
     status_.ShowPrompt();
     ShowOnLayers(true);
 }
@@ -65,6 +93,7 @@ bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string&
 }
 
 DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
+    Begin();
     DrawOutcome outcome;
     outcome.texts = texts;
     RecordingCanvas record;
@@ -75,6 +104,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             outcome.field = rejection->field;
             outcome.message = EntryReport(*rejection, Texts::FieldName(rejection->field),
                                           *fields[static_cast<std::size_t>(rejection->field)]);
+            report_ = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, outcome.field};
             return outcome;
         }
         const std::vector<Canvas*> targets = Targets(record, views_);
@@ -89,6 +119,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         lines_.push_back(line);
         outside_.push_back(!inArea);
         description_ = Texts::CurvesDescription(lines_, outside_);
+        announcement_ = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
     } catch (const FloatFault& fault) {
         Keep(record.calls, Texts::CurveLine(texts)); // as far as the fault let it be drawn
         outcome.kind = DrawOutcome::Kind::Faulted;
@@ -98,6 +129,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         const std::string curves = Texts::CurvesDescription(lines_, outside_);
         description_ = (curves.empty() ? "" : curves + " ") +
                        Texts::FaultDescription(outcome.message, outcome.explanation);
+        report_ = ReportBox{ReportBox::Kind::Fault, outcome.message, outcome.explanation, {}};
     }
     outcome.calls = std::move(record.calls);
     status_.Show(outcome.status);
@@ -120,24 +152,64 @@ DrawOutcome PlotDocument::DrawList(const CurveList& list) {
         outcome.field.reset();
         outcome.message = list.problem;
         outcome.calls.clear();
+        report_ = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, {}};
+    }
+    if (!report_ && list.curves.size() > 1) {
+        announcement_ = description_; // every curve of the list is new
     }
     return outcome;
 }
 
 std::optional<Listener::Point> PlotDocument::Explore(CurveSound::Step step) {
+    Begin();
     return Named(sound_.Step(step));
 }
 
 std::optional<Listener::Point> PlotDocument::ExploreAt(int column) {
+    Begin();
     return Named(sound_.At(column));
 }
 
 std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point> point) {
-    if (point && !named_) {
+    if (!point) {
+        return point;
+    }
+    if (point->text.empty()) {
+        point->text = Texts::OffCurve;
+    }
+    if (!named_) {
         point->text = Texts::WalkedPoint(walked_, point->text);
         named_ = true;
     }
+    point_ = point;
+    explored_ = true;
+    status_.ShowPoint(point->text, point->noOutput);
+    if (point->noOutput) {
+        announcement_ = Texts::NoSoundOutput; // the point itself is the plot area's value
+    }
     return point;
+}
+
+Listener::Outcome PlotDocument::PlayOrStop() {
+    Begin();
+    const Listener::Outcome outcome = sound_.PlayOrStop();
+    const bool heard = outcome != Listener::Outcome::NoOutput;
+    status_.SoundOutput(heard);
+    if (!heard) {
+        announcement_ = Texts::NoSoundOutput;
+    }
+    return outcome;
+}
+
+void PlotDocument::FocusLeft() {
+    Begin();
+    status_.FocusLeft();
+}
+
+void PlotDocument::Say(const std::string& said) {
+    Begin();
+    status_.Show(said);
+    announcement_ = said;
 }
 
 Preview PlotDocument::PreviewOf(const EntryTexts& texts) const {
@@ -167,8 +239,8 @@ Preview PlotDocument::PreviewOf(const EntryTexts& texts) const {
     const std::int64_t row = Geometry::OriginRow - std::int64_t{state.C} * state.Scale;
     if (column >= 0 && column < Geometry::PlotRight && row >= Geometry::PlotTop &&
         row <= Geometry::PlotBottom) {
-        preview.vertex = {{static_cast<int>(column), static_cast<int>(row)}};
-        preview.label = PreviewLabelAt(int(column), int(row), state.A > 0);
+        preview.vertex = PreviewVertex{static_cast<int>(column), static_cast<int>(row),
+                                       preview.vertexText, state.A > 0};
     }
     const bool inArea = HasPointInArea(preview.calls);
     if (!inArea) {
@@ -183,13 +255,19 @@ void PlotDocument::AddPreviewLayer(PreviewLayer& layer) {
 }
 
 void PlotDocument::ShowPreview(const EntryTexts& texts) {
+    Begin();
     preview_ = PreviewOf(texts);
     previewTexts_ = texts;
     status_.Show(preview_->status);
     ShowOnLayers(true);
+    // Told once the entries rest: what the preview shows, or why it shows nothing.
+    announcement_ =
+        preview_->kind == Preview::Kind::Shown ? preview_->announcement : preview_->status;
+    atRest_ = true;
 }
 
 void PlotDocument::HidePreview() {
+    Begin();
     preview_.reset();
     status_.ShowPrompt();
     ShowOnLayers(false);

@@ -8,6 +8,7 @@
 #include "RecordingCanvas.h"
 #include "StatusLine.h"
 #include "VectorPicture.h"
+#include "ViewState.h"
 
 #include <optional>
 #include <string>
@@ -50,12 +51,10 @@ struct Preview {
     // Shown: the trace's calls, as "Kresli" would make them (in lime; the views give them
     // the preview's own look).
     std::vector<CanvasCall> calls;
-    // Shown: the vertex [b; c] in Czech notation ("V[2,5; −2]"), and its pixel (column, row)
-    // where it lies in the plot area.
+    // Shown: the vertex [b; c] in Czech notation ("V[2,5; −2]"), and where it lies in the plot
+    // area, its pixel with that text as its label.
     std::string vertexText;
-    std::optional<std::pair<int, int>> vertex;
-    // Shown, with a vertex in the plot area: where its label (vertexText) stands.
-    std::optional<PreviewLabelPlace> label;
+    std::optional<PreviewVertex> vertex;
     // What the status bar says, in one line: Rejected, the field's report; Faulted, the
     // fault's headline and explanation; Shown, where the curve lies when it has no point in
     // the plot area, or nothing.
@@ -108,20 +107,25 @@ class PlotDocument {
     // What the plot area shows, for screen readers: an empty area, the curves with their
     // entries, and the fault that ended the last draw, if one did.
     const std::string& Description() const { return description_; }
-    // The status bar's line: the commands set it (the prompt, or where a curve drawn lies when
-    // none of it is in the plot area); the views tell it what exploring, the focus, the sound
-    // and the clipboard did.
-    StatusLine& Status() { return status_; }
+    // The status bar's line: the prompt, or the last word of a command, or the point explored.
     const StatusLine& Status() const { return status_; }
+    // What the views show after the last command, and what it told or reported.
+    ViewState View() const;
 
     // The curves as sound, to play.
-    Listener& Sound() { return sound_; }
     const Listener& Sound() const { return sound_; }
+    // "Přehrát křivku": plays the curves, or stops them if they play.
+    Listener::Outcome PlayOrStop();
     // The exploring cursor moved by a step along the last curve with a point in the plot area,
-    // or put on a column, as the listener moves it; the first point read along a curve names
-    // the curve (Texts::WalkedPoint). Empty while there is no such curve.
+    // or put on a column, as the listener moves it, its tone played; the first point read along
+    // a curve names the curve (Texts::WalkedPoint). Empty while there is no such curve.
     std::optional<Listener::Point> Explore(CurveSound::Step step);
     std::optional<Listener::Point> ExploreAt(int column);
+    // The plot area lost the focus: the point explored leaves the status bar.
+    void FocusLeft();
+    // What a view's own command said (a copy, a link shared), for the status bar and screen
+    // readers.
+    void Say(const std::string& said);
 
     // The drawing as shapes, and as an SVG document described by the curves' lines.
     std::vector<VectorShape> Shapes() const;
@@ -133,8 +137,11 @@ class PlotDocument {
     bool Keep(const std::vector<CanvasCall>& calls, const std::string& line);
     // The layers show the preview, or (`shown` false) nothing.
     void ShowOnLayers(bool shown);
-    // The point explored, named after its curve where it is the first read along it.
+    // The point explored, named after its curve where it is the first read along it, and
+    // shown in the status bar.
     std::optional<Listener::Point> Named(std::optional<Listener::Point> point);
+    // A command begins: nothing told or reported yet.
+    void Begin();
 
     PlotState& state_;
     std::vector<Canvas*> views_;
@@ -147,7 +154,12 @@ class PlotDocument {
     std::vector<bool> outside_; // for each line: its curve has no point in the plot area
     std::string description_;
     StatusLine status_;
-    std::string walked_; // the line of the curve that exploring walks
-    bool named_ = false; // whether exploring has named it
+    std::string announcement_; // what the last command tells screen readers
+    bool atRest_ = false;      // once the entries rest
+    std::optional<ReportBox> report_;
+    std::optional<Listener::Point> point_; // the point explored, until the area is painted
+    bool explored_ = false;                // the last command explored it
+    std::string walked_;                   // the line of the curve that exploring walks
+    bool named_ = false;                   // whether exploring has named it
     Listener sound_;
 };

@@ -3,20 +3,16 @@
 #include "Canvases.h"
 
 #include <algorithm>
-#include <cmath>
 
 DevicePicture::DevicePicture(int width, int height, int originX, int originY)
     : width_(width), height_(height), originX_(originX), originY_(originY) {}
 
 void DevicePicture::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) {
-        ratio = 1;
-    }
-    ratio_ = ratio;
-    device_ = PixelCanvas(deviceWidth > 0 ? deviceWidth : int(std::lround(width_ * ratio)),
-                          deviceHeight > 0 ? deviceHeight : int(std::lround(height_ * ratio)));
+    const DeviceSize size = DeviceSizeOf(width_, height_, ratio, deviceWidth, deviceHeight);
+    ratio_ = size.ratio;
+    device_ = PixelCanvas(size.width, size.height);
     device_.Fill(fill_);
-    scaled_ = std::make_unique<ScaledCanvas>(device_, ratio, originX_, originY_);
+    scaled_ = std::make_unique<ScaledCanvas>(device_, ratio_, originX_, originY_);
     both_[1] = scaled_.get();
     Replay(record_.calls, *scaled_);
 }

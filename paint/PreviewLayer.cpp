@@ -1,10 +1,8 @@
 #include "PreviewLayer.h"
 
-#include "Geometry.h"
 #include "ScaledCanvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -25,61 +23,42 @@ class PreviewPen : public Canvas {
     Canvas& device_;
 };
 
-// The label's room beside the vertex, in pixels of the picture: enough for "V[-12,5; -20]"
-// in the window's font.
-constexpr int LabelWidth = 110, LabelHeight = 16;
-
 } // namespace
-
-PreviewLabelPlace PreviewLabelAt(int column, int row, bool rising) {
-    using Side = PreviewLabelPlace::Side;
-    const int gap = PreviewMarkReach + 3;
-    if (column - gap - LabelWidth >= Geometry::PlotLeft) {
-        const int half = LabelHeight / 2 + 2; // clear of the frame
-        return {Side::Left, column - gap,
-                std::clamp(row, Geometry::PlotTop + half, Geometry::PlotBottom - half)};
-    }
-    const bool below = rising ? row + gap + LabelHeight < Geometry::PlotBottom
-                              : row - gap - LabelHeight < Geometry::PlotTop;
-    return {below ? Side::BelowRight : Side::AboveRight, column + gap,
-            below ? row + gap : row - gap};
-}
 
 PreviewLayer::PreviewLayer(int width, int height, int originX, int originY)
     : width_(width), height_(height), originX_(originX), originY_(originY), layer_(0, 0) {}
 
 void PreviewLayer::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) {
-        ratio = 1;
-    }
-    ratio_ = ratio;
-    layer_ = PixelCanvas(deviceWidth > 0 ? deviceWidth : int(std::lround(width_ * ratio)),
-                         deviceHeight > 0 ? deviceHeight : int(std::lround(height_ * ratio)));
+    const DeviceSize size = DeviceSizeOf(width_, height_, ratio, deviceWidth, deviceHeight);
+    ratio_ = size.ratio;
+    deviceWidth_ = size.width;
+    deviceHeight_ = size.height;
+    // The pixels are made when the preview is first shown: most pupils never turn it on.
+    layer_ = shown_ ? PixelCanvas(size.width, size.height) : PixelCanvas(0, 0);
     ClearAll();
     Paint();
     changed_ = {0, 0, layer_.Width(), layer_.Height()};
 }
 
-void PreviewLayer::Show(const std::vector<CanvasCall>& calls,
-                        std::optional<std::pair<int, int>> vertex) {
+void PreviewLayer::Show(const std::vector<CanvasCall>& calls, std::optional<PreviewVertex> vertex) {
     calls_ = calls;
     vertex_ = vertex;
     shown_ = true;
     if (layer_.Width() == 0) {
-        SetRatio(ratio_); // the layer's pixels, made when first needed
+        SetRatio(ratio_, deviceWidth_, deviceHeight_);
         return;
     }
     const PixelRect before = painted_;
     Clear();
     Paint();
-    changed_ = before.United(painted_);
+    changed_ = changed_.United(before).United(painted_);
 }
 
 void PreviewLayer::Hide() {
     calls_.clear();
     vertex_.reset();
     shown_ = false;
-    changed_ = painted_;
+    changed_ = changed_.United(painted_);
     Clear();
 }
 
@@ -106,7 +85,7 @@ void PreviewLayer::Paint() {
     PreviewPen pen(scaled);
     Replay(calls_, pen);
     if (vertex_) {
-        const auto [column, row] = *vertex_;
+        const int column = vertex_->column, row = vertex_->row;
         scaled.SetPenColor(PreviewMarkColor);
         scaled.SetPenWidth(1);
         scaled.MoveTo(column - PreviewMarkReach, row);
@@ -115,17 +94,4 @@ void PreviewLayer::Paint() {
         scaled.LineTo(column, row + PreviewMarkReach + 1);
     }
     painted_ = layer_.TakeDirty();
-}
-
-void PreviewLayer::PaintOver(std::uint32_t* pixels) const {
-    const int width = layer_.Width();
-    for (int y = painted_.top; y < painted_.bottom; ++y) {
-        const std::uint32_t* from = layer_.Pixels() + std::size_t(y) * width;
-        std::uint32_t* to = pixels + std::size_t(y) * width;
-        for (int x = painted_.left; x < painted_.right; ++x) {
-            if (from[x] != 0) {
-                to[x] = from[x];
-            }
-        }
-    }
 }

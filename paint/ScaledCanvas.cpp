@@ -10,6 +10,12 @@ double Valid(double ratio) {
 }
 } // namespace
 
+DeviceSize DeviceSizeOf(int width, int height, double ratio, int deviceWidth, int deviceHeight) {
+    ratio = Valid(ratio);
+    return {ratio, deviceWidth > 0 ? deviceWidth : static_cast<int>(std::lround(width * ratio)),
+            deviceHeight > 0 ? deviceHeight : static_cast<int>(std::lround(height * ratio))};
+}
+
 ScaledCanvas::ScaledCanvas(Canvas& device, double ratio, int originX, int originY, double penRatio)
     : device_(device), ratio_(Valid(ratio)), penRatio_(penRatio == 0 ? ratio_ : Valid(penRatio)),
       originX_(originX), originY_(originY), deviceWidth_(DeviceWidth(1)) {}

@@ -4,6 +4,16 @@
 
 #include <cstdint>
 
+// The device pixels that a display gives a picture `width` x `height` pixels at `ratio` device
+// pixels to the pixel: its own size where it gives one (deviceWidth, deviceHeight above 0),
+// the picture's size times the ratio otherwise. A ratio that is not a positive number is 1.
+struct DeviceSize {
+    double ratio;
+    int width, height;
+};
+DeviceSize DeviceSizeOf(int width, int height, double ratio, int deviceWidth = 0,
+                        int deviceHeight = 0);
+
 // Paints a drawing made in pixels onto a canvas of device pixels, `ratio` device pixels to the
 // pixel (a display scale such as 1.25, 1.5 or 2), with the pixel (originX, originY) at the
 // device's top left. Every call is the same call with its coordinates scaled: a pixel's

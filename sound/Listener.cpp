@@ -38,6 +38,9 @@ std::vector<std::int16_t> Listener::Samples() const {
 
 Listener::Outcome Listener::PlayOrStop() {
     SoundOutput* output = Output();
+    if (!output) {
+        return curves_.empty() ? Outcome::Stopped : Outcome::NoOutput;
+    }
     if (playingCurves_ && output->Playing()) {
         output->Stop();
         playingCurves_ = false;
@@ -64,17 +67,18 @@ std::optional<Listener::Point> Listener::At(int column) {
     const Curve& curve = curves_.back();
     cursor_ = std::clamp(column, 0, CurveSound::Columns - 1);
     const int row = curve.rows[cursor_];
-    std::optional<std::string> text;
+    Point point{cursor_, {}, false};
     if (row != CurveSound::NoRow) {
-        text = PointText(curve.entries, cursor_);
+        point.text = PointText(curve.entries, cursor_).value_or("");
     }
-    Point point{cursor_, text.value_or("mimo křivku"), false};
     SoundOutput* output = Output();
     playingCurves_ = false;
     if (row == CurveSound::NoRow) {
-        output->Stop(); // whatever sounded ends; this column is silent
+        if (output) {
+            output->Stop(); // whatever sounded ends; this column is silent
+        }
     } else {
-        point.noOutput = !output->Play(CurveSound::ColumnTone(row, cursor_));
+        point.noOutput = !output || !output->Play(CurveSound::ColumnTone(row, cursor_));
     }
     return point;
 }

@@ -31,8 +31,8 @@ class Listener {
     Outcome PlayOrStop();
 
     // A step of the cursor along the last curve: the column it is on, the point's text there
-    // ("x = 1,24; y = 3,57", or "mimo křivku" where the curve has no point), and whether its
-    // tone went unheard for want of an audio output. Empty while there is no curve.
+    // ("x = 1,24; y = 3,57", or empty where the curve has no point), and whether its tone went
+    // unheard for want of an audio output. Empty while there is no curve.
     struct Point {
         int column;
         std::string text;
@@ -51,7 +51,7 @@ class Listener {
         std::vector<CanvasCall> calls;
         std::array<int, CurveSound::Columns> rows;
     };
-    // The output, made on first use; null while the system has none.
+    // The output, made on first use; null where the maker gives none.
     SoundOutput* Output();
 
     OutputMaker makeOutput_;

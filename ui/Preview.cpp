@@ -1,23 +1,24 @@
 // The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
 // Up, Down and the wheel step, and what it shows and says.
 #include "EntryStep.h"
+#include "InputKeys.h"
 #include "Unit1.h"
 
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 namespace {
 
-// How long a value must rest before the preview is announced.
-constexpr int RestMilliseconds = 500;
 // A notch of a mouse wheel, in its eighths of a degree.
 constexpr int WheelNotch = 120;
 
 } // namespace
 
 void TForm1::SetUpPreview() {
-    document_.AddPreviewLayer(ClientArea->Preview());
+    document_.AddPreviewLayer(ClientArea->Shown().Preview());
     connect(Nahled1, &QAction::toggled, this, &TForm1::NahledClick);
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
@@ -25,8 +26,8 @@ void TForm1::SetUpPreview() {
     }
     previewRests_ = new QTimer(this);
     previewRests_->setSingleShot(true);
-    previewRests_->setInterval(RestMilliseconds);
-    connect(previewRests_, &QTimer::timeout, this, &TForm1::AnnouncePreview);
+    previewRests_->setInterval(Input::RestMilliseconds);
+    connect(previewRests_, &QTimer::timeout, this, &TForm1::AnnounceAtRest);
 }
 
 EntryTexts TForm1::FieldTexts() const {
@@ -35,19 +36,21 @@ EntryTexts TForm1::FieldTexts() const {
 }
 
 void TForm1::NahledClick(bool on) {
+    if (on == document_.ShownPreview().has_value()) {
+        return; // the view shows the document's state
+    }
     if (on) {
         document_.ShowPreview(FieldTexts());
     } else {
         document_.HidePreview();
-        Describe(document_.Description());
     }
-    ShowPreview();
+    ShowView();
 }
 
 void TForm1::FieldChanged() {
     if (Nahled1->isChecked()) {
         document_.ShowPreview(FieldTexts());
-        ShowPreview();
+        ShowView();
     }
 }
 
@@ -69,51 +72,27 @@ bool TForm1::FieldEvent(QLineEdit* field, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) ||
-            (modifiers & ~Qt::ShiftModifier)) {
+        const Input::Action action = Input::FieldKey(InputKey(*key), InputModifiers(*key));
+        if (action.kind != Input::Action::Kind::StepField) {
             return false;
         }
-        StepField(field, key->key() == Qt::Key_Up, modifiers == Qt::ShiftModifier);
+        StepField(field, action.up, action.large);
         return true;
     }
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         // Shift turns some systems' wheels sideways.
         const QPoint turn = wheel->angleDelta();
-        wheelRest_ += turn.y() != 0 ? turn.y() : turn.x();
+        const int steps = wheel_.Turn(double(turn.y() != 0 ? turn.y() : turn.x()) / WheelNotch);
         const bool large = wheel->modifiers() & Qt::ShiftModifier;
-        for (; wheelRest_ >= WheelNotch; wheelRest_ -= WheelNotch) {
-            StepField(field, true, large);
-        }
-        for (; wheelRest_ <= -WheelNotch; wheelRest_ += WheelNotch) {
-            StepField(field, false, large);
+        for (int i = 0; i < std::abs(steps); ++i) {
+            StepField(field, steps > 0, large);
         }
         return true;
     }
     return false;
 }
 
-void TForm1::ShowPreviewLayer() {
-    const auto& preview = document_.ShownPreview();
-    ClientArea->ShowPreview(preview ? QString::fromStdString(preview->vertexText) : QString(),
-                            preview ? preview->label : std::nullopt);
-}
-
-void TForm1::ShowPreview() {
-    ShowPreviewLayer();
-    ShowStatus();
-    const auto& preview = document_.ShownPreview();
-    if (preview && preview->kind == Preview::Kind::Shown) {
-        previewRests_->start();
-    } else {
-        previewRests_->stop();
-    }
-}
-
-void TForm1::AnnouncePreview() {
-    const auto& preview = document_.ShownPreview();
-    if (preview && preview->kind == Preview::Kind::Shown) {
-        Describe(document_.Description() + " " + preview->announcement);
-    }
+void TForm1::AnnounceAtRest() {
+    Describe(restingAnnouncement_);
 }

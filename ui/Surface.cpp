@@ -1,12 +1,10 @@
 #include "Surface.h"
 
-#include "PlotState.h"
-#include "ScreenMarks.h"
-#include "VectorPicture.h"
+#include "Geometry.h"
+#include "InputKeys.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -15,8 +13,7 @@
 #include <cmath>
 
 Surface::Surface(QWidget* parent)
-    : QWidget(parent), device_(Geometry::ClientWidth, Geometry::PlotBottom),
-      preview_(Geometry::ClientWidth, Geometry::PlotBottom) {
+    : QWidget(parent), screen_(Geometry::ClientWidth, Geometry::PlotBottom) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -24,67 +21,23 @@ ImageCanvas& Surface::Drawing() {
     if (!canvas_) {
         canvas_ = std::make_unique<ImageCanvas>(QSize(Geometry::ClientWidth, Geometry::PlotBottom));
         canvas_->Fill(fill_);
-        canvas_->TakeDirty(); // as the widget already shows it
+        both_[0] = canvas_.get();
     }
     return *canvas_;
 }
 
+Canvases Surface::Both() {
+    Drawing();
+    return Canvases(both_);
+}
+
 void Surface::Fill(QColor color) {
-    device_.Fill(ColorOf(color));
-    if (!canvas_) {
-        fill_ = color;
-        update();
-        return;
+    fill_ = color;
+    screen_.Picture().Fill(ColorOf(color));
+    if (canvas_) {
+        canvas_->Fill(color);
     }
-    canvas_->Fill(color);
-    Changed();
-}
-
-void Surface::SetPenColor(Color color) {
-    Each([&](Canvas& c) { c.SetPenColor(color); });
-}
-
-void Surface::SetPenWidth(int width) {
-    Each([&](Canvas& c) { c.SetPenWidth(width); });
-}
-
-void Surface::SetBrushColor(Color color) {
-    Each([&](Canvas& c) { c.SetBrushColor(color); });
-}
-
-void Surface::MoveTo(std::int32_t X, std::int32_t Y) {
-    Each([&](Canvas& c) { c.MoveTo(X, Y); });
-}
-
-void Surface::LineTo(std::int32_t X, std::int32_t Y) {
-    Each([&](Canvas& c) { c.LineTo(X, Y); });
-    Changed();
-}
-
-void Surface::Rectangle(int left, int top, int right, int bottom) {
-    Each([&](Canvas& c) { c.Rectangle(left, top, right, bottom); });
-    Changed();
-}
-
-void Surface::Changed() {
-    const QRect dirty = canvas_->TakeDirty();
-    if (!dirty.isEmpty()) {
-        // A scaled pen reaches up to a device pixel past the pixels it stands for.
-        update(device_.HasDevice() ? dirty.adjusted(-1, -1, 1, 1) : dirty);
-    }
-}
-
-QRect Surface::MarkerRect() const {
-    return QRect(marker_, Geometry::PlotTop, 1, Geometry::PlotBottom - Geometry::PlotTop);
-}
-
-void Surface::SetMarker(int column) {
-    if (column == marker_) {
-        return;
-    }
-    update(MarkerRect().adjusted(-1, 0, 1, 0));
-    marker_ = column;
-    update(MarkerRect().adjusted(-1, 0, 1, 0));
+    Refresh();
 }
 
 namespace {
@@ -107,106 +60,78 @@ QRect LogicalRect(const PixelRect& device, qreal ratio) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-// The room of the preview's vertex label at `place`, and how the label lies in it.
-QRect LabelBox(const PreviewLabelPlace& place, Qt::Alignment* align) {
-    using Side = PreviewLabelPlace::Side;
-    const QSize room(160, 30);
-    *align = place.side == Side::Left         ? Qt::AlignRight | Qt::AlignVCenter
-             : place.side == Side::BelowRight ? Qt::AlignLeft | Qt::AlignTop
-                                              : Qt::AlignLeft | Qt::AlignBottom;
-    return QRect(place.side == Side::Left ? place.x - room.width() : place.x,
-                 place.side == Side::Left         ? place.y - room.height() / 2
-                 : place.side == Side::BelowRight ? place.y
-                                                  : place.y - room.height(),
-                 room.width(), room.height());
+QColor QColorOf(Color color) {
+    return QColor(color.red, color.green, color.blue);
 }
 
 } // namespace
 
-void Surface::ShowPreview(const QString& label, std::optional<PreviewLabelPlace> place) {
-    Qt::Alignment align;
-    if (previewPlace_) {
-        update(LabelBox(*previewPlace_, &align));
+void Surface::Refresh() {
+    if (!screen_.HasPixels()) {
+        update(); // the first paint makes the screen's pixels, and shows them all
+        return;
     }
-    previewLabel_ = label;
-    previewPlace_ = preview_.Shown() ? place : std::nullopt;
-    if (previewPlace_) {
-        update(LabelBox(*previewPlace_, &align));
-    }
-    const PixelRect changed = preview_.Changed();
+    const PixelRect changed = screen_.TakeChanged();
     if (!changed.Empty()) {
-        update(LogicalRect(changed, preview_.Ratio()).adjusted(-1, -1, 1, 1));
+        update(LogicalRect(changed, screen_.Ratio()));
     }
+}
+
+void Surface::SetMarker(int column) {
+    screen_.SetMarker(column);
+    Refresh();
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (!canvas_) {
+        painter.fillRect(event->rect(), fill_);
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
-    // What this paint covers, in device pixels.
-    const QRect device = DeviceRect(event->rect(), ratio);
-    if (ratio == 1) {
-        if (canvas_) {
-            painter.drawImage(event->rect(), canvas_->image(), event->rect());
-        } else {
-            painter.fillRect(event->rect(), fill_);
-        }
-    } else {
-        if (!device_.HasDevice() || device_.Ratio() != ratio) {
-            device_.SetRatio(ratio); // a new screen or a new scale: the drawing painted again
-        }
-        painter.save();
-        painter.scale(1 / ratio, 1 / ratio);
-        painter.drawImage(device.topLeft(), ImageOf(device_.Device()), device);
-        painter.restore();
+    if (!screen_.HasPixels() || screen_.Ratio() != ratio) {
+        screen_.SetRatio(ratio); // a new screen or a new scale: the drawing painted again
+        screen_.TakeChanged();
     }
-    if (preview_.Shown()) {
-        if (preview_.Ratio() != ratio) {
-            preview_.SetRatio(ratio);
-        }
-        const PixelCanvas& layer = preview_.Layer();
-        const PixelRect painted = preview_.Painted();
-        const QRect shown = device.intersected(QRect(
-            painted.left, painted.top, painted.right - painted.left, painted.bottom - painted.top));
-        if (!shown.isEmpty()) {
-            const QImage image(reinterpret_cast<const uchar*>(layer.Pixels()), layer.Width(),
-                               layer.Height(), QImage::Format_ARGB32_Premultiplied);
-            painter.save();
-            painter.scale(1 / ratio, 1 / ratio);
-            painter.drawImage(shown.topLeft(), image, shown);
-            painter.restore();
-        }
-        if (previewPlace_) {
-            Qt::Alignment align;
-            const QRect box = LabelBox(*previewPlace_, &align);
-            painter.setPen(
-                QColor(PreviewMarkColor.red, PreviewMarkColor.green, PreviewMarkColor.blue));
-            painter.drawText(box, align, previewLabel_);
-        }
+    const QRect device =
+        DeviceRect(event->rect(), ratio)
+            .intersected(QRect(0, 0, screen_.DeviceWidth(), screen_.DeviceHeight()));
+    if (device.isEmpty()) {
+        return;
     }
-    // The marks over the picture, on screen only, on whole device pixels.
-    const int top = static_cast<int>(std::lround(PictureTop * ratio));
-    const int width = static_cast<int>(std::lround(PictureWidth * ratio));
-    const int height = static_cast<int>(std::lround((PictureTop + PictureHeight) * ratio)) - top;
+    QImage shown(device.size(), QImage::Format_RGB32);
+    screen_.Compose({device.left(), device.top(), device.right() + 1, device.bottom() + 1},
+                    reinterpret_cast<std::uint32_t*>(shown.bits()),
+                    static_cast<std::size_t>(shown.bytesPerLine() / 4));
     painter.scale(1 / ratio, 1 / ratio);
-    for (const ScreenMark& mark : ScreenMarks(marker_, hasFocus(), width, height, ratio)) {
-        painter.fillRect(QRect(mark.left, top + mark.top, mark.width, mark.height),
-                         QColor(mark.color.red, mark.color.green, mark.color.blue));
+    painter.drawImage(device.topLeft(), shown);
+    if (const auto& label = screen_.PreviewLabel()) {
+        QFont face = font();
+        face.setPixelSize(label->fontPixels);
+        painter.setFont(face);
+        painter.setPen(QColorOf(label->color));
+        const PixelRect& box = label->box;
+        painter.drawText(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
+                         (label->right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                         QString::fromStdString(label->text));
     }
 }
 
 void Surface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update(0, PictureTop, PictureWidth, PictureHeight);
+    screen_.SetFocused(true);
+    Refresh();
 }
 
 void Surface::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update(0, PictureTop, PictureWidth, PictureHeight);
+    screen_.SetFocused(false);
+    Refresh();
 }
 
 void Surface::keyPressEvent(QKeyEvent* event) {
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool menuKey = Input::PlotAreaKey(InputKey(*event), InputModifiers(*event)).kind ==
+                         Input::Action::Kind::OpenMenu;
     // A field on the surface passes on the keys it leaves: the field's own menu opens for them,
     // not the plot area's.
     QWidget* focus = QApplication::focusWidget();

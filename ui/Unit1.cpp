@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Curve.h"
+#include "InputKeys.h"
 #include "PdfPicture.h"
 #include "PictureFiles.h"
 #include "PlotPicture.h"
@@ -27,6 +28,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
@@ -148,15 +150,48 @@ void TForm1::Button3Click() {
 
 void TForm1::PaintEmptyPlot() {
     document_.PaintArea();
-    ClientArea->SetMarker(-1);
-    PlayCurves->setEnabled(false);
-    Describe(document_.Description());
-    ShowStatus();
-    ShowPreviewLayer();
+    ShowView();
 }
 
-void TForm1::ShowStatus() {
-    StatusBar1->showMessage(QString::fromStdString(document_.Status().Text()));
+bool TForm1::ShowView() {
+    const ViewState view = document_.View();
+    StatusBar1->showMessage(QString::fromStdString(view.status));
+    ClientArea->SetMarker(view.pointColumn);
+    ClientArea->Refresh();
+    PlayCurves->setEnabled(view.curves);
+    Nahled1->setChecked(view.previewing);
+    Describe(view.explored ? view.point : view.description);
+    // Told at rest by the description's last sentence: Qt has no announcements of its own.
+    restingAnnouncement_ = view.atRest ? view.description + " " + view.announcement : "";
+    if (restingAnnouncement_.empty() || view.announcement.empty()) {
+        previewRests_->stop();
+    } else {
+        previewRests_->start();
+    }
+    if (!view.report) {
+        return true;
+    }
+    const ReportBox& report = *view.report;
+    const QString message = QString::fromStdString(report.message);
+    switch (report.kind) {
+    case ReportBox::Kind::Warning:
+        QMessageBox::warning(this, QCoreApplication::applicationName(), message);
+        if (report.field) {
+            QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
+            QLineEdit* const edit = edits[static_cast<std::size_t>(*report.field)];
+            edit->setFocus();
+            edit->selectAll();
+        }
+        break;
+    case ReportBox::Kind::Fault: {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                        QMessageBox::Ok, this);
+        box.setInformativeText(QString::fromStdString(report.explanation));
+        box.exec();
+        break;
+    }
+    }
+    return false;
 }
 
 bool TForm1::PrintDialogTakesTabs() {
@@ -237,23 +272,14 @@ bool TForm1::PrintTo(QPrinter& printer) {
 }
 
 void TForm1::PlayCurvesClick() {
-    ReportSoundOutput(document_.Sound().PlayOrStop() != Listener::Outcome::NoOutput);
+    document_.PlayOrStop();
+    ShowView();
 }
 
 void TForm1::Explore(CurveSound::Step step) {
-    const auto point = document_.Explore(step);
-    if (!point) {
-        return;
+    if (document_.Explore(step)) {
+        ShowView();
     }
-    ClientArea->SetMarker(point->column);
-    Describe(point->text);
-    document_.Status().ShowPoint(point->text, point->noOutput);
-    ShowStatus();
-}
-
-void TForm1::ReportSoundOutput(bool found) {
-    document_.Status().SoundOutput(found);
-    ShowStatus();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -263,32 +289,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == ClientArea && event->type() == QEvent::FocusOut) {
-        document_.Status().FocusLeft();
-        ShowStatus();
+        document_.FocusLeft();
+        ShowView();
     }
     if (watched != ClientArea || event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier) {
-        return false;
-    }
-    if (key->key() == Qt::Key_H) {
+    const Input::Action action = Input::PlotAreaKey(InputKey(*key), InputModifiers(*key));
+    switch (action.kind) {
+    case Input::Action::Kind::Play:
         if (PlayCurves->isEnabled()) {
             PlayCurvesClick();
         }
         return true;
-    }
-    using CurveSound::Step;
-    static constexpr std::pair<int, Step> steps[] = {{Qt::Key_Left, Step::Left},
-                                                     {Qt::Key_Right, Step::Right},
-                                                     {Qt::Key_Home, Step::Home},
-                                                     {Qt::Key_End, Step::End}};
-    for (const auto& [code, step] : steps) {
-        if (key->key() == code) {
-            Explore(step);
-            return true;
-        }
+    case Input::Action::Kind::Explore:
+        Explore(action.step);
+        return true;
+    case Input::Action::Kind::None:
+    case Input::Action::Kind::StepField:
+    case Input::Action::Kind::OpenMenu: // the surface opens it
+        return false;
     }
     return false;
 }
@@ -301,9 +322,8 @@ void TForm1::CopyPictureClick() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setImage(PlotPicture(Form1->ClientArea->image()));
     const QMimeData* held = clipboard->mimeData();
-    document_.Status().Show(held && held->hasImage() ? Texts::PictureCopied
-                                                     : Texts::PictureNotCopied);
-    ShowStatus();
+    document_.Say(held && held->hasImage() ? Texts::PictureCopied : Texts::PictureNotCopied);
+    ShowView();
 }
 
 void TForm1::SavePictureClick() {
@@ -391,40 +411,10 @@ void TForm1::DrawCurves(const QStringList& entries) {
         Edit3->setText(QString::fromStdString(outcome.texts->c));
         Edit4->setText(QString::fromStdString(outcome.texts->scale));
     }
-    ShowOutcome(outcome);
+    ShowView();
 }
 
 bool TForm1::DrawEntries() {
-    return Form1->ShowOutcome(Form1->document_.Draw(Form1->FieldTexts()));
-}
-
-bool TForm1::ShowOutcome(const DrawOutcome& outcome) {
-    if (outcome.kind != DrawOutcome::Kind::Rejected) {
-        PlayCurves->setEnabled(document_.Sound().HasCurves());
-        Describe(document_.Description());
-        ShowStatus();
-        ShowPreviewLayer();
-    }
-    const QString message = QString::fromStdString(outcome.message);
-    switch (outcome.kind) {
-    case DrawOutcome::Kind::Drawn:
-        return true;
-    case DrawOutcome::Kind::Rejected:
-        QMessageBox::warning(this, QCoreApplication::applicationName(), message);
-        if (outcome.field) {
-            QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
-            QLineEdit* const edit = edits[static_cast<std::size_t>(*outcome.field)];
-            edit->setFocus();
-            edit->selectAll();
-        }
-        return false;
-    case DrawOutcome::Kind::Faulted: {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                        QMessageBox::Ok, this);
-        box.setInformativeText(QString::fromStdString(outcome.explanation));
-        box.exec();
-        return false;
-    }
-    }
-    return false;
+    Form1->document_.Draw(Form1->FieldTexts());
+    return Form1->ShowView();
 }

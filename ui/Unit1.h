@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Input.h"
 #include "Listener.h"
 #include "PlotDocument.h"
 #include "PlotState.h"
@@ -84,9 +85,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // "Kresli" on the entries in the fields: false where they were rejected or a fault ended
     // the draw, which it reports.
     bool DrawEntries();
-    // Shows what a draw ended in: the description, and the report of a rejection or a fault.
-    // False for those two.
-    bool ShowOutcome(const DrawOutcome& outcome);
+    // Shows what the document's last command left (ViewState): the status bar, the plot area
+    // and its description, the menu items, and the box it ended in, if any: false for a box.
+    bool ShowView();
     // The picture for `path`, by its suffix, to `device`.
     bool WritePicture(const QString& path, QIODevice* device) const;
     // The print dialog's tab "Barvy": the screen's colours or the paper sheet's.
@@ -96,10 +97,6 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     bool AskSheetColors();
     // Moves the exploring cursor, plays its column and describes its point.
     void Explore(CurveSound::Step step);
-    // Says in the status bar that no audio output was found, or takes that back.
-    void ReportSoundOutput(bool found);
-    // Shows the document's status line in the status bar.
-    void ShowStatus();
 
     // The preview's layer, menu item, fields and announcement wired up.
     void SetUpPreview();
@@ -112,19 +109,16 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void StepField(QLineEdit* field, bool up, bool large);
     // The keys and the wheel of a field; true where they stepped it.
     bool FieldEvent(QLineEdit* field, QEvent* event);
-    // Shows the document's preview: on the plot area, in the status bar and, once the value
-    // rests, to screen readers in the plot area's description.
-    void ShowPreview();
-    void AnnouncePreview();
-    // The preview's layer on the plot area as the document left it (after a draw or a paint).
-    void ShowPreviewLayer();
+    // What the last command tells at rest, to screen readers in the plot area's description.
+    void AnnounceAtRest();
 
     QColor color_;
     PlotDocument document_;                         // what is drawn on the plot area
     QString lastSaveFolder_;                        // where the last picture was saved
     SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
-    QTimer* previewRests_ = nullptr;                // the preview's announcement, once it rests
-    int wheelRest_ = 0;                             // the wheel's turn short of a notch
+    QTimer* previewRests_ = nullptr;                // the announcement, once the entries rest
+    std::string restingAnnouncement_;               // the description that tells it
+    Input::Wheel wheel_;                            // the wheel's turns over the fields
 };
 
 // The window, set as soon as its construction begins.

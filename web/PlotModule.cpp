@@ -1,53 +1,63 @@
-// The web page's plot: the core's commands on a drawing surface of pixels, painted twice, as
-// the desktop's surface (whose plot area is the picture that is copied and saved) and at the
-// display's resolution (what the page shows). The page calls these functions and shows the
-// RGBA pixels they leave in the module's memory.
-#include "DevicePicture.h"
+// The web page's plot: the document's commands on a drawing surface of pixels, painted twice,
+// as the desktop's surface (whose plot area is the picture that is copied and saved) and on the
+// page's screen (PageScreen.cpp). The page calls these functions, shows the view state that
+// each command leaves (PlotView) and the RGBA pixels they leave in the module's memory; the
+// curves' sound plays through the page's Web Audio output from here.
 #include "EntryStep.h"
+#include "Input.h"
+#include "Page.h"
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "PlotDocument.h"
 #include "PrintedPlot.h"
-#include "ScreenMarks.h"
 #include "Texts.h"
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The page's audio output (sound.js), which the page sets as the module's `audio` once it has
+// loaded: it plays `count` samples at `rate` from the module's memory, and tells whether it
+// could.
+EM_JS(int, PageAudioPlay, (const std::int16_t* samples, int count, int rate), {
+    const audio = Module['audio'];
+    return audio && audio.play(HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate) ? 1 : 0;
+});
+EM_JS(void, PageAudioStop, (), {
+    if (Module['audio'])
+        Module['audio'].stop();
+});
+EM_JS(int, PageAudioPlaying, (), { return Module['audio'] && Module['audio'].playing ? 1 : 0; });
+
 namespace {
 
-PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
-DevicePicture Device(PictureWidth, PictureHeight, 0, PictureTop);
-std::vector<std::uint8_t> PictureRgba, DeviceRgba, PrintRgba;
-PixelCanvas Printed(1, 1);
-std::string Message, Explanation, Svg, Fragment, SheetLine;
-int RejectedField = -1;
-
-// The sound for the page to play through Web Audio: the curves' (PlotCurvesSound) or the tone
-// of the column explored, which the listener hands to its output.
-std::vector<std::int16_t> SoundSamples;
+// The listener's output on the page: Web Audio, through the page.
 class PageOutput : public SoundOutput {
   public:
     bool Play(std::vector<std::int16_t> samples) override {
-        SoundSamples = std::move(samples);
-        return true;
+        return PageAudioPlay(samples.data(), static_cast<int>(samples.size()),
+                             CurveSound::SampleRate) != 0;
     }
-    void Stop() override { SoundSamples.clear(); }
-    bool Playing() const override { return false; } // the page knows, not the module
+    void Stop() override { PageAudioStop(); }
+    bool Playing() const override { return PageAudioPlaying() != 0; }
 };
-PlotState Plot;
-// What is drawn: painted on the surface and on the device picture.
-PlotDocument Document(Plot, [] { return std::make_unique<PageOutput>(); });
-std::string PointText;
-EntryTexts LastTexts; // the entries of the curve that the last link's draw ended on
-bool HasLastTexts = false;
 
-// What a draw ended in; the page takes the numbers from PlotConstants.
-enum DrawResult : int { Drawn = 0, Faulted = 1, Rejected = 2 };
+PixelCanvas Surface(Geometry::ClientWidth, Geometry::PlotBottom);
+std::vector<std::uint8_t> PictureRgba, PrintRgba;
+PixelCanvas Printed(1, 1);
+PlotState Plot;
+PlotDocument Document(Plot, [] { return std::make_unique<PageOutput>(); });
+EntryTexts LinkTexts; // the entries of the curve that the last link's draw ended on
+bool HasLinkTexts = false;
+
+[[maybe_unused]] const bool ViewsAdded = [] {
+    Document.AddView(Surface);
+    Document.AddView(PageScreen().Picture());
+    Document.AddPreviewLayer(PageScreen().Preview());
+    return true;
+}();
 
 // 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes.
 void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uint8_t>& rgba) {
@@ -62,74 +72,27 @@ void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uin
     }
 }
 
-// The preview over the device picture, on screen only.
-PreviewLayer Layer(PictureWidth, PictureHeight, 0, PictureTop);
+std::string JsonBool(bool value) {
+    return value ? "true" : "false";
+}
 
-// The device picture's RGBA bytes within `rect` made again, the preview's layer over them.
-void PublishDevice(PixelRect rect) {
-    const PixelCanvas& device = Device.Device();
-    const PixelCanvas& layer = Layer.Layer();
-    DeviceRgba.resize(std::size_t(device.Width()) * device.Height() * 4);
-    const bool over = layer.Width() == device.Width() && layer.Height() == device.Height();
-    rect.left = std::max(rect.left, 0);
-    rect.top = std::max(rect.top, 0);
-    rect.right = std::min(rect.right, device.Width());
-    rect.bottom = std::min(rect.bottom, device.Height());
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const std::size_t row = std::size_t(y) * device.Width();
-        std::uint8_t* out = DeviceRgba.data() + (row + rect.left) * 4;
-        for (int x = rect.left; x < rect.right; ++x, out += 4) {
-            const std::uint32_t shown = over && layer.Pixels()[row + x] != 0
-                                            ? layer.Pixels()[row + x]
-                                            : device.Pixels()[row + x];
-            out[0] = std::uint8_t(shown >> 16);
-            out[1] = std::uint8_t(shown >> 8);
-            out[2] = std::uint8_t(shown);
-            out[3] = 255;
-        }
+// A list of texts as a JSON array.
+std::string JsonStrings(const std::vector<std::string>& texts) {
+    std::string json = "[";
+    for (const std::string& text : texts) {
+        json += (json.size() > 1 ? "," : "") + JsonString(text);
     }
+    return json + "]";
 }
 
-void Publish() {
-    ToRgba(Surface, PictureTop, PictureHeight, PictureRgba);
-    PublishDevice({0, 0, Device.Device().Width(), Device.Device().Height()});
+// The screen's marker on the point explored, as the document left it.
+void ShowPoint() {
+    PageScreen().SetMarker(Document.View().pointColumn);
 }
 
-// A text as a JSON string.
-std::string JsonString(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-        }
-        json += c;
-    }
-    return json + "\"";
+EntryTexts Texts4(const char* a, const char* b, const char* c, const char* scale) {
+    return {a, b, c, scale};
 }
-
-// What a draw ended in, for PlotMessage, PlotExplanation and PlotRejectedField.
-int Outcome(const DrawOutcome& outcome) {
-    Message = outcome.message;
-    Explanation = outcome.explanation;
-    RejectedField = outcome.field ? static_cast<int>(*outcome.field) : -1;
-    Publish(); // a list may have drawn curves before the entry it rejects
-    switch (outcome.kind) {
-    case DrawOutcome::Kind::Drawn:
-        return Drawn;
-    case DrawOutcome::Kind::Faulted:
-        return Faulted;
-    case DrawOutcome::Kind::Rejected:
-        return Rejected;
-    }
-    return Rejected;
-}
-
-[[maybe_unused]] const bool ViewsAdded = [] {
-    Document.AddView(Surface);
-    Document.AddView(Device);
-    Document.AddPreviewLayer(Layer);
-    return true;
-}();
 
 } // namespace
 
@@ -138,119 +101,150 @@ extern "C" {
 // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
     Document.PaintArea();
-    Publish();
+    ShowPoint();
 }
 
-// "Kresli": Drawn; Faulted, a fault ended the draw (PlotMessage and PlotExplanation say which
-// and why; what it drew stays); or Rejected, a malformed entry (PlotMessage says which,
-// PlotRejectedField gives its index a, b, c, scale = 0..3), and nothing is drawn.
-EMSCRIPTEN_KEEPALIVE int PlotDraw(const char* a, const char* b, const char* c, const char* scale) {
-    return Outcome(Document.Draw({a, b, c, scale}));
+// "Kresli" on four entry texts; PlotView tells what it ended in.
+EMSCRIPTEN_KEEPALIVE void PlotDraw(const char* a, const char* b, const char* c, const char* scale) {
+    Document.Draw(Texts4(a, b, c, scale));
 }
 
-// The curves of a link's fragment drawn in turn, as PlotDraw draws each, up to the first that
-// is rejected or faults: what the last ended in. Rejected with no field (-1) where a curve
-// lacks entries; PlotEntry then gives the texts of the curve it ended on, for the fields.
-EMSCRIPTEN_KEEPALIVE int PlotDrawLink(const char* fragment) {
-    const CurveList list = CurvesOfFragment(fragment);
-    LastTexts = {};
-    if (list.curves.empty() && list.problem.empty()) {
-        return -1; // no curves: nothing to do
-    }
-    const DrawOutcome outcome = Document.DrawList(list);
-    HasLastTexts = outcome.texts.has_value();
-    if (outcome.texts) {
-        LastTexts = *outcome.texts;
-    }
-    return Outcome(outcome);
-}
-
-// A text of the curve that PlotDrawLink ended on (field 0..3), or null where it ended before
-// any curve.
-EMSCRIPTEN_KEEPALIVE const char* PlotEntry(int field) {
-    const std::string* texts[] = {&LastTexts.a, &LastTexts.b, &LastTexts.c, &LastTexts.scale};
-    return HasLastTexts && field >= 0 && field < 4 ? texts[field]->c_str() : nullptr;
-}
-
-// Whether the fragment holds curves for PlotDrawLink.
+// Whether a link's fragment holds curves; and their draw, each as PlotDraw draws it, up to the
+// first that is rejected or faults. PlotLinkEntries then gives the texts of the curve it ended
+// on, for the fields.
 EMSCRIPTEN_KEEPALIVE int PlotLinkHasCurves(const char* fragment) {
     const CurveList list = CurvesOfFragment(fragment);
     return !list.curves.empty() || !list.problem.empty();
 }
-
-// The fragment of the link to the curves drawn whole since the plot area was painted (without
-// '#'); empty for none.
-EMSCRIPTEN_KEEPALIVE const char* PlotFragment() {
-    Fragment = Document.Fragment();
-    return Fragment.c_str();
+EMSCRIPTEN_KEEPALIVE void PlotDrawLink(const char* fragment) {
+    const DrawOutcome outcome = Document.DrawList(CurvesOfFragment(fragment));
+    HasLinkTexts = outcome.texts.has_value();
+    LinkTexts = outcome.texts.value_or(EntryTexts{});
+}
+// The four texts as a JSON array, or null where the link's draw ended before any curve.
+EMSCRIPTEN_KEEPALIVE const char* PlotLinkEntries() {
+    static std::string json;
+    json = HasLinkTexts ? JsonStrings({LinkTexts.a, LinkTexts.b, LinkTexts.c, LinkTexts.scale})
+                        : "null";
+    return json.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* PlotMessage() {
-    return Message.c_str();
+// "Kresli › Náhled": the preview of four entry texts, or none.
+EMSCRIPTEN_KEEPALIVE void PlotPreview(const char* a, const char* b, const char* c,
+                                      const char* scale) {
+    Document.ShowPreview(Texts4(a, b, c, scale));
 }
-EMSCRIPTEN_KEEPALIVE const char* PlotExplanation() {
-    return Explanation.c_str();
+EMSCRIPTEN_KEEPALIVE void PlotPreviewOff() {
+    Document.HidePreview();
 }
-EMSCRIPTEN_KEEPALIVE int PlotRejectedField() {
-    return RejectedField;
+
+// "Přehrát křivku": the curves played, or stopped.
+EMSCRIPTEN_KEEPALIVE void PlotPlayOrStop() {
+    Document.PlayOrStop();
 }
-// The status bar's line (StatusLine): the commands set it; the page tells it what the copies
-// and the sharing said, that the plot area lost the focus, and whether sound was heard.
-EMSCRIPTEN_KEEPALIVE const char* PlotStatus() {
-    return Document.Status().Text().c_str();
+// The exploring cursor moved by a step (constants.steps) or put on a column.
+EMSCRIPTEN_KEEPALIVE void PlotExplore(int step) {
+    if (step >= 0 && step <= 3) {
+        Document.Explore(static_cast<CurveSound::Step>(step));
+        ShowPoint();
+    }
 }
-EMSCRIPTEN_KEEPALIVE void PlotSay(const char* said) {
-    Document.Status().Show(said);
+EMSCRIPTEN_KEEPALIVE void PlotExploreAt(int column) {
+    Document.ExploreAt(column);
+    ShowPoint();
 }
+// The plot area lost the focus.
 EMSCRIPTEN_KEEPALIVE void PlotFocusLeft() {
-    Document.Status().FocusLeft();
+    Document.FocusLeft();
 }
-EMSCRIPTEN_KEEPALIVE void PlotSoundOutput(int found) {
-    Document.Status().SoundOutput(found != 0);
-}
-
-// What the plot area shows, for screen readers.
-EMSCRIPTEN_KEEPALIVE const char* PlotDescription() {
-    return Document.Description().c_str();
+// What the page's own commands said (a copy, a link shared).
+EMSCRIPTEN_KEEPALIVE void PlotSay(const char* said) {
+    Document.Say(said);
 }
 
-// The entries of the curves drawn whole since the plot area was painted, a line each.
-EMSCRIPTEN_KEEPALIVE int PlotCurveCount() {
-    return static_cast<int>(Document.CurveLines().size());
-}
-EMSCRIPTEN_KEEPALIVE const char* PlotCurveLine(int index) {
-    const auto& lines = Document.CurveLines();
-    return index >= 0 && std::size_t(index) < lines.size() ? lines[index].c_str() : "";
+// What the views show after the last command (ViewState), as a JSON object.
+EMSCRIPTEN_KEEPALIVE const char* PlotView() {
+    static std::string json;
+    const ViewState view = Document.View();
+    json = "{\"status\":" + JsonString(view.status) +
+           ",\"description\":" + JsonString(view.description) +
+           ",\"announcement\":" + JsonString(view.announcement) +
+           ",\"atRest\":" + JsonBool(view.atRest) +
+           ",\"pointColumn\":" + std::to_string(view.pointColumn) +
+           ",\"point\":" + JsonString(view.point) + ",\"explored\":" + JsonBool(view.explored) +
+           ",\"curves\":" + JsonBool(view.curves) + ",\"previewing\":" + JsonBool(view.previewing) +
+           ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
+    if (const auto& report = view.report) {
+        json += "{\"kind\":" +
+                JsonString(report->kind == ReportBox::Kind::Warning ? "warning" : "critical") +
+                ",\"message\":" + JsonString(report->message) +
+                ",\"explanation\":" + JsonString(report->explanation) + ",\"field\":" +
+                std::to_string(report->field ? static_cast<int>(*report->field) : -1) + "}";
+    } else {
+        json += "null";
+    }
+    return (json += "}").c_str();
 }
 
-// The same line as the printed sheet shows it.
-EMSCRIPTEN_KEEPALIVE const char* PlotSheetLine(int index) {
-    SheetLine = Texts::SheetLine(PlotCurveLine(index));
-    return SheetLine.c_str();
+// A key on the plot area or in a field (constants.keys), with Shift, Ctrl, Alt and Meta as
+// the bits 1, 2, 4 and 8: what it asks for (constants.actions), and for an exploring step or
+// a field's step, which.
+EMSCRIPTEN_KEEPALIVE const char* PlotKey(int field, int key, int modifiers) {
+    static std::string json;
+    const Input::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
+                                (modifiers & 8) != 0};
+    const auto code = key >= 0 && key <= static_cast<int>(Input::Key::F10)
+                          ? static_cast<Input::Key>(key)
+                          : Input::Key::Other;
+    const Input::Action action =
+        field ? Input::FieldKey(code, held) : Input::PlotAreaKey(code, held);
+    json = "{\"kind\":" + std::to_string(static_cast<int>(action.kind)) +
+           ",\"step\":" + std::to_string(static_cast<int>(action.step)) +
+           ",\"up\":" + JsonBool(action.up) + ",\"large\":" + JsonBool(action.large) + "}";
+    return json.c_str();
+}
+
+// A wheel's turn over a field in notches (away from the user positive): the whole steps that
+// the turns so far add up to.
+EMSCRIPTEN_KEEPALIVE int PlotWheel(double notches) {
+    static Input::Wheel wheel;
+    return wheel.Turn(notches);
+}
+
+// Up or Down (`up`) in the field `field` (a, b, c, scale = 0..3) on `text`, ten steps where
+// `large`: the stepped text (SteppedEntry), or "" where the text is malformed.
+EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, int large) {
+    static std::string stepped;
+    const auto step = field >= 0 && field <= 3
+                          ? SteppedEntry(static_cast<Field>(field), text, up != 0, large != 0)
+                          : std::nullopt;
+    stepped = step.value_or("");
+    return stepped.c_str();
 }
 
 // What the page takes from the plot and the document, as a JSON object: the picture's size,
-// PlotDraw's results, the sound's rate, PlotExplore's steps, the texts it shows as they are,
-// and the picture file types.
+// the exploring steps, the keys and what they ask for, the rest before an announcement, the
+// texts it shows as they are, and the picture file types.
 EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
     static const std::string constants = [] {
+        const auto names = [](std::initializer_list<const char*> list) {
+            std::string json = "{";
+            int value = 0;
+            for (const char* name : list) {
+                json +=
+                    (value ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(value++);
+            }
+            return json + "}";
+        };
         std::string json =
             "{\"pictureWidth\":" + std::to_string(PictureWidth) +
             ",\"pictureHeight\":" + std::to_string(PictureHeight) +
-            ",\"drawn\":" + std::to_string(Drawn) + ",\"faulted\":" + std::to_string(Faulted) +
-            ",\"rejected\":" + std::to_string(Rejected) +
-            ",\"sampleRate\":" + std::to_string(CurveSound::SampleRate) + ",\"steps\":{";
-        const std::pair<const char*, CurveSound::Step> steps[] = {
-            {"left", CurveSound::Step::Left},
-            {"right", CurveSound::Step::Right},
-            {"home", CurveSound::Step::Home},
-            {"end", CurveSound::Step::End}};
-        for (const auto& [name, step] : steps) {
-            json += std::string(name == steps[0].first ? "" : ",") + "\"" + name +
-                    "\":" + std::to_string(static_cast<int>(step));
-        }
-        json += "},\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
-                ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) + ",\"fileTypes\":[";
+            ",\"steps\":" + names({"left", "right", "home", "end"}) + ",\"keys\":" +
+            names({"other", "h", "left", "right", "home", "end", "up", "down", "menu", "f10"}) +
+            ",\"actions\":" + names({"none", "play", "explore", "stepField", "openMenu"}) +
+            ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
+            ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
+            ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) + ",\"fileTypes\":[";
         for (const PictureFileType& type : PictureFileTypes) {
             json += std::string(&type == PictureFileTypes ? "" : ",") +
                     "{\"suffix\":" + JsonString(type.suffix) +
@@ -261,46 +255,10 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
     return constants.c_str();
 }
 
-// The plot area's size in the display's device pixels (457 x 286 at ratio 1): the device
-// picture is made again at that resolution from the calls since the plot area was painted.
-EMSCRIPTEN_KEEPALIVE void PlotSetDeviceSize(int width, int height) {
-    if (width < 1 || height < 1 || width > 16 * PictureWidth || height > 16 * PictureHeight) {
-        width = PictureWidth;
-        height = PictureHeight;
-    }
-    Device.SetRatio(double(width) / PictureWidth, width, height);
-    Layer.SetRatio(double(width) / PictureWidth, width, height);
-    Publish();
-}
-
-// The picture of the plot area (457 x 286) and the device picture, as RGBA bytes.
+// The picture of the plot area (457 x 286), as RGBA bytes.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPictureRgba() {
+    ToRgba(Surface, PictureTop, PictureHeight, PictureRgba);
     return PictureRgba.data();
-}
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotDeviceRgba() {
-    return DeviceRgba.data();
-}
-EMSCRIPTEN_KEEPALIVE int PlotDeviceWidth() {
-    return Device.Device().Width();
-}
-EMSCRIPTEN_KEEPALIVE int PlotDeviceHeight() {
-    return Device.Device().Height();
-}
-
-// The marks the page shows over the device picture (ScreenMarks), `width` x `height` device
-// pixels, for the cursor on `column` (-1: none) and, where `focused`, the focus ring: their
-// count, then for each its left, top, width, height and colour as 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE const int* PlotScreenMarks(int column, int focused, int width, int height) {
-    static std::vector<int> marks;
-    marks.assign(1, 0);
-    for (const ScreenMark& mark :
-         ScreenMarks(column, focused != 0, width, height, double(width) / PictureWidth)) {
-        const Color c = mark.color;
-        marks.insert(marks.end(), {mark.left, mark.top, mark.width, mark.height,
-                                   c.red << 16 | c.green << 8 | c.blue});
-        ++marks[0];
-    }
-    return marks.data();
 }
 
 // The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), in the screen's
@@ -316,111 +274,21 @@ EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
     return Printed.Height();
 }
 
+// The curves' lines as the printed sheet shows them, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines() {
+    static std::string json;
+    std::vector<std::string> lines;
+    for (const std::string& line : Document.CurveLines()) {
+        lines.push_back(Texts::SheetLine(line));
+    }
+    json = JsonStrings(lines);
+    return json.c_str();
+}
+
 // The plot area as an SVG document, described by the curves' lines.
 EMSCRIPTEN_KEEPALIVE const char* PlotSvg() {
-    Svg = Document.Svg();
-    return Svg.c_str();
-}
-
-// Whether there is a curve to play and explore since the plot area was painted.
-EMSCRIPTEN_KEEPALIVE int PlotHasCurves() {
-    return Document.Sound().HasCurves();
-}
-
-// The curves' samples (two channels at 44,100 Hz), made for PlotSoundSamples; their count.
-EMSCRIPTEN_KEEPALIVE int PlotCurvesSound() {
-    SoundSamples = Document.Sound().Samples();
-    return static_cast<int>(SoundSamples.size());
-}
-
-// Moves the exploring cursor by a step (0 Left, 1 Right, 2 Home, 3 End), or to a column
-// (PlotExploreAt): the column, or -1 while there is no curve. PlotSoundSamples then holds the
-// column's tone (none where the curve has no point), PlotPointText what a screen reader says.
-EMSCRIPTEN_KEEPALIVE int PlotExplore(int step) {
-    if (step < 0 || step > 3) {
-        return -1;
-    }
-    const auto point = Document.Explore(static_cast<CurveSound::Step>(step));
-    PointText = point ? point->text : "";
-    return point ? point->column : -1;
-}
-EMSCRIPTEN_KEEPALIVE int PlotExploreAt(int column) {
-    const auto point = Document.ExploreAt(column);
-    PointText = point ? point->text : "";
-    return point ? point->column : -1;
-}
-EMSCRIPTEN_KEEPALIVE const char* PlotPointText() {
-    return PointText.c_str();
-}
-// Puts that point in the status bar's line: `noOutput`, its tone went unheard for want of an
-// audio output.
-EMSCRIPTEN_KEEPALIVE void PlotShowPoint(int noOutput) {
-    Document.Status().ShowPoint(PointText, noOutput != 0);
-}
-
-EMSCRIPTEN_KEEPALIVE const std::int16_t* PlotSoundSamples() {
-    return SoundSamples.data();
-}
-EMSCRIPTEN_KEEPALIVE int PlotSoundSampleCount() {
-    return static_cast<int>(SoundSamples.size());
-}
-
-// "Kresli › Náhled": the preview of four entry texts shown (constants.drawn where it shows a
-// curve; .faulted and .rejected where it cannot, PlotStatus saying why), or none.
-EMSCRIPTEN_KEEPALIVE int PlotPreview(const char* a, const char* b, const char* c,
-                                     const char* scale) {
-    Document.ShowPreview({a, b, c, scale});
-    PublishDevice(Layer.Changed());
-    switch (Document.ShownPreview()->kind) {
-    case Preview::Kind::Shown:
-        return Drawn;
-    case Preview::Kind::Faulted:
-        return Faulted;
-    case Preview::Kind::Rejected:
-        return Rejected;
-    }
-    return Rejected;
-}
-EMSCRIPTEN_KEEPALIVE void PlotPreviewOff() {
-    Document.HidePreview();
-    PublishDevice(Layer.Changed());
-}
-EMSCRIPTEN_KEEPALIVE int PlotPreviewing() {
-    return Document.ShownPreview().has_value();
-}
-// The vertex's label while the preview's curve is shown: its side (0 left, 1 below right,
-// 2 above right; -1: no label), x and y in pixels of the picture (PreviewLabelAt), and its
-// colour as 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE const int* PlotPreviewLabelPlace() {
-    static int place[4];
-    const auto& preview = Document.ShownPreview();
-    place[0] = -1;
-    if (preview && preview->label && Layer.Shown()) {
-        place[0] = static_cast<int>(preview->label->side);
-        place[1] = preview->label->x;
-        place[2] = preview->label->y - PictureTop;
-        place[3] = PreviewMarkColor.red << 16 | PreviewMarkColor.green << 8 | PreviewMarkColor.blue;
-    }
-    return place;
-}
-EMSCRIPTEN_KEEPALIVE const char* PlotPreviewLabel() {
-    const auto& preview = Document.ShownPreview();
-    return preview ? preview->vertexText.c_str() : "";
-}
-// What a screen reader is told of the preview once it rests; empty where it shows no curve.
-EMSCRIPTEN_KEEPALIVE const char* PlotPreviewAnnouncement() {
-    const auto& preview = Document.ShownPreview();
-    return preview ? preview->announcement.c_str() : "";
-}
-
-// Up or Down (`up`) in the field `field` (a, b, c, scale = 0..3) on `text`, ten steps where
-// `large`: the stepped text (SteppedEntry), or "" where the text is malformed.
-EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, int large) {
-    static std::string stepped;
-    const auto step = field >= 0 && field <= 3
-                          ? SteppedEntry(static_cast<Field>(field), text, up != 0, large != 0)
-                          : std::nullopt;
-    stepped = step.value_or("");
-    return stepped.c_str();
+    static std::string svg;
+    svg = Document.Svg();
+    return svg.c_str();
 }
 }

@@ -1,5 +1,6 @@
 // The page's window: the desktop program's menus, panel, plot area and reports, on the plot
-// module that paints with the program's own code and builds every text about what it drew.
+// module that paints with the program's own code, keeps what is drawn, plays it, and builds
+// every text about it. Each command of the module leaves a view state, which present() shows.
 import { report } from './dialogs.js';
 import { addressWith, shareLink, showInAddress } from './links.js';
 import { MenuBar } from './menubar.js';
@@ -8,23 +9,22 @@ import { copyPicture, fillSaveTypes, savePicture } from './pictures.js';
 import { loadPlot } from './plot.js';
 import { PreviewControl } from './preview.js';
 import { prepareSheet } from './sheet.js';
-import { Sound } from './sound.js';
+import { WebAudioOutput } from './sound.js';
 import { PlotView } from './view.js';
 
 const $ = (id) => document.getElementById(id);
 const fields = ['a', 'b', 'c', 'scale'].map($);
 const Defaults = Object.fromEntries(fields.map((field) => [field.id, field.defaultValue]));
 const client = $('client'), panel = $('panel'), status = $('status'), canvas = $('plot');
-const view = new PlotView(canvas, $('plot-box'));
+const area = new PlotView(canvas, $('plot-box'));
 const preview = new PreviewControl({
-  fields, item: $('nahled'), said: $('preview-said'),
-  steppers: { down: $('step-down'), up: $('step-up') },
-  show: () => { view.show(); showStatus(); },
+  fields, item: $('nahled'), steppers: { down: $('step-down'), up: $('step-up') },
+  show: () => present(),
 });
 
 let plot = null; // the module, once loaded
-let sound = null;
 let plotting = false;
+let shown = null; // the view state shown last
 
 // --- Loading ---------------------------------------------------------------------------
 
@@ -41,8 +41,8 @@ const ready = (async () => {
     document.documentElement.dataset.ready = 'failed';
     return;
   }
-  sound = new Sound(plot);
-  view.attach(plot);
+  plot.module.audio = new WebAudioOutput();
+  area.attach(plot);
   preview.attach(plot);
   canvas.setAttribute('aria-valuemax', String(plot.constants.pictureWidth - 1));
   fillSaveTypes(plot);
@@ -50,70 +50,59 @@ const ready = (async () => {
   performance.mark('parabola-ready');
 })();
 
-// --- The plot area ---------------------------------------------------------------------
+// --- What a command left ---------------------------------------------------------------
 
-function describe(text) {
-  $('plot-description').textContent = text;
+// A text or attribute changed only where it differs: a live region speaks at each change.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
-// The status bar shows the plot module's status line.
-function showStatus() {
-  status.textContent = plot.status();
+// Told to screen readers once, in the one live region: at once, or once the entries rest.
+let resting = 0;
+function announce({ announcement, atRest }) {
+  clearTimeout(resting);
+  if (!announcement) return;
+  if (!atRest) setText($('said'), announcement);
+  else resting = setTimeout(() => setText($('said'), announcement), plot.constants.restMilliseconds);
 }
 
 // The plot area is a slider along its columns (WAI-ARIA), whose value is the point explored:
 // screen readers in browse mode then hand it the arrow keys.
 const NoPoint = canvas.getAttribute('aria-valuetext');
-function showPoint(column, text) {
-  canvas.setAttribute('aria-valuenow', String(column));
-  canvas.setAttribute('aria-valuetext', text);
-}
 
-function paintPlotArea() {
-  sound.stop();
-  view.cursor = -1;
-  showPoint(0, NoPoint);
-  plot.showArea();
-  view.repaint();
-  describe(plot.description());
-  showStatus();
+// Shows the module's view state: the status bar, the plot area and its description, the
+// point explored, the menu items, the address, and what is told; the report it ended in, if
+// any, in a box, the rejected field taking the focus afterwards. Resolves to the view state.
+async function present(view = plot.view()) {
+  shown = view;
+  setText(status, view.status);
+  setText($('plot-description'), view.description);
+  setAttribute(canvas, 'aria-valuenow', String(Math.max(view.pointColumn, 0)));
+  setAttribute(canvas, 'aria-valuetext', view.pointColumn < 0 ? NoPoint : view.point);
+  area.show();
   updateMenuItems();
-  showInAddress('');
-}
-
-// What a draw left: the picture, the menu items, the description, and the status bar's word
-// on a curve that lies wholly outside the plot area.
-function present() {
-  view.show();
-  updateMenuItems();
-  describe(plot.description());
-  showStatus();
-  showInAddress(plot.fragment());
-}
-
-// The report of a draw that ended in `code`, with the focus on the rejected field afterwards;
-// true where the curve was drawn.
-async function reportOutcome(code) {
-  const { drawn, rejected } = plot.constants;
-  if (code === drawn) return true;
-  if (code === rejected) {
-    const field = fields[plot.rejectedField()];
-    await report('warning', plot.message(), '');
-    if (field) {
-      field.focus();
-      field.select();
+  if (plotting) showInAddress(view.fragment);
+  announce(view);
+  if (view.report) {
+    const { kind, message, explanation, field } = view.report;
+    await report(kind, message, explanation);
+    if (fields[field]) {
+      fields[field].focus();
+      fields[field].select();
     }
-  } else {
-    await report('critical', plot.message(), plot.explanation());
   }
-  return false;
+  return view;
 }
 
 function updateMenuItems() {
-  $('play').setAttribute('aria-disabled', String(!plot || !plotting || !plot.hasCurves()));
-  $('link').setAttribute('aria-disabled', String(!plot || !plotting || !plot.curveCount()));
-  $('paper').setAttribute('aria-disabled', String(!plot || !plotting));
-  preview.update(plotting);
+  const off = (usable) => String(!plot || !plotting || !usable);
+  $('play').setAttribute('aria-disabled', off(shown && shown.curves));
+  $('link').setAttribute('aria-disabled', off(shown && shown.fragment));
+  $('paper').setAttribute('aria-disabled', off(true));
+  preview.update(plotting, Boolean(shown && shown.previewing));
 }
 
 // --- Commands --------------------------------------------------------------------------
@@ -125,15 +114,17 @@ async function parabolaClick() {
   client.classList.add('plotting');
   panel.hidden = false;
   canvas.hidden = false;
-  view.fit();
-  paintPlotArea();
+  area.fit();
   plotting = true;
-  updateMenuItems();
+  plot.showArea();
+  present();
   $('kresli').focus();
 }
 
 function clearClick() {
-  if (plotting) paintPlotArea();
+  if (!plotting) return;
+  plot.showArea();
+  present();
 }
 
 // "Kresli": true where the curve was drawn whole; a rejected entry or a fault is reported.
@@ -141,13 +132,11 @@ async function drawClick() {
   await ready;
   if (!plot) return false;
   const start = performance.now();
-  const code = plot.draw(fields.map((field) => field.value));
-  if (code !== plot.constants.rejected) {
-    present();
-    performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
-    if (view.touchLayout.matches) canvas.scrollIntoView({ block: 'nearest' });
-  }
-  return reportOutcome(code);
+  plot.draw(fields.map((field) => field.value));
+  const view = present();
+  performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
+  if (area.touchLayout.matches) canvas.scrollIntoView({ block: 'nearest' });
+  return !(await view).report;
 }
 
 // Opening an address with curves in its fragment (#2,-2,-2,25;1,0,0,30): the plotting look,
@@ -157,12 +146,11 @@ async function openLink() {
   const fragment = location.hash;
   await ready;
   if (!plot || !plot.linkHasCurves(fragment)) return;
-  if (plotting) paintPlotArea(); else await parabolaClick();
-  const code = plot.drawLink(fragment);
+  if (plotting) plot.showArea(); else await parabolaClick();
+  plot.drawLink(fragment);
   const entries = plot.linkEntries();
   if (entries) fields.forEach((field, i) => { field.value = entries[i]; });
-  present();
-  await reportOutcome(code);
+  await present();
 }
 
 // "Konec": a tab that the page did not open cannot be closed by it, so the page then starts
@@ -175,37 +163,35 @@ function quitClick() {
     client.classList.remove('plotting');
     panel.hidden = true;
     canvas.hidden = true;
-    status.textContent = loadFailure;
     for (const field of fields) field.value = Defaults[field.id];
-    describe('');
-    view.cursor = -1;
-    showPoint(0, NoPoint);
     if (plot) {
-      sound.stop();
-      preview.reset();
+      if (shown && shown.previewing) plot.previewOff();
       plot.showArea();
+      present();
     }
-    updateMenuItems();
+    status.textContent = loadFailure;
+    setText($('plot-description'), '');
+    setText($('said'), '');
     showInAddress('');
   }, 50);
 }
 
-// --- Pictures and links ----------------------------------------------------------------
+// --- Pictures, links and sound ---------------------------------------------------------
 
 // "Kopírovat odkaz": the address of the curves drawn since "Vymaž".
 async function copyLinkClick() {
-  if (!plot.curveCount()) return;
-  const said = await shareLink(addressWith(plot.fragment()), view.touchLayout.matches);
+  if (!shown || !shown.fragment) return;
+  const said = await shareLink(addressWith(shown.fragment), area.touchLayout.matches);
   if (!said) return;
   plot.say(said);
-  showStatus();
+  present();
 }
 
 // "Kopírovat obrázek", and the status bar's word on where the picture went.
 async function copyPictureClick() {
   const { pictureCopied, pictureNotCopied } = plot.constants;
   plot.say(await copyPicture(plot) ? pictureCopied : pictureNotCopied);
-  showStatus();
+  present();
 }
 
 // The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
@@ -219,39 +205,24 @@ function printPaperClick() {
   window.print();
 }
 
-// --- Sound -----------------------------------------------------------------------------
-
-// "Přehrát křivku" and H play the curves drawn (and stop them); Left, Right, Home and End on
-// the plot area, or a finger or the mouse along it, explore the last curve column by column.
-function reportSoundOutput(found) {
-  plot.soundOutput(found);
-  showStatus();
-}
-
-// `since`: when the key or click that asked for the sound came (for bench/web).
+// "Přehrát křivku" and H play the curves drawn, or stop them. `since`: when the key or click
+// that asked for the sound came (for bench/web).
 function playClick(since = performance.now()) {
-  if (!plotting || !plot.hasCurves()) return;
-  if (sound.playingCurves) {
-    sound.stop();
-    return;
-  }
+  if (!plotting || !shown.curves) return;
   const start = performance.now();
-  plot.curvesSound();
-  reportSoundOutput(sound.play(true));
+  plot.playOrStop();
   const end = performance.now();
+  present();
   performance.measure('parabola-sound', { start, end }); // the samples made and handed over
   performance.measure('parabola-key-to-sound', { start: since, end });
 }
 
-// The cursor moved to `column` (-1: no curve to explore): its marker, its point as the
-// slider's value and in the status bar, its column's tone.
-function explored(column) {
-  if (column < 0) return;
-  view.cursor = column;
-  view.show();
-  showPoint(column, plot.pointText());
-  plot.showPoint(sound.play(false));
-  showStatus();
+// Left, Right, Home and End on the plot area, or a finger or the mouse along it, explore the
+// last curve column by column.
+function exploreAt(column, again) {
+  if (column === shown.pointColumn && !again) return;
+  plot.exploreAt(column);
+  present();
 }
 
 // --- Wiring ----------------------------------------------------------------------------
@@ -280,27 +251,30 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-// The plot area's keys: its menu, H to play, the arrows, Home and End to explore.
-const Steps = { ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end' };
+// The plot area's keys, as the module's table says: its menu, H to play, the arrows, Home and
+// End to explore.
 canvas.addEventListener('keydown', (event) => {
-  if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
+  if (!plot) return;
+  const { kind, step } = plot.key(false, event);
+  const { actions } = plot.constants;
+  if (kind === actions.openMenu) {
     event.preventDefault();
     const bounds = canvas.getBoundingClientRect();
     menus.openPlotMenu(bounds.left + 8, bounds.top + 8);
-    return;
-  }
-  if (!plotting || event.ctrlKey || event.altKey || event.metaKey) return;
-  if (event.key === 'h' || event.key === 'H') {
+  } else if (plotting && kind === actions.play) {
     event.preventDefault();
     playClick(event.timeStamp);
-  } else if (event.key in Steps) {
+  } else if (plotting && kind === actions.explore) {
     event.preventDefault();
-    explored(plot.explore(plot.constants.steps[Steps[event.key]]));
+    plot.explore(step);
+    present();
   }
 });
 
-// A long press of a finger or pen opens the plot area's menu, where the browser opens none of
+// A finger or the mouse (its main button) on the plot area explores the column under it; a
+// long press of a finger or pen opens the plot area's menu, where the browser opens none of
 // its own (iOS).
+let exploring = null; // the pointer that explores, while it is down
 let press = null;
 const endPress = () => {
   if (press) clearTimeout(press.timer);
@@ -312,24 +286,12 @@ canvas.addEventListener('contextmenu', (event) => {
   endPress();
   menus.openPlotMenu(event.clientX, event.clientY);
 });
-// A finger or the mouse (its main button) on the plot area explores the column under it.
-let exploring = null; // the pointer that explores, while it is down
-canvas.addEventListener('pointerdown', (event) => {
-  if (plotting && event.button === 0) {
-    exploring = event.pointerId;
-    explored(plot.exploreAt(view.columnAt(event)));
-  }
-});
-canvas.addEventListener('pointermove', (event) => {
-  if (event.pointerId !== exploring) return;
-  const column = Math.max(0, Math.min(view.width - 1, view.columnAt(event)));
-  if (column !== view.cursor) explored(plot.exploreAt(column));
-});
-for (const type of ['pointerup', 'pointercancel']) {
-  canvas.addEventListener(type, (event) => { if (event.pointerId === exploring) exploring = null; });
-}
 canvas.addEventListener('pointerdown', (event) => {
   endPress();
+  if (plotting && event.button === 0) {
+    exploring = event.pointerId;
+    exploreAt(area.columnAt(event), true);
+  }
   if (event.pointerType === 'mouse') return;
   const { clientX: x, clientY: y } = event;
   press = { x, y, timer: setTimeout(() => {
@@ -340,16 +302,22 @@ canvas.addEventListener('pointerdown', (event) => {
 });
 canvas.addEventListener('pointermove', (event) => {
   if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10) endPress();
+  if (event.pointerId === exploring) {
+    exploreAt(Math.max(0, Math.min(area.width - 1, area.columnAt(event))));
+  }
 });
 for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
-  canvas.addEventListener(type, endPress);
+  canvas.addEventListener(type, (event) => {
+    endPress();
+    if (type !== 'pointerleave' && event.pointerId === exploring) exploring = null;
+  });
 }
 
 // The point explored stays in the status bar while the plot area has the focus.
 canvas.addEventListener('blur', () => {
   if (!plot) return;
   plot.focusLeft();
-  showStatus();
+  present();
 });
 
 panel.addEventListener('submit', (event) => {

@@ -23,19 +23,28 @@ export async function loadPlot() {
   }
 }
 
-// A colour given as 0xRRGGBB, as CSS writes it.
-const color = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+// The keys of the module's table, by the names that keydown events give them.
+const KeyNames = {
+  h: 'h', H: 'h', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end',
+  ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10',
+};
 
 export class Plot {
   constructor(module) {
     this.module = module;
-    // The picture's size, the draws' results, the sound's rate, the exploring steps, the
-    // texts shown as they are, and the picture file types.
+    // The picture's size, the exploring steps, the keys and what they ask for, the rest before
+    // an announcement, the texts shown as they are, and the picture file types.
     this.constants = JSON.parse(this.text(module._PlotConstants()));
   }
 
   text(pointer) {
     return this.module.UTF8ToString(pointer);
+  }
+  json(pointer) {
+    return JSON.parse(this.text(pointer));
+  }
+  call(name, ...texts) {
+    this.module.ccall(name, null, texts.map(() => 'string'), texts);
   }
 
   // RGBA bytes of the module's memory, copied out; or (`view`) seen in place, for a use at
@@ -45,46 +54,45 @@ export class Plot {
     return new ImageData(view ? bytes : bytes.slice(), width, height);
   }
 
-  // --- The commands --------------------------------------------------------------------
+  // --- The commands: each leaves a view() to show ---------------------------------------
 
   // "Parabola" and "Vymaž": the plot area painted again, no curves.
   showArea() { this.module._PlotShowArea(); }
-  // "Kresli" on the four entry texts: constants.drawn, .faulted or .rejected.
-  draw(texts) {
-    return this.module.ccall('PlotDraw', 'number', ['string', 'string', 'string', 'string'], texts);
-  }
-  // Whether a link's fragment holds curves, and the draw of them, as draw() ends.
+  // "Kresli" on the four entry texts.
+  draw(texts) { this.call('PlotDraw', ...texts); }
+  // Whether a link's fragment holds curves; their draw, as draw() draws each; the texts of the
+  // curve it ended on, or null where it ended before any.
   linkHasCurves(fragment) {
     return Boolean(this.module.ccall('PlotLinkHasCurves', 'number', ['string'], [fragment]));
   }
-  drawLink(fragment) {
-    return this.module.ccall('PlotDrawLink', 'number', ['string'], [fragment]);
-  }
-  // The texts of the curve the link's draw ended on, or null where it ended before any.
-  linkEntries() {
-    if (!this.module._PlotEntry(0)) return null;
-    return [0, 1, 2, 3].map((field) => this.text(this.module._PlotEntry(field)));
-  }
-
-  // "Kresli › Náhled": the preview of the four entry texts shown (constants.drawn where it
-  // shows a curve, .faulted or .rejected where status() says why it cannot), or none.
-  preview(texts) {
-    return this.module.ccall('PlotPreview', 'number', ['string', 'string', 'string', 'string'],
-                             texts);
-  }
+  drawLink(fragment) { this.call('PlotDrawLink', fragment); }
+  linkEntries() { return this.json(this.module._PlotLinkEntries()); }
+  // "Kresli › Náhled": the preview of the four entry texts, or none.
+  preview(texts) { this.call('PlotPreview', ...texts); }
   previewOff() { this.module._PlotPreviewOff(); }
-  previewing() { return Boolean(this.module._PlotPreviewing()); }
-  // The vertex's label over the picture, { text, side: 'left' | 'below' | 'above', x, y,
-  // color } in pixels of the picture, or null.
-  previewLabel() {
-    const place = new Int32Array(this.module.HEAPU8.buffer, this.module._PlotPreviewLabelPlace(), 4);
-    if (place[0] < 0) return null;
-    return { text: this.text(this.module._PlotPreviewLabel()),
-             side: ['left', 'below', 'above'][place[0]], x: place[1], y: place[2],
-             color: color(place[3]) };
+  // "Přehrát křivku", and exploring by a step (constants.steps) or at a column.
+  playOrStop() { this.module._PlotPlayOrStop(); }
+  explore(step) { this.module._PlotExplore(step); }
+  exploreAt(column) { this.module._PlotExploreAt(column); }
+  // The plot area lost the focus; what a command of the page said (a copy, a share).
+  focusLeft() { this.module._PlotFocusLeft(); }
+  say(text) { this.call('PlotSay', text); }
+
+  // What the views show after the last command: { status, description, announcement, atRest,
+  // pointColumn, point, explored, curves, previewing, fragment, report }, report null or
+  // { kind: 'warning' | 'critical', message, explanation, field }.
+  view() { return this.json(this.module._PlotView()); }
+
+  // What a key (a keydown event) asks for on the plot area or in a field (`inField`), as the
+  // module's table says: { kind (constants.actions), step, up, large }.
+  key(inField, { key: name, shiftKey, ctrlKey, altKey, metaKey }) {
+    const key = this.constants.keys[KeyNames[name]] ?? this.constants.keys.other;
+    const held = (shiftKey ? 1 : 0) | (ctrlKey ? 2 : 0) | (altKey ? 4 : 0) | (metaKey ? 8 : 0);
+    return this.json(this.module._PlotKey(inField ? 1 : 0, key, held));
   }
-  // What a screen reader is told of the preview at rest, or ''.
-  previewAnnouncement() { return this.text(this.module._PlotPreviewAnnouncement()); }
+  // A wheel's turn over a field, in notches (away from the user positive): the whole steps
+  // that the turns so far add up to.
+  wheel(notches) { return this.module._PlotWheel(notches); }
   // Up or Down in field `field` (0..3: a, b, c, scale) on `text`, ten steps where `large`:
   // the stepped text, or null where the text is malformed.
   step(field, text, up, large) {
@@ -93,31 +101,25 @@ export class Plot {
     return stepped || null;
   }
 
-  // --- What a draw ended in ------------------------------------------------------------
+  // --- The screen ------------------------------------------------------------------------
 
-  message() { return this.text(this.module._PlotMessage()); }
-  explanation() { return this.text(this.module._PlotExplanation()); }
-  // The status bar's line: the prompt, or the last word of a command, or the point explored.
-  status() { return this.text(this.module._PlotStatus()); }
-  // What a command of the page said (a copy, a share), for the status bar's line.
-  say(text) { this.module.ccall('PlotSay', null, ['string'], [text]); }
-  // The plot area lost the focus: the point explored leaves the status bar's line.
-  focusLeft() { this.module._PlotFocusLeft(); }
-  // Whether the sound just played had an audio output, for the status bar's line.
-  soundOutput(found) { this.module._PlotSoundOutput(found ? 1 : 0); }
-  // The index of the rejected field (a, b, c, scale), or -1.
-  rejectedField() { return this.module._PlotRejectedField(); }
-
-  // --- What is drawn -------------------------------------------------------------------
-
-  description() { return this.text(this.module._PlotDescription()); }
-  curveCount() { return this.module._PlotCurveCount(); }
-  sheetLines() {
-    return Array.from({ length: this.curveCount() }, (_, i) => this.text(this.module._PlotSheetLine(i)));
+  // The plot area at the display's resolution: made again at `width` x `height` device pixels.
+  setDeviceSize(width, height) { this.module._PlotSetDeviceSize(width, height); }
+  // Whether the plot area has the focus, and the least font size of labels in device pixels.
+  setFocused(focused) { this.module._PlotSetFocused(focused ? 1 : 0); }
+  setLeastFontPixels(pixels) { this.module._PlotSetLeastFontPixels(pixels); }
+  shownSize() {
+    return { width: this.module._PlotShownWidth(), height: this.module._PlotShownHeight() };
   }
-  // The fragment of a link to the curves drawn whole (without '#').
-  fragment() { return this.text(this.module._PlotFragment()); }
-  svg() { return this.text(this.module._PlotSvg()); }
+  // What the screen shows, composed again where it changed (`all`: everywhere): `changed`,
+  // { left, top, width, height } of `picture`, the screen as ImageData seen in place (to be
+  // shown at once), and the labels to write over it, each { text, left, top, width, height,
+  // fontPixels, alignRight, color } in device pixels.
+  takeChanged(all) {
+    const { pixels, width, height, changed, labels } =
+      this.json(this.module._PlotTakeChanged(all ? 1 : 0));
+    return { ...changed, labels, picture: this.rgba(pixels, width, height, true) };
+  }
 
   // --- Pictures ------------------------------------------------------------------------
 
@@ -126,46 +128,12 @@ export class Plot {
     const { pictureWidth: width, pictureHeight: height } = this.constants;
     return this.rgba(this.module._PlotPictureRgba(), width, height);
   }
-  // The plot area at the display's resolution: made again at `width` x `height` device pixels.
-  setDeviceSize(width, height) { this.module._PlotSetDeviceSize(width, height); }
-  // The device picture seen in place: to be shown at once.
-  device() {
-    const width = this.module._PlotDeviceWidth(), height = this.module._PlotDeviceHeight();
-    return this.rgba(this.module._PlotDeviceRgba(), width, height, true);
-  }
-  // The marks shown over the device picture, `width` x `height`: the cursor on `column` (-1:
-  // none) and, where `focused`, the focus ring; each { left, top, width, height, color }.
-  screenMarks(column, focused, width, height) {
-    const pointer = this.module._PlotScreenMarks(column, focused ? 1 : 0, width, height);
-    const values = new Int32Array(this.module.HEAPU8.buffer, pointer);
-    return Array.from({ length: values[0] }, (_, i) => {
-      const [left, top, across, down, rgb] = values.subarray(1 + 5 * i, 6 + 5 * i);
-      return { left, top, width: across, height: down, color: color(rgb) };
-    });
-  }
   // The plot area for the printed sheet, `width` dots wide at `dpi`, in the screen's colours
   // or (`paper`) the paper sheet's.
   printed(width, dpi, paper) {
     const pointer = this.module._PlotPrintRgba(width, dpi, paper ? 1 : 0);
     return this.rgba(pointer, width, this.module._PlotPrintHeight());
   }
-
-  // --- Sound ---------------------------------------------------------------------------
-
-  hasCurves() { return Boolean(this.module._PlotHasCurves()); }
-  // Makes the curves' samples; samples() then holds them.
-  curvesSound() { this.module._PlotCurvesSound(); }
-  // The exploring cursor moved by a step (constants.steps) or put on a column: its column,
-  // or -1 while there is no curve; samples() then holds the column's tone, pointText() what a
-  // screen reader says.
-  explore(step) { return this.module._PlotExplore(step); }
-  exploreAt(column) { return this.module._PlotExploreAt(column); }
-  pointText() { return this.text(this.module._PlotPointText()); }
-  // Puts the point in the status bar's line; `found`: its tone had an audio output.
-  showPoint(found) { this.module._PlotShowPoint(found ? 0 : 1); }
-  // The last sound's samples: 16 bits, two channels interleaved, at constants.sampleRate.
-  samples() {
-    return new Int16Array(this.module.HEAPU8.buffer, this.module._PlotSoundSamples(),
-                          this.module._PlotSoundSampleCount());
-  }
+  sheetLines() { return this.json(this.module._PlotSheetLines()); }
+  svg() { return this.text(this.module._PlotSvg()); }
 }

@@ -1,27 +1,22 @@
 // "Kresli › Náhled" in the page: the curve that the fields would draw, shown as they change;
-// Up, Down and the wheel stepping a field; the status bar and a polite live region telling
-// what it shows. The plot module keeps and paints the preview; this reads the fields and
-// shows what the module made of them.
+// the keys and the wheel stepping a field, as the module's table says. The plot module keeps
+// and paints the preview and says what it shows; this reads the fields and hands them over.
 
-const RestMs = 500; // how long a value rests before the preview is announced
 const HoldMs = 400, RepeatMs = 100; // a held stepper: its first repeat, and the next ones
 const WheelNotch = 100; // a wheel's notch in CSS pixels, as browsers report it
 const WheelLine = 33; // a line of a wheel's turn where it is reported in lines
 
 export class PreviewControl {
-  // `fields`: a, b, c and the scale; `item`: the menu item; `said`: the live region;
-  // `steppers`: the touch layout's − and + buttons; `show()`: the plot area and the status bar
-  // shown again.
-  constructor({ fields, item, said, steppers, show }) {
+  // `fields`: a, b, c and the scale; `item`: the menu item; `steppers`: the touch layout's −
+  // and + buttons; `show()`: what the module's command left, shown.
+  constructor({ fields, item, steppers, show }) {
     this.fields = fields;
     this.target = fields[1]; // the field the steppers step: the last with the focus, first b
     this.steppers = steppers;
     this.item = item;
-    this.said = said;
     this.show = show;
     this.plot = null;
-    this.rest = 0;
-    this.wheelRest = 0;
+    this.previewing = false;
     for (const field of fields) {
       field.addEventListener('input', (event) => this.changed(event.timeStamp));
       field.addEventListener('keydown', (event) => this.key(field, event));
@@ -70,48 +65,34 @@ export class PreviewControl {
   get usable() { return Boolean(this.plot) && this.item.getAttribute('aria-disabled') !== 'true'; }
   texts() { return this.fields.map((field) => field.value); }
 
-  // The menu item's state, as the module holds it.
-  update(plotting) {
+  // The menu item's state, as the module's view state has it.
+  update(plotting, previewing) {
+    this.previewing = previewing;
     this.item.setAttribute('aria-disabled', String(!this.plot || !plotting));
-    this.item.setAttribute('aria-checked', String(Boolean(this.plot) && this.plot.previewing()));
+    this.item.setAttribute('aria-checked', String(previewing));
   }
 
   // "Kresli › Náhled": on, with the fields' texts, or off.
   toggle() {
     if (!this.usable) return;
-    if (this.plot.previewing()) {
+    if (this.previewing) {
       this.plot.previewOff();
-      this.said.textContent = '';
-      clearTimeout(this.rest);
       this.show();
     } else {
       this.showPreview();
     }
-    this.update(true);
-  }
-
-  // Off, as the page starts again ("Konec").
-  reset() {
-    if (this.plot && this.plot.previewing()) this.plot.previewOff();
-    this.said.textContent = '';
-    clearTimeout(this.rest);
   }
 
   changed(since) {
-    if (!this.usable || !this.plot.previewing()) return;
-    this.showPreview(since);
+    if (this.usable && this.previewing) this.showPreview(since);
   }
 
-  // The preview of the fields now, shown; announced once they rest. `since`: when the change
-  // came (for bench/web: the time from a key to the preview painted).
+  // The preview of the fields now, shown. `since`: when the change came (for bench/web: the
+  // time from a key to the preview painted).
   showPreview(since = performance.now()) {
     this.plot.preview(this.texts());
     this.show();
     performance.measure('parabola-preview', { start: since, end: performance.now() });
-    clearTimeout(this.rest);
-    this.rest = setTimeout(() => {
-      if (this.plot.previewing()) this.said.textContent = this.plot.previewAnnouncement();
-    }, RestMs);
   }
 
   // A field's value stepped up or down (ten steps where `large`), the preview on.
@@ -119,16 +100,14 @@ export class PreviewControl {
     const stepped = this.plot.step(this.fields.indexOf(field), field.value, up, large);
     if (stepped !== null) field.value = stepped;
     this.showPreview(since);
-    this.update(true);
   }
 
   key(field, event) {
-    if (!this.usable || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') ||
-        event.ctrlKey || event.altKey || event.metaKey) {
-      return;
-    }
+    if (!this.usable) return;
+    const { kind, up, large } = this.plot.key(true, event);
+    if (kind !== this.plot.constants.actions.stepField) return;
     event.preventDefault();
-    this.step(field, event.key === 'ArrowUp', event.shiftKey, event.timeStamp);
+    this.step(field, up, large, event.timeStamp);
   }
 
   // A notch of the wheel a step; the turns of a touchpad add up to notches.
@@ -136,12 +115,8 @@ export class PreviewControl {
     if (!this.usable) return;
     event.preventDefault(); // the page does not scroll under the field
     const turn = event.deltaY || event.deltaX; // Shift turns some wheels sideways
-    this.wheelRest -= turn * (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? WheelLine : 1);
-    for (; this.wheelRest >= WheelNotch; this.wheelRest -= WheelNotch) {
-      this.step(field, true, event.shiftKey);
-    }
-    for (; this.wheelRest <= -WheelNotch; this.wheelRest += WheelNotch) {
-      this.step(field, false, event.shiftKey);
-    }
+    const pixels = turn * (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? WheelLine : 1);
+    const steps = this.plot.wheel(-pixels / WheelNotch);
+    for (let i = 0; i < Math.abs(steps); i++) this.step(field, steps > 0, event.shiftKey);
   }
 }

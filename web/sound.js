@@ -1,37 +1,36 @@
-// The curves as sound, made by the module and played through Web Audio.
+// The module's audio output on the page: the curves' sound and the explored column's tone,
+// played through Web Audio as the module hands them over. The module decides what plays and
+// stops, and what the status bar says of it; this only plays.
 
-export class Sound {
-  constructor(plot) {
-    this.plot = plot;
+export class WebAudioOutput {
+  constructor() {
     this.audio = null; // the AudioContext, made by the first sound (a key or a touch allows it)
-    this.playing = null; // { source, curves } while a sound plays
+    this.source = null; // the sound that plays
   }
 
-  // Whether the curves (not a column's tone) are playing.
-  get playingCurves() {
-    return Boolean(this.playing && this.playing.curves);
+  get playing() {
+    return this.source !== null;
   }
 
   stop() {
-    if (!this.playing) return;
-    this.playing.source.onended = null;
-    this.playing.source.stop();
-    this.playing = null;
+    if (!this.source) return;
+    this.source.onended = null;
+    this.source.stop();
+    this.source = null;
   }
 
-  // Plays the module's last sound (the curves' where `curves`, or a column's tone) in place of
-  // whatever plays; false where the browser has no audio output.
-  play(curves) {
+  // Plays `samples` (16 bits, two channels interleaved, at `rate`, seen in the module's
+  // memory) in place of whatever plays; false where the browser has no audio output.
+  play(samples, rate) {
     this.stop();
-    const samples = this.plot.samples();
-    if (samples.length === 0) return true; // a column without the curve: silence
+    if (samples.length === 0) return true;
     const AudioOutput = window.AudioContext || window.webkitAudioContext;
     if (!AudioOutput) return false;
     try {
       if (!this.audio) this.audio = new AudioOutput();
       if (this.audio.state === 'suspended') this.audio.resume();
       const frames = samples.length / 2;
-      const buffer = this.audio.createBuffer(2, frames, this.plot.constants.sampleRate);
+      const buffer = this.audio.createBuffer(2, frames, rate);
       for (let channel = 0; channel < 2; channel++) {
         const data = buffer.getChannelData(channel);
         for (let i = 0; i < frames; i++) data[i] = samples[2 * i + channel] / 32768;
@@ -39,10 +38,9 @@ export class Sound {
       const source = this.audio.createBufferSource();
       source.buffer = buffer;
       source.connect(this.audio.destination);
-      const sound = { source, curves };
-      source.onended = () => { if (this.playing === sound) this.playing = null; };
+      source.onended = () => { if (this.source === source) this.source = null; };
       source.start();
-      this.playing = sound;
+      this.source = source;
       return true;
     } catch (error) {
       return false;

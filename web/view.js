@@ -1,5 +1,5 @@
 // The plot area on screen: the module's picture painted on the canvas at the display's own
-// resolution, its size on touch screens, and the exploring cursor over it.
+// resolution, its size on touch screens.
 
 export class PlotView {
   // `canvas` shows the plot; `box` is the room the touch layout gives it.
@@ -11,10 +11,13 @@ export class PlotView {
     this.width = canvas.width; // the picture's size (the canvas's until the module says)
     this.height = canvas.height;
     this.device = { width: this.width, height: this.height };
-    this.cursor = -1; // the column of the exploring cursor, or -1
     this.touchLayout = matchMedia('(pointer: coarse), (max-width: 464px)');
     for (const type of ['focus', 'blur']) {
-      canvas.addEventListener(type, () => { if (this.plot) this.show(); });
+      canvas.addEventListener(type, () => {
+        if (!this.plot) return;
+        this.plot.setFocused(document.activeElement === canvas);
+        this.show();
+      });
     }
     this.watchDevicePixels();
   }
@@ -26,42 +29,46 @@ export class PlotView {
     this.height = plot.constants.pictureHeight;
     plot.setDeviceSize(this.device.width, this.device.height);
     this.fit();
+    this.setLeastFont();
   }
 
-  // Paints the module's device picture with the preview over it and the preview's label, and
-  // over them (never part of the picture) the cursor and, while the plot area has the focus,
-  // the focus ring on its edge, as the module places them (a CSS outline lies under a
-  // composited canvas in WebKit).
+  // Labels on the plot area are never smaller than the page's text beside it.
+  setLeastFont() {
+    const size = parseFloat(getComputedStyle(this.canvas).fontSize) || 11;
+    this.plot.setLeastFontPixels(Math.round(size * devicePixelRatio));
+  }
+
+  // Paints what the module's screen shows where it changed: the picture, the preview over it
+  // and the marks over both (the point explored and, while the plot area has the focus, the
+  // ring on its edge; a CSS outline lies under a composited canvas in WebKit), and writes its
+  // labels where it places them, in the page's font.
   show() {
-    const picture = this.plot.device();
-    const { width, height } = picture;
-    if (this.canvas.width !== width) this.canvas.width = width;
-    if (this.canvas.height !== height) this.canvas.height = height;
-    this.context.putImageData(picture, 0, 0);
-    this.showPreviewLabel(width / this.width);
-    for (const { left, top, width: across, height: down, color } of
-      this.plot.screenMarks(this.cursor, document.activeElement === this.canvas, width, height)) {
-      this.context.fillStyle = color;
-      this.context.fillRect(left, top, across, down);
+    const { width, height } = this.plot.shownSize();
+    let all = false; // a canvas given a new size is cleared
+    if (this.canvas.width !== width) { this.canvas.width = width; all = true; }
+    if (this.canvas.height !== height) { this.canvas.height = height; all = true; }
+    this.paint(this.plot.takeChanged(all));
+  }
+
+  paint({ left, top, width, height, picture, labels }) {
+    if (width <= 0 || height <= 0) return;
+    const context = this.context;
+    context.putImageData(picture, 0, 0, left, top, width, height);
+    const family = getComputedStyle(this.canvas).fontFamily;
+    for (const label of labels) {
+      if (label.left >= left + width || label.left + label.width <= left ||
+          label.top >= top + height || label.top + label.height <= top) continue;
+      context.font = `${label.fontPixels}px ${family}`;
+      context.fillStyle = label.color;
+      context.textAlign = label.alignRight ? 'right' : 'left';
+      context.textBaseline = 'middle';
+      context.fillText(label.text, label.alignRight ? label.left + label.width : label.left,
+                       label.top + label.height / 2);
     }
   }
 
-  // The preview's vertex label, where the module places it, in the page's font at the size of
-  // the window's (11 px), `ratio` device pixels to the picture's pixel.
-  showPreviewLabel(ratio) {
-    const label = this.plot.previewLabel();
-    if (!label) return;
-    const context = this.context;
-    context.font = `${Math.round(11 * ratio)}px ${getComputedStyle(this.canvas).fontFamily}`;
-    context.fillStyle = label.color;
-    context.textAlign = label.side === 'left' ? 'right' : 'left';
-    context.textBaseline = { left: 'middle', below: 'top', above: 'bottom' }[label.side];
-    context.fillText(label.text, label.x * ratio, label.y * ratio);
-  }
-
-  // The module's picture made again at the display's resolution, after a paint of the area.
+  // After a paint of the area.
   repaint() {
-    this.plot.setDeviceSize(this.device.width, this.device.height);
     this.show();
   }
 
@@ -78,6 +85,7 @@ export class PlotView {
     this.device = { width, height };
     if (this.plot) {
       this.plot.setDeviceSize(width, height);
+      this.setLeastFont();
       this.show();
     }
   }

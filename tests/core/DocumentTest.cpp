@@ -189,12 +189,26 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
               "b = 0, c = 100, měřítko 25 (mimo oblast grafu).");
 }
 
+// An audio output that is there or not, as a step of a test sets it.
+struct SwitchedOutput : SoundOutput {
+    explicit SwitchedOutput(const bool& present) : present(present) {}
+    bool Play(std::vector<std::int16_t>) override { return playing = present; }
+    void Stop() override { playing = false; }
+    bool Playing() const override { return playing; }
+    const bool& present;
+    bool playing = false;
+};
+
 // The status bar's line through what a user does, in order: each step and the line it leaves.
-TEST_F(DocumentTest, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
+TEST(DocumentStatus, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
     const std::string prompt = Texts::Prompt, none = Texts::NoSoundOutput;
-    const std::string point = "x = −1,92; y = −1,63";
+    const std::string named = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63";
+    const std::string point = "x = −1,88; y = −1,51";
     const std::string above = Texts::OutsideReport(Outside::Above);
-    StatusLine& status = document.Status();
+    bool output = true;
+    PlotState state;
+    PlotDocument document{state, [&] { return std::make_unique<SwitchedOutput>(output); }};
+    document.PaintArea();
     const struct {
         const char* step;
         std::function<void()> act;
@@ -205,10 +219,10 @@ TEST_F(DocumentTest, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
              document.Draw({"2", "-2", "-2", "25"});
          },
          prompt},
-        {"the point explored", [&] { status.ShowPoint(point, false); }, point},
-        {"the focus leaves", [&] { status.FocusLeft(); }, prompt},
-        {"a copy", [&] { status.Show(Texts::PictureCopied); }, Texts::PictureCopied},
-        {"the focus leaves a copy's word", [&] { status.FocusLeft(); }, Texts::PictureCopied},
+        {"the point explored", [&] { document.Explore(CurveSound::Step::Home); }, named},
+        {"the focus leaves", [&] { document.FocusLeft(); }, prompt},
+        {"a copy", [&] { document.Say(Texts::PictureCopied); }, Texts::PictureCopied},
+        {"the focus leaves a copy's word", [&] { document.FocusLeft(); }, Texts::PictureCopied},
         {"a draw above the area",
          [&] {
              document.Draw({"1", "0", "100", "25"});
@@ -219,27 +233,151 @@ TEST_F(DocumentTest, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
              document.Draw({"x", "0", "0", "25"});
          },
          above},
-        {"a point unheard", [&] { status.ShowPoint(point, true); },
+        {"a point unheard",
+         [&] {
+             output = false;
+             document.Explore(CurveSound::Step::Right);
+         },
          Texts::PointStatus(point, true)},
-        {"the sound heard again", [&] { status.SoundOutput(true); }, prompt},
-        {"the curves unheard", [&] { status.SoundOutput(false); }, none},
-        {"the focus leaves the sound's word", [&] { status.FocusLeft(); }, none},
-        {"the curves heard", [&] { status.SoundOutput(true); }, prompt},
-        {"a point heard", [&] { status.ShowPoint(point, false); }, point},
-        {"the sound heard keeps the point", [&] { status.SoundOutput(true); }, point},
+        {"the curves unheard", [&] { document.PlayOrStop(); }, none},
+        {"the focus leaves the sound's word", [&] { document.FocusLeft(); }, none},
+        {"the curves heard",
+         [&] {
+             output = true;
+             document.PlayOrStop();
+         },
+         prompt},
+        {"a point heard", [&] { document.Explore(CurveSound::Step::Right); },
+         "x = −1,84; y = −1,41"},
+        {"the sound heard keeps the point", [&] { document.PlayOrStop(); }, "x = −1,84; y = −1,41"},
         {"a faulting draw",
          [&] {
              document.Draw({"2", "1e8", "-2", "25"});
          },
          prompt},
-        {"a copy", [&] { status.Show(Texts::PictureNotCopied); }, Texts::PictureNotCopied},
+        {"a copy", [&] { document.Say(Texts::PictureNotCopied); }, Texts::PictureNotCopied},
         {"Vymaž", [&] { document.PaintArea(); }, prompt},
     };
-    EXPECT_EQ(status.Text(), prompt);
+    EXPECT_EQ(document.View().status, prompt);
     for (const auto& step : steps) {
         step.act();
-        EXPECT_EQ(status.Text(), step.line) << "after " << step.step;
+        EXPECT_EQ(document.View().status, step.line) << "after " << step.step;
     }
+}
+
+// What each command leaves for the views: what is told to screen readers, and when; the box
+// it ends in; the point explored; the curves and the link.
+TEST(DocumentView, EachCommandLeavesOneViewState) {
+    bool output = true;
+    PlotState state;
+    PlotDocument document{state, [&] { return std::make_unique<SwitchedOutput>(output); }};
+    const std::string worked = "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, "
+                               "měřítko 25.";
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::string announcement;
+        bool atRest;
+        std::optional<ReportBox::Kind> report;
+        int pointColumn;
+        bool curves;
+        const char* fragment;
+    } steps[] = {
+        {"Parabola", [&] { document.PaintArea(); }, Texts::EmptyPlot, false, {}, -1, false, ""},
+        {"Kresli",
+         [&] {
+             document.Draw({"2", "-2", "-2", "25"});
+         },
+         worked,
+         false,
+         {},
+         -1,
+         true,
+         "2,-2,-2,25"},
+        {"Kresli again: the new curve alone",
+         [&] {
+             document.Draw({"1", "0", "100", "25"});
+         },
+         "Křivka y = a·(x − b)^(2/3) + c pro a = 1, b = 0, c = 100, měřítko 25 (mimo oblast "
+         "grafu).",
+         false,
+         {},
+         -1,
+         true,
+         "2,-2,-2,25;1,0,100,25"},
+        {"a malformed entry",
+         [&] {
+             document.Draw({"2", "-2,5", "-2", "25"});
+         },
+         "", false, ReportBox::Kind::Warning, -1, true, "2,-2,-2,25;1,0,100,25"},
+        {"a point",
+         [&] { document.ExploreAt(200); },
+         "",
+         false,
+         {},
+         200,
+         true,
+         "2,-2,-2,25;1,0,100,25"},
+        {"a point unheard",
+         [&] {
+             output = false;
+             document.ExploreAt(201);
+         },
+         Texts::NoSoundOutput,
+         false,
+         {},
+         201,
+         true,
+         "2,-2,-2,25;1,0,100,25"},
+        {"a preview",
+         [&] {
+             document.ShowPreview({"1", "0", "0", "25"});
+         },
+         "Náhled: vrchol [0; 0], křivka v oblasti grafu",
+         true,
+         {},
+         201,
+         true,
+         "2,-2,-2,25;1,0,100,25"},
+        {"a malformed preview",
+         [&] {
+             document.ShowPreview({"1", "0,", "0", "25"});
+         },
+         document.PreviewOf({"1", "0,", "0", "25"}).status,
+         true,
+         {},
+         201,
+         true,
+         "2,-2,-2,25;1,0,100,25"},
+        {"a copy",
+         [&] { document.Say(Texts::PictureCopied); },
+         Texts::PictureCopied,
+         false,
+         {},
+         201,
+         true,
+         "2,-2,-2,25;1,0,100,25"},
+        {"a fault",
+         [&] {
+             document.Draw({"2", "1e8", "-2", "25"});
+         },
+         "", false, ReportBox::Kind::Fault, 201, true, "2,-2,-2,25;1,0,100,25"},
+        {"Vymaž", [&] { document.PaintArea(); }, Texts::EmptyPlot, false, {}, -1, false, ""},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        const ViewState view = document.View();
+        EXPECT_EQ(view.announcement, step.announcement) << step.step;
+        EXPECT_EQ(view.atRest, step.atRest) << step.step;
+        EXPECT_EQ(view.report ? std::optional(view.report->kind) : std::nullopt, step.report)
+            << step.step;
+        EXPECT_EQ(view.pointColumn, step.pointColumn) << step.step;
+        EXPECT_EQ(view.curves, step.curves) << step.step;
+        EXPECT_EQ(view.fragment, step.fragment) << step.step;
+        EXPECT_EQ(view.description, document.Description()) << step.step;
+        EXPECT_EQ(view.status, document.Status().Text()) << step.step;
+    }
+    EXPECT_EQ(document.View().report, std::nullopt);
 }
 
 // Exploring names the curve it walks on its first point: the last curve drawn with a point
@@ -324,7 +462,14 @@ TEST_F(DocumentTest, APreviewIsTheDrawThatWouldBeAndChangesNothing) {
         const std::string line = Texts::CurveLine(test.texts);
         EXPECT_EQ(preview.kind, test.kind) << line;
         EXPECT_EQ(preview.vertexText, test.vertexText) << line;
-        EXPECT_EQ(preview.vertex, test.vertex) << line;
+        EXPECT_EQ(preview.vertex
+                      ? std::optional(std::pair(preview.vertex->column, preview.vertex->row))
+                      : std::nullopt,
+                  test.vertex)
+            << line;
+        if (preview.vertex) {
+            EXPECT_EQ(preview.vertex->text, test.vertexText) << line;
+        }
         EXPECT_EQ(preview.status.rfind(test.status, 0), 0u) << line << ": " << preview.status;
         EXPECT_EQ(preview.status.find('\n'), std::string::npos) << preview.status;
         EXPECT_EQ(preview.announcement, test.announcement) << line;

@@ -199,7 +199,7 @@ async function previewSession(browser) {
     panel: !document.getElementById('panel').hidden,
     checked: document.getElementById('nahled').getAttribute('aria-checked'),
     status: document.getElementById('status').textContent,
-    said: document.getElementById('preview-said').textContent,
+    said: document.getElementById('said').textContent,
     dialog: document.getElementById('report').open,
     description: document.getElementById('plot-description').textContent,
     b: document.getElementById('b').value,

@@ -282,7 +282,6 @@ describe('the page', { timeout: 600000 }, () => {
       return Buffer.from(samples, 'base64');
     };
     const live = page.locator('#plot-description');
-    assert.equal(await live.getAttribute('aria-live'), 'assertive');
     // The point explored: the plot area's value as a slider, and the status bar's line.
     const point = async () => page.locator('#plot').getAttribute('aria-valuetext');
     const statusLine = async () => page.locator('#status').textContent();
@@ -329,9 +328,12 @@ describe('the page', { timeout: 600000 }, () => {
     await page.keyboard.press('ArrowRight'); // past the top of the plot band: no tone
     await until(async () => (await point()) === 'mimo křivku', 5000, 'mimo křivku');
     assert.match(await live.textContent(), /^Křivka y = /, 'the description stays the curves\'');
-    // The focus leaves the plot area: the prompt is back in the status bar.
+    assert.equal(colour(await shownPlot(page), 372, 50), 0x00ffff, 'the marker at column 372');
+    // The focus leaves the plot area: the prompt is back in the status bar, and the marker
+    // goes with the focus (pupils take it for a line of the plot).
     await page.keyboard.press('Tab');
     await until(async () => (await statusLine()) === Prompt, 5000, 'the prompt after Tab');
+    assert.notEqual(colour(await shownPlot(page), 372, 50), 0x00ffff, 'the marker without the focus');
     // The mouse dragged along the plot area explores the columns under it.
     const box = await page.locator('#plot').boundingBox();
     await page.mouse.move(box.x + 228.5, box.y + 100);
@@ -371,6 +373,68 @@ describe('the page', { timeout: 600000 }, () => {
     await page.locator('#vymaz').click();
     assert.equal(await play.getAttribute('aria-disabled'), 'true', 'after Vymaž');
     assert.equal(await statusLine(), Prompt, 'the prompt after Vymaž');
+    await context.close();
+  });
+
+  // Each live region changes only where its text changes, and each thing is told once: a held
+  // key's steps once they rest, a malformed text once it rests, a point explored by the plot
+  // area's value alone, a draw by its new curve alone.
+  test('tells each thing once, in one live region', async () => {
+    const { context, page } = await openPage(1);
+    await choosePlotting(page);
+    assert.equal(await page.locator('#plot-description').getAttribute('aria-live'), null);
+    assert.equal(await page.locator('#status').getAttribute('aria-live'), 'off');
+    assert.equal(await page.locator('#said').getAttribute('aria-live'), 'polite');
+    await page.evaluate(() => {
+      window.changes = [];
+      const observer = new MutationObserver((records) => {
+        for (const record of records) {
+          const region = record.target.closest ? record.target : record.target.parentElement;
+          window.changes.push([region.id, region.textContent]);
+        }
+      });
+      for (const id of ['said', 'status']) {
+        observer.observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+      }
+    });
+    const told = async () => {
+      await page.waitForTimeout(50); // the observer's records
+      return page.evaluate(() => window.changes.splice(0).filter(([id]) => id === 'said').map(([, text]) => text));
+    };
+    const statusChanges = () => page.evaluate(() => window.changes.filter(([id]) => id === 'status').length);
+    // Two curves: each draw tells its own curve alone.
+    await page.locator('#kresli').click();
+    await page.locator('#c').fill('1');
+    await page.locator('#kresli').click();
+    assert.deepEqual(await told(), [
+      'Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.',
+      'Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = 1, měřítko 25.']);
+    // Twenty steps of b, as a held key gives them: the status bar's prompt is not rewritten,
+    // and the preview is told once, after them.
+    await page.locator('#b').focus();
+    await page.evaluate(() => { window.changes.length = 0; });
+    for (let i = 0; i < 20; i++) await page.keyboard.press('ArrowUp');
+    assert.equal(await page.locator('#b').inputValue(), '0');
+    assert.deepEqual(await told(), [], 'told while the key is held');
+    await until(async () => (await page.locator('#said').textContent()).startsWith('Náhled: vrchol [0; 1]'),
+                5000, 'the preview told at rest');
+    assert.equal(await statusChanges(), 0, 'the status bar rewritten with the same prompt');
+    // Typing a malformed text: one report, once it rests.
+    await page.locator('#b').fill('');
+    await page.evaluate(() => { window.changes.length = 0; });
+    await page.keyboard.type('-1,5', { delay: 30 });
+    await page.waitForTimeout(1000);
+    const typed = await told();
+    assert.equal(typed.length, 1, `told while typing: ${typed.join(' | ')}`);
+    assert.match(typed[0], /^V poli „b“ je „-1,5“/);
+    // Exploring: the point is the plot area's value, and is not told again.
+    await page.locator('#b').fill('-2');
+    await page.locator('#plot').focus();
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.locator('#plot').getAttribute('aria-valuetext'), 'x = −1,88; y = 1,49');
+    await page.waitForTimeout(700);
+    assert.deepEqual(await told(), [], 'a point explored told in the live region too');
     await context.close();
   });
 

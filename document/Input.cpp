@@ -1,0 +1,70 @@
+#include "Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Input {
+
+namespace {
+
+bool OpensMenu(Key key, Modifiers modifiers) {
+    return key == Key::Menu || (key == Key::F10 && modifiers.shift && !modifiers.control &&
+                                !modifiers.alt && !modifiers.meta);
+}
+
+} // namespace
+
+Action PlotAreaKey(Key key, Modifiers modifiers) {
+    if (OpensMenu(key, modifiers)) {
+        return {Action::Kind::OpenMenu};
+    }
+    if (modifiers.control || modifiers.alt || modifiers.meta) {
+        return {};
+    }
+    using Step = CurveSound::Step;
+    switch (key) {
+    case Key::H:
+        return {Action::Kind::Play};
+    case Key::Left:
+        return {Action::Kind::Explore, Step::Left};
+    case Key::Right:
+        return {Action::Kind::Explore, Step::Right};
+    case Key::Home:
+        return {Action::Kind::Explore, Step::Home};
+    case Key::End:
+        return {Action::Kind::Explore, Step::End};
+    case Key::Other:
+    case Key::Up:
+    case Key::Down:
+    case Key::Menu:
+    case Key::F10:
+        break;
+    }
+    return {};
+}
+
+Action FieldKey(Key key, Modifiers modifiers) {
+    if (OpensMenu(key, modifiers)) {
+        return {Action::Kind::OpenMenu};
+    }
+    if ((key != Key::Up && key != Key::Down) || modifiers.control || modifiers.alt ||
+        modifiers.meta) {
+        return {};
+    }
+    Action action{Action::Kind::StepField};
+    action.up = key == Key::Up;
+    action.large = modifiers.shift;
+    return action;
+}
+
+int Wheel::Turn(double notches) {
+    if (!std::isfinite(notches)) {
+        return 0;
+    }
+    rest_ += notches;
+    const double whole = std::trunc(rest_);
+    rest_ -= whole;
+    return static_cast<int>(std::clamp(whole, -1000.0, 1000.0));
+}
+
+} // namespace Input

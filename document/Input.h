@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CurveSound.h"
+
+// The keys and the wheel, below the views: what a key does on the plot area and in the fields,
+// and how a wheel's turn over a field adds up to steps. The window and the page only turn their
+// own key codes and wheel units into these terms.
+namespace Input {
+
+// How long the entries rest before what a command tells at rest is told (ViewState::atRest).
+inline constexpr int RestMilliseconds = 500;
+
+// The keys that do something here; every other is Other.
+enum class Key { Other, H, Left, Right, Home, End, Up, Down, Menu, F10 };
+
+struct Modifiers {
+    bool shift = false, control = false, alt = false, meta = false;
+};
+
+// What a key asks for.
+struct Action {
+    enum class Kind {
+        None,      // nothing: the view handles the key as it would
+        Play,      // "Přehrát křivku"
+        Explore,   // the exploring cursor moved by `step`
+        StepField, // the field's value a step `up` or down, ten steps where `large`
+        OpenMenu,  // the context menu, as a right click opens it
+    } kind = Kind::None;
+    CurveSound::Step step = CurveSound::Step::Left;
+    bool up = false, large = false;
+    friend bool operator==(const Action&, const Action&) = default;
+};
+
+// A key on the plot area: H plays; Left, Right, Home and End explore the last curve; the menu
+// key and Shift+F10 open its menu. With Ctrl, Alt or Meta held, none of these.
+Action PlotAreaKey(Key key, Modifiers modifiers);
+// A key in a field: Up and Down step its value, ten steps with Shift; the menu key and
+// Shift+F10 open the field's own menu.
+Action FieldKey(Key key, Modifiers modifiers);
+
+// A wheel's turns over a field, in notches (away from the user positive): the whole notches
+// they add up to, each a step; what is short of a notch waits for the next turn (a touchpad
+// turns in small parts).
+class Wheel {
+  public:
+    int Turn(double notches);
+
+  private:
+    double rest_ = 0;
+};
+
+} // namespace Input

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Entry.h"
+
+#include <optional>
+#include <string>
+
+// A report that a view shows in a box of its own, to be closed: an entry that cannot be read
+// (a warning; the field then takes the focus, its text selected) or a fault that ended a
+// draw (its headline, and what caused it).
+struct ReportBox {
+    enum class Kind { Warning, Fault } kind = Kind::Warning;
+    std::string message;
+    std::string explanation;    // Fault: the cause and what to change; may be empty
+    std::optional<Field> field; // Warning: the field that holds the text
+    friend bool operator==(const ReportBox&, const ReportBox&) = default;
+};
+
+// What every view shows after a command of the document: one description, which the window
+// shows in one function and the page takes as one object.
+struct ViewState {
+    // The status bar's line.
+    std::string status;
+    // The plot area's accessible description: what it shows.
+    std::string description;
+    // What screen readers are told of the command, once: the curve just drawn, a word of the
+    // status bar, the preview; empty for nothing. Where `atRest`, it is told once the entries
+    // have rested (InputRestMilliseconds) and not before: a value that changes from key to key
+    // is told once, as it ends.
+    std::string announcement;
+    bool atRest = false;
+    // The point explored, until the plot area is painted: its column and what is said of it;
+    // -1 and empty for none. `explored`: this command explored it.
+    int pointColumn = -1;
+    std::string point;
+    bool explored = false;
+    // Whether curves are drawn to play and explore, and whether the preview is on.
+    bool curves = false;
+    bool previewing = false;
+    // The fragment of a link to the curves drawn (without '#'); empty for none.
+    std::string fragment;
+    // The box that the command ends in, if it ends in one.
+    std::optional<ReportBox> report;
+};

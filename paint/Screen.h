@@ -1,0 +1,95 @@
+#pragma once
+
+#include "DevicePicture.h"
+#include "PreviewLayer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The font size of labels on the plot area, in pixels of the picture: the window's 11 px.
+constexpr int LabelFontPixels = 11;
+
+// A label over the plot area as the screen places it, in device pixels: a view writes `text`
+// in its own font, `fontPixels` high, in `color`, in the middle of `box` from top to bottom,
+// against the box's right edge (`right`) or its left.
+struct ScreenLabel {
+    std::string text;
+    PixelRect box;
+    int fontPixels;
+    bool right;
+    Color color;
+    friend bool operator==(const ScreenLabel&, const ScreenLabel&) = default;
+};
+
+// What the plot area shows on screen, at the display's resolution, in one order: the picture
+// (every call of the commands, painted on device pixels), the preview's layer over it, and
+// over both the marks of the screen alone: the point explored and the focus ring. Labels are
+// placed here and written by each view in its font. A view copies what Compose gives within
+// what TakeChanged says changed; nothing of this but the picture is ever copied, saved or
+// printed.
+class Screen {
+  public:
+    // The picture `width` x `height` pixels, whose pixel (originX, originY) is the device's top
+    // left: the window's client area, or the page's plot area. It has no device pixels until
+    // the first SetRatio.
+    Screen(int width, int height, int originX = 0, int originY = 0);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // The canvas that the commands draw on, and the layer that the preview shows on.
+    DevicePicture& Picture() { return picture_; }
+    PreviewLayer& Preview() { return preview_; }
+
+    // The screen at `ratio` device pixels to the pixel, on the device size that the display
+    // gives it (0: the picture's size times the ratio): everything painted again.
+    void SetRatio(double ratio, int deviceWidth = 0, int deviceHeight = 0);
+    double Ratio() const { return picture_.Ratio(); }
+    bool HasPixels() const { return picture_.HasDevice(); }
+    int DeviceWidth() const { return picture_.Device().Width(); }
+    int DeviceHeight() const { return picture_.Device().Height(); }
+
+    // The point explored, on the picture's `column` (-1: none). Its mark shows while the plot
+    // area has the focus, and comes back with it.
+    void SetMarker(int column);
+    int Marker() const { return marker_; }
+    void SetFocused(bool focused);
+    bool Focused() const { return focused_; }
+    // The least font size of labels in device pixels, where the view's own text is larger
+    // than the window's (a phone): labels are never smaller than the text beside them.
+    void SetLeastFontPixels(int pixels);
+
+    // The preview's vertex label, where the preview shows one.
+    const std::optional<ScreenLabel>& PreviewLabel();
+
+    // The device pixels changed since the last call, labels' boxes included.
+    PixelRect TakeChanged();
+    // What the screen shows within `rect` (device pixels), as 0xFFRRGGBB values into `out`,
+    // rows `stride` values apart, `out` the rect's top left.
+    void Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) const;
+
+  private:
+    // The marks' rectangles in device pixels.
+    struct Mark {
+        PixelRect rect;
+        std::uint32_t value;
+    };
+    std::vector<Mark> Marks() const;
+    // Where the marks were, `before` a change, and where they are now, changed.
+    void MarksChanged(const std::vector<Mark>& before);
+    // Places the preview's label anew where the picture or the layer changed.
+    void PlaceLabel();
+    // Whether every device pixel of `box` is the plot area's black, the layer's too.
+    bool Free(const PixelRect& box) const;
+    void Changed(const PixelRect& rect);
+
+    int originX_, originY_;
+    DevicePicture picture_;
+    PreviewLayer preview_;
+    int marker_ = -1;
+    bool focused_ = false;
+    int leastFont_ = 0;
+    std::optional<ScreenLabel> label_;
+    bool placed_ = true; // the label is placed for what the screen shows now
+    PixelRect changed_;
+};

@@ -1,0 +1,63 @@
+// The input table: what each key does on the plot area and in a field, and the wheel's notches.
+#include "Input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Input::Action;
+using Input::Key;
+using Kind = Input::Action::Kind;
+using Step = CurveSound::Step;
+
+TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
+    const Input::Modifiers none, shift{true}, control{false, true}, alt{false, false, true},
+        meta{false, false, false, true};
+    const struct {
+        const char* what;
+        bool field;
+        Key key;
+        Input::Modifiers held;
+        Action action;
+    } cases[] = {
+        {"H plays", false, Key::H, none, {Kind::Play}},
+        {"Shift+H too (Caps Lock)", false, Key::H, shift, {Kind::Play}},
+        {"Ctrl+H is not H", false, Key::H, control, {}},
+        {"Left", false, Key::Left, none, {Kind::Explore, Step::Left}},
+        {"Right", false, Key::Right, none, {Kind::Explore, Step::Right}},
+        {"Home", false, Key::Home, none, {Kind::Explore, Step::Home}},
+        {"End", false, Key::End, none, {Kind::Explore, Step::End}},
+        {"Alt+Left goes back, not left", false, Key::Left, alt, {}},
+        {"Meta+End", false, Key::End, meta, {}},
+        {"Up on the plot area", false, Key::Up, none, {}},
+        {"the menu key", false, Key::Menu, none, {Kind::OpenMenu}},
+        {"Shift+F10", false, Key::F10, shift, {Kind::OpenMenu}},
+        {"F10 alone opens the menu bar", false, Key::F10, none, {}},
+        {"Ctrl+Shift+F10", false, Key::F10, {true, true}, {}},
+        {"another key", false, Key::Other, none, {}},
+        {"Up in a field", true, Key::Up, none, {Kind::StepField, Step::Left, true, false}},
+        {"Shift+Down", true, Key::Down, shift, {Kind::StepField, Step::Left, false, true}},
+        {"Ctrl+Up", true, Key::Up, control, {}},
+        {"H in a field is a letter", true, Key::H, none, {}},
+        {"Left in a field moves the caret", true, Key::Left, none, {}},
+        {"the menu key in a field", true, Key::Menu, none, {Kind::OpenMenu}},
+    };
+    for (const auto& test : cases) {
+        const Action action = test.field ? Input::FieldKey(test.key, test.held)
+                                         : Input::PlotAreaKey(test.key, test.held);
+        EXPECT_EQ(action, test.action) << test.what;
+    }
+}
+
+// Whole notches step at once; parts wait for the rest of their notch, either way.
+TEST(Input, TheWheelsTurnsAddUpToNotches) {
+    Input::Wheel wheel;
+    const std::pair<double, int> turns[] = {{1, 1},         {0.5, 0},     {0.5, 1}, {-2, -2},
+                                            {-0.25, 0},     {-0.75, -1},  {3.5, 3}, {0.4, 0},
+                                            {0.0 / 0.0, 0}, {1e300, 1000}};
+    for (const auto& [notches, steps] : turns) {
+        EXPECT_EQ(wheel.Turn(notches), steps) << notches;
+    }
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The screen: the picture, the preview and the marks composed in one order, what changed for a
+// view to paint again, and where the preview's label stands.
+#include "Screen.h"
+#include "PlotDocument.h"
+#include "ScreenMarks.h"
+#include "Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t Value(Color color) {
+    return PixelCanvas::Value(color);
+}
+
+// A document that draws on a screen of the page's plot area at `ratio`.
+struct Fixture {
+    explicit Fixture(double ratio) {
+        screen.SetRatio(ratio);
+        document.AddView(screen.Picture());
+        document.AddPreviewLayer(screen.Preview());
+        document.PaintArea();
+    }
+    std::vector<std::uint32_t> Composed(PixelRect rect) const {
+        std::vector<std::uint32_t> pixels(std::size_t(rect.right - rect.left) *
+                                          (rect.bottom - rect.top));
+        screen.Compose(rect, pixels.data(), std::size_t(rect.right - rect.left));
+        return pixels;
+    }
+    std::vector<std::uint32_t> All() const {
+        return Composed({0, 0, screen.DeviceWidth(), screen.DeviceHeight()});
+    }
+    int Count(std::uint32_t value) const {
+        const auto all = All();
+        return static_cast<int>(std::count(all.begin(), all.end(), value));
+    }
+    PlotState state;
+    PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
+    Screen screen{PictureWidth, PictureHeight, 0, PictureTop};
+};
+
+// Over the picture the preview, over both the marks; the point explored shows while the plot
+// area has the focus and comes back with it.
+TEST(Screen, ComposesThePictureThePreviewAndTheMarksInThatOrder) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        Fixture plot(ratio);
+        plot.document.Draw({"2", "-2", "-2", "25"});
+        plot.document.ShowPreview({"1", "0", "0", "25"});
+        const PixelCanvas& picture = plot.screen.Picture().Device();
+        const PixelCanvas& layer = plot.screen.Preview().Layer();
+        const int column = 300;
+        const int device = static_cast<int>(std::floor(column * ratio));
+        for (const bool focused : {false, true, false}) {
+            plot.screen.SetMarker(column);
+            plot.screen.SetFocused(focused);
+            const auto shown = plot.All();
+            const int ring = static_cast<int>(std::lround(FocusRingWidth * ratio));
+            int wrong = 0;
+            for (int y = 0; y < picture.Height(); ++y) {
+                for (int x = 0; x < picture.Width(); ++x) {
+                    const bool onRing = x < ring || y < ring || x >= picture.Width() - ring ||
+                                        y >= picture.Height() - ring;
+                    const bool onMarker = x >= device &&
+                                          x < device + std::max(1L, std::lround(ratio)) &&
+                                          y >= std::lround(ratio);
+                    const std::uint32_t want = focused && onRing     ? Value(FocusRingColor)
+                                               : focused && onMarker ? Value(MarkerColor)
+                                               : layer.Pixel(x, y)   ? layer.Pixel(x, y)
+                                                                     : picture.Pixel(x, y);
+                    wrong += shown[std::size_t(y) * picture.Width() + x] != want;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << ratio << (focused ? " focused" : "");
+            EXPECT_EQ(plot.Count(Value(MarkerColor)) > 0, focused) << ratio;
+        }
+    }
+}
+
+// A view that paints only what TakeChanged gives shows what Compose shows, through every
+// command and mark; a label that changes lies within what changed, before and after.
+TEST(Screen, WhatChangedIsAllAViewPaintsAgain) {
+    for (const double ratio : {1.0, 1.25, 2.0}) {
+        Fixture plot(ratio);
+        std::vector<std::uint32_t> view = plot.All();
+        plot.screen.TakeChanged();
+        std::optional<ScreenLabel> label = plot.screen.PreviewLabel();
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"Kresli",
+             [&] {
+                 plot.document.Draw({"2", "-2", "-2", "25"});
+             }},
+            {"a preview",
+             [&] {
+                 plot.document.ShowPreview({"1", "0", "0", "25"});
+             }},
+            {"a step",
+             [&] {
+                 plot.document.ShowPreview({"1", "0.1", "0", "25"});
+             }},
+            {"a label on the left",
+             [&] {
+                 plot.document.ShowPreview({"-1", "3", "2", "25"});
+             }},
+            {"the focus", [&] { plot.screen.SetFocused(true); }},
+            {"a point", [&] { plot.screen.SetMarker(200); }},
+            {"the next", [&] { plot.screen.SetMarker(201); }},
+            {"the focus lost", [&] { plot.screen.SetFocused(false); }},
+            {"the preview drawn",
+             [&] {
+                 plot.document.Draw({"-1", "3", "2", "25"});
+             }},
+            {"Vymaž", [&] { plot.document.PaintArea(); }},
+            {"Náhled off", [&] { plot.document.HidePreview(); }},
+        };
+        for (const auto& [name, act] : steps) {
+            act();
+            const PixelRect changed = plot.screen.TakeChanged();
+            const std::optional<ScreenLabel> now = plot.screen.PreviewLabel();
+            if (now != label) {
+                for (const auto& shown : {label, now}) {
+                    if (shown) {
+                        EXPECT_EQ(changed.United(shown->box), changed) << name << " at " << ratio;
+                    }
+                }
+            }
+            label = now;
+            if (!changed.Empty()) {
+                const auto part = plot.Composed(changed);
+                const int width = changed.right - changed.left;
+                for (int y = changed.top; y < changed.bottom; ++y) {
+                    std::copy_n(part.begin() + std::ptrdiff_t(y - changed.top) * width, width,
+                                view.begin() + std::ptrdiff_t(y) * plot.screen.DeviceWidth() +
+                                    changed.left);
+                }
+            }
+            EXPECT_TRUE(view == plot.All()) << name << " at " << ratio;
+        }
+    }
+}
+
+// The preview's label stands inside the frame, on the plot area's black alone: never on an
+// axis, the frame, a drawn curve or the preview's own, where the vertex leaves room.
+TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {
+    const struct {
+        EntryTexts texts;
+        const char* drawn; // a curve drawn first, as "a b c scale", or none
+    } cases[] = {
+        {{"1", "-2", "0", "25"}, nullptr},     // the vertex on the x axis
+        {{"1", "0", "-2", "25"}, nullptr},     // on the y axis
+        {{"1", "0", "0", "25"}, nullptr},      // at the origin
+        {{"-1", "-9", "0", "25"}, nullptr},    // by the left edge, on the x axis
+        {{"1", "-9.08", "5", "25"}, nullptr},  // by the left edge and the top
+        {{"2", "4", "-5", "25"}, nullptr},     // by the bottom
+        {{"1", "-2", "0", "25"}, "-1 -6 0"},   // a drawn curve where the label would stand
+        {{"-2", "-2", "1", "25"}, "1 -7 1"},   // and beside a falling one
+        {{"1", "-0.2", "0", "1000"}, nullptr}, // a large scale, by the left edge
+    };
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        for (const auto& test : cases) {
+            const std::string line = Texts::CurveLine(test.texts) + " at " + std::to_string(ratio);
+            Fixture plot(ratio);
+            if (test.drawn) {
+                char a[8], b[8], c[8];
+                ASSERT_EQ(std::sscanf(test.drawn, "%7s %7s %7s", a, b, c), 3);
+                plot.document.Draw({a, b, c, "25"});
+            }
+            plot.document.ShowPreview(test.texts);
+            plot.screen.TakeChanged();
+            const auto& label = plot.screen.PreviewLabel();
+            ASSERT_TRUE(label) << line;
+            EXPECT_GE(label->fontPixels, std::lround(LabelFontPixels * ratio)) << line;
+            const PixelRect box = label->box;
+            EXPECT_FALSE(box.Empty()) << line;
+            ASSERT_GE(box.left, 0) << line;
+            ASSERT_GE(box.top, 0) << line;
+            ASSERT_LE(box.right, plot.screen.DeviceWidth()) << line;
+            ASSERT_LE(box.bottom, plot.screen.DeviceHeight()) << line;
+            const auto under = plot.Composed(box);
+            EXPECT_TRUE(std::all_of(under.begin(), under.end(),
+                                    [](std::uint32_t pixel) { return pixel == Value(clBlack); }))
+                << line << ": the label lies on something drawn";
+            // Beside its vertex.
+            const PreviewVertex& vertex = *plot.document.ShownPreview()->vertex;
+            const double x = vertex.column * ratio, y = (vertex.row - PictureTop) * ratio;
+            EXPECT_LT(std::min(std::abs(box.left - x), std::abs(box.right - x)), 12 * ratio)
+                << line;
+            EXPECT_LT(std::min({std::abs(box.top - y), std::abs(box.bottom - y),
+                                std::abs((box.top + box.bottom) / 2.0 - y)}),
+                      12 * ratio)
+                << line;
+        }
+    }
+}
+
+// On a phone the page's text is larger than the window's: the label is at least as large.
+TEST(Screen, ALabelIsNeverSmallerThanTheTextBesideIt) {
+    Fixture plot(2.36);
+    plot.screen.SetLeastFontPixels(48);
+    plot.document.ShowPreview({"2", "-2", "-2", "25"});
+    plot.screen.TakeChanged();
+    ASSERT_TRUE(plot.screen.PreviewLabel());
+    EXPECT_EQ(plot.screen.PreviewLabel()->fontPixels, 48);
+    EXPECT_GE(plot.screen.PreviewLabel()->box.bottom - plot.screen.PreviewLabel()->box.top, 48);
+}
+
+} // namespace

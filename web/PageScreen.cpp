@@ -1,0 +1,127 @@
+// The screen of the page's plot area: the page tells it the canvas's size in device pixels and
+// whether the canvas has the focus, and paints again what changed, as the module composed it,
+// and the labels where the module places them.
+#include "Page.h"
+
+#include "VectorPicture.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint32_t> ShownRgba; // the screen's pixels as the bytes R, G, B, A
+
+// The screen's pixels within `rect` composed again into ShownRgba, as the bytes R, G, B, A.
+void Publish(PixelRect rect) {
+    Screen& screen = PageScreen();
+    const int width = screen.DeviceWidth();
+    ShownRgba.resize(std::size_t(width) * screen.DeviceHeight());
+    if (rect.Empty()) {
+        return;
+    }
+    screen.Compose(rect, ShownRgba.data() + std::size_t(rect.top) * width + rect.left,
+                   std::size_t(width));
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        std::uint32_t* pixel = ShownRgba.data() + std::size_t(y) * width + rect.left;
+        for (int x = rect.left; x < rect.right; ++x, ++pixel) {
+            const std::uint32_t value = *pixel;
+            auto* bytes = reinterpret_cast<std::uint8_t*>(pixel);
+            bytes[0] = std::uint8_t(value >> 16);
+            bytes[1] = std::uint8_t(value >> 8);
+            bytes[2] = std::uint8_t(value);
+            bytes[3] = 255;
+        }
+    }
+}
+
+} // namespace
+
+Screen& PageScreen() {
+    static Screen screen(PictureWidth, PictureHeight, 0, PictureTop);
+    return screen;
+}
+
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[7];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+extern "C" {
+
+// The plot area's size in the display's device pixels (457 x 286 at ratio 1): the screen is
+// made again at that resolution from the calls since the plot area was painted.
+EMSCRIPTEN_KEEPALIVE void PlotSetDeviceSize(int width, int height) {
+    if (width < 1 || height < 1 || width > 16 * PictureWidth || height > 16 * PictureHeight) {
+        width = PictureWidth;
+        height = PictureHeight;
+    }
+    PageScreen().SetRatio(double(width) / PictureWidth, width, height);
+}
+
+// Whether the plot area has the focus, and the least size of a label's font in device pixels
+// (the page's text): the screen's marks and labels follow.
+EMSCRIPTEN_KEEPALIVE void PlotSetFocused(int focused) {
+    PageScreen().SetFocused(focused != 0);
+}
+EMSCRIPTEN_KEEPALIVE void PlotSetLeastFontPixels(int pixels) {
+    PageScreen().SetLeastFontPixels(pixels);
+}
+
+// What the screen shows, composed again where it changed since the last call (`all`: all of
+// it, for a canvas that was cleared), as a JSON object: the size of the screen's RGBA bytes at
+// `pixels`, the rectangle that changed, and the labels to write over it, in device pixels.
+EMSCRIPTEN_KEEPALIVE const char* PlotTakeChanged(int all) {
+    Screen& screen = PageScreen();
+    PixelRect changed = screen.TakeChanged();
+    if (all) {
+        changed = {0, 0, screen.DeviceWidth(), screen.DeviceHeight()};
+    }
+    Publish(changed);
+    static std::string json;
+    json = "{\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(ShownRgba.data())) +
+           ",\"width\":" + std::to_string(screen.DeviceWidth()) +
+           ",\"height\":" + std::to_string(screen.DeviceHeight()) +
+           ",\"changed\":{\"left\":" + std::to_string(changed.left) +
+           ",\"top\":" + std::to_string(changed.top) +
+           ",\"width\":" + std::to_string(changed.right - changed.left) +
+           ",\"height\":" + std::to_string(changed.bottom - changed.top) + "},\"labels\":[";
+    if (const auto& label = screen.PreviewLabel()) {
+        const Color c = label->color;
+        char color[8];
+        std::snprintf(color, sizeof color, "#%02x%02x%02x", c.red, c.green, c.blue);
+        json += "{\"text\":" + JsonString(label->text) +
+                ",\"left\":" + std::to_string(label->box.left) +
+                ",\"top\":" + std::to_string(label->box.top) +
+                ",\"width\":" + std::to_string(label->box.right - label->box.left) +
+                ",\"height\":" + std::to_string(label->box.bottom - label->box.top) +
+                ",\"fontPixels\":" + std::to_string(label->fontPixels) +
+                ",\"alignRight\":" + (label->right ? "true" : "false") + ",\"color\":\"" + color +
+                "\"}";
+    }
+    return (json += "]}").c_str();
+}
+
+// The screen's size in device pixels.
+EMSCRIPTEN_KEEPALIVE int PlotShownWidth() {
+    return PageScreen().DeviceWidth();
+}
+EMSCRIPTEN_KEEPALIVE int PlotShownHeight() {
+    return PageScreen().DeviceHeight();
+}
+}
