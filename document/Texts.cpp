@@ -126,6 +126,28 @@ std::string WalkedPoint(const std::string& line, const std::string& point) {
     return "Křivka " + line + ": " + point;
 }
 
+std::string NotSaved(const std::string& path, SaveFailure why, const std::string& folder,
+                     const std::string& detail) {
+    std::string reason;
+    switch (why) {
+    case SaveFailure::NoFolder:
+        reason = "Složka „" + folder + "“ neexistuje.";
+        break;
+    case SaveFailure::NotWritable:
+        reason = "Do složky „" + folder + "“ nelze zapisovat (chybí oprávnění).";
+        break;
+    case SaveFailure::WriteFailed:
+        reason = "Zápis se nezdařil, například pro plný disk.";
+        break;
+    }
+    return "Obrázek se nepodařilo uložit do souboru „" + path + "“.\n" + reason + "\n(" + detail +
+           ")";
+}
+
+std::string StepperLabel(Field field, bool up) {
+    return std::string(up ? "Zvětšit " : "Zmenšit ") + FieldName(field) + " o krok";
+}
+
 std::string PointStatus(const std::string& point, bool noOutput) {
     return noOutput ? point + "    " + NoSoundOutput : point;
 }

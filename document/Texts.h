@@ -23,6 +23,31 @@ inline constexpr char OffCurve[] = "mimo křivku";
 // The status bar's report where the system has no audio output.
 inline constexpr char NoSoundOutput[] = "Nebyl nalezen žádný zvukový výstup, zvuk nelze přehrát.";
 
+// The window's print dialog: its title, its tab of colours with their two choices, and the
+// report of a print that did not start.
+inline constexpr char PrintTitle[] = "Tisk";
+inline constexpr char SheetColorsTitle[] = "Barvy";
+inline constexpr char ScreenSheet[] = "Barvy obrazovky: černá oblast grafu";
+inline constexpr char PaperSheet[] =
+    "Pro papír: bílá oblast grafu, černé osy, tmavě zelené křivky (šetří toner)";
+inline constexpr char PrintNotStarted[] = "Tisk se nepodařilo spustit.";
+// The title of the dialog that saves a picture.
+inline constexpr char SavePictureTitle[] = "Uložit obrázek";
+// Why a picture was not saved to `path`: its `folder` is missing, not writable, or the writing
+// failed (a full disk); `detail`, the system's own words.
+enum class SaveFailure { NoFolder, NotWritable, WriteFailed };
+std::string NotSaved(const std::string& path, SaveFailure why, const std::string& folder,
+                     const std::string& detail);
+// The page's links and clipboard: what the status bar says of a link shared, copied or not,
+// and why a picture could not go to the clipboard.
+inline constexpr char LinkShared[] = "Odkaz na nakreslené křivky byl předán ke sdílení.";
+inline constexpr char LinkCopied[] = "Odkaz na nakreslené křivky je ve schránce.";
+inline constexpr char LinkNotCopied[] = "Odkaz se nepodařilo zkopírovat do schránky.";
+inline constexpr char ClipboardRefused[] =
+    "Prohlížeč stránce schránku nepovolil; obrázek lze uložit volbou „Uložit obrázek…“.";
+// What a screen reader calls a touch stepper of a field: "Zvětšit b o krok".
+std::string StepperLabel(Field field, bool up);
+
 // A field's name in reports, as its label shows it: "a", "b", "c", "Měřítko".
 const char* FieldName(Field field);
 

@@ -2,34 +2,15 @@
 
 #include "Curve.h"
 #include "InputKeys.h"
-#include "PdfPicture.h"
-#include "PictureFiles.h"
-#include "PlotPicture.h"
-#include "PrintedSheet.h"
-#include "Texts.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPalette>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
 PlotState Plot;
@@ -40,18 +21,6 @@ QColor clBtnFace() {
 QColor clWindowText() {
     return QApplication::palette().color(QPalette::WindowText);
 }
-
-namespace {
-
-QStringList Strings(const std::vector<std::string>& texts) {
-    QStringList strings;
-    for (const std::string& text : texts) {
-        strings.append(QString::fromStdString(text));
-    }
-    return strings;
-}
-
-} // namespace
 
 // The formula picture is built into the library; a static library must load it by hand.
 static void InitResources() {
@@ -194,83 +163,6 @@ bool TForm1::ShowView() {
     return false;
 }
 
-bool TForm1::PrintDialogTakesTabs() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("windows") && platform != QLatin1String("cocoa");
-}
-
-void TForm1::Tisk1Click() {
-    if (!printDialogTakesTabs && !AskSheetColors()) {
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Parabola"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
-    if (printDialogTakesTabs) {
-        dialog.setOptionTabs({SheetColorsTab()});
-    }
-    if (dialog.exec() == QDialog::Accepted && !PrintTo(printer)) {
-        QMessageBox::warning(this, QCoreApplication::applicationName(),
-                             QStringLiteral("Tisk se nepodařilo spustit."));
-    }
-}
-
-QWidget* TForm1::SheetColorsTab() {
-    auto* tab = new QWidget;
-    tab->setWindowTitle(QStringLiteral("Barvy"));
-    auto* screen = new QRadioButton(QStringLiteral("Barvy obrazovky: černá oblast grafu"), tab);
-    auto* paper = new QRadioButton(
-        QStringLiteral(
-            "Pro papír: bílá oblast grafu, černé osy, tmavě zelené křivky (šetří toner)"),
-        tab);
-    paper->setObjectName(QStringLiteral("PaperSheet"));
-    (sheetColors_ == SheetColors::Paper ? paper : screen)->setChecked(true);
-    // The choice holds until the program ends, whether or not this sheet is printed.
-    connect(paper, &QRadioButton::toggled, this, [this](bool checked) {
-        sheetColors_ = checked ? SheetColors::Paper : SheetColors::Screen;
-    });
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(screen);
-    layout->addWidget(paper);
-    layout->addStretch();
-    return tab;
-}
-
-bool TForm1::AskSheetColors() {
-    const SheetColors before = sheetColors_;
-    QDialog dialog(this);
-    QWidget* tab = SheetColorsTab();
-    dialog.setWindowTitle(tab->windowTitle());
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(tab);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) {
-        sheetColors_ = before;
-        return false;
-    }
-    return true;
-}
-
-bool TForm1::PrintTo(QPrinter& printer) {
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true); // the sheet sets its own margins, from the page's corner
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    std::vector<std::string> lines;
-    for (const std::string& line : document_.CurveLines()) {
-        lines.push_back(Texts::SheetLine(line));
-    }
-    PaintSheet(painter, printer.resolution(), document_.Calls(), Strings(lines), sheetColors_);
-    return painter.end();
-}
-
 void TForm1::PlayCurvesClick() {
     document_.PlayOrStop();
     ShowView();
@@ -316,82 +208,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::Describe(const std::string& description) {
     ClientArea->setAccessibleDescription(QString::fromStdString(description));
-}
-
-void TForm1::CopyPictureClick() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(PlotPicture(Form1->ClientArea->image()));
-    const QMimeData* held = clipboard->mimeData();
-    document_.Say(held && held->hasImage() ? Texts::PictureCopied : Texts::PictureNotCopied);
-    ShowView();
-}
-
-void TForm1::SavePictureClick() {
-    QString folder = lastSaveFolder_;
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    }
-    if (!QDir(folder).exists()) { // no Pictures folder, or the last one is gone
-        folder = QDir::homePath();
-    }
-    QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), folder);
-    // The file type chosen gives a name typed without one its suffix.
-    QStringList filters;
-    for (const PictureFileType& type : PictureFileTypes) {
-        filters.append(QString::fromUtf8(type.filter));
-    }
-    dialog.setNameFilters(filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString suffix = QString::fromLatin1(PictureFileTypes[0].suffix);
-    dialog.setDefaultSuffix(suffix);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, filters](const QString& type) {
-                const qsizetype index = std::max<qsizetype>(0, filters.indexOf(type));
-                dialog.setDefaultSuffix(QString::fromLatin1(PictureFileTypes[index].suffix));
-            });
-    dialog.selectFile(QStringLiteral("parabola.") + suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    SavePictureTo(dialog.selectedFiles().constFirst());
-}
-
-bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
-    switch (PictureFileTypeOf(QFileInfo(path).fileName().toStdString()).format) {
-    case PictureFormat::Png:
-        return PlotPicture(ClientArea->image()).save(device, "PNG");
-    case PictureFormat::Svg: {
-        const std::string svg = document_.Svg();
-        return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
-    }
-    case PictureFormat::Pdf:
-        return WritePdf(document_.Shapes(), PictureTitle, document_.CurveLines(), device);
-    }
-    return false;
-}
-
-bool TForm1::SavePictureTo(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && WritePicture(path, &file) && file.commit()) {
-        lastSaveFolder_ = QFileInfo(path).absolutePath();
-        return true;
-    }
-    // QSaveFile removes what it wrote, and an existing file stays as it was.
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    QString reason;
-    if (!folder.isDir()) {
-        reason = QStringLiteral("Složka „%1“ neexistuje.")
-                     .arg(QDir::toNativeSeparators(folder.filePath()));
-    } else if (!folder.isWritable()) {
-        reason = QStringLiteral("Do složky „%1“ nelze zapisovat (chybí oprávnění).")
-                     .arg(QDir::toNativeSeparators(folder.filePath()));
-    } else {
-        reason = QStringLiteral("Zápis se nezdařil, například pro plný disk.");
-    }
-    QMessageBox::warning(this, QCoreApplication::applicationName(),
-                         QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.\n%2\n(%3)")
-                             .arg(QDir::toNativeSeparators(path), reason, file.errorString()));
-    return false;
 }
 
 void TForm1::Button1Click() {

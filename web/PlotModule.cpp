@@ -224,7 +224,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, i
 
 // What the page takes from the plot and the document, as a JSON object: the picture's size,
 // the exploring steps, the keys and what they ask for, the rest before an announcement, the
-// texts it shows as they are, and the picture file types.
+// texts it shows as they are (the copies' and links' words, the steppers' labels), and the
+// picture file types.
 EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
     static const std::string constants = [] {
         const auto names = [](std::initializer_list<const char*> list) {
@@ -244,7 +245,17 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"actions\":" + names({"none", "play", "explore", "stepField", "openMenu"}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
-            ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) + ",\"fileTypes\":[";
+            ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
+            ",\"clipboardRefused\":" + JsonString(Texts::ClipboardRefused) +
+            ",\"linkShared\":" + JsonString(Texts::LinkShared) +
+            ",\"linkCopied\":" + JsonString(Texts::LinkCopied) +
+            ",\"linkNotCopied\":" + JsonString(Texts::LinkNotCopied) + ",\"stepperLabels\":[";
+        for (const Field field : {Field::A, Field::B, Field::C, Field::Scale}) {
+            json +=
+                std::string(field == Field::A ? "" : ",") +
+                JsonStrings({Texts::StepperLabel(field, false), Texts::StepperLabel(field, true)});
+        }
+        json += "],\"fileTypes\":[";
         for (const PictureFileType& type : PictureFileTypes) {
             json += std::string(&type == PictureFileTypes ? "" : ",") +
                     "{\"suffix\":" + JsonString(type.suffix) +

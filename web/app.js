@@ -181,7 +181,8 @@ function quitClick() {
 // "Kopírovat odkaz": the address of the curves drawn since "Vymaž".
 async function copyLinkClick() {
   if (!shown || !shown.fragment) return;
-  const said = await shareLink(addressWith(shown.fragment), area.touchLayout.matches);
+  const said = await shareLink(addressWith(shown.fragment), area.touchLayout.matches,
+                               plot.constants);
   if (!said) return;
   plot.say(said);
   present();

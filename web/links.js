@@ -18,22 +18,22 @@ export function showInAddress(fragment) {
 
 // Puts `link` on the clipboard; on a phone or tablet (`touch`) the system's share sheet, where
 // the browser offers one. A refusal is reported with the link, to copy by hand. Resolves to
-// what the status bar says of it ('' where the user closed the share sheet).
-export async function shareLink(link, touch) {
+// what the status bar says of it ('' where the user closed the share sheet), in the module's
+// `texts` (its constants).
+export async function shareLink(link, touch, texts) {
   if (touch && navigator.share) {
     try {
       await navigator.share({ title: 'Parabola', url: link });
-      return 'Odkaz na nakreslené křivky byl předán ke sdílení.';
+      return texts.linkShared;
     } catch (error) {
       if (error.name === 'AbortError') return ''; // the user closed the sheet
     }
   }
-  const failed = 'Odkaz se nepodařilo zkopírovat do schránky.';
   try {
     await navigator.clipboard.writeText(link);
-    return 'Odkaz na nakreslené křivky je ve schránce.';
+    return texts.linkCopied;
   } catch (error) {
-    await report('warning', failed, link);
-    return failed;
+    await report('warning', texts.linkNotCopied, link);
+    return texts.linkNotCopied;
   }
 }

@@ -39,8 +39,7 @@ export async function copyPicture(plot) {
     await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob(plot) })]);
     return true;
   } catch (error) {
-    await report('warning', plot.constants.pictureNotCopied,
-      'Prohlížeč stránce schránku nepovolil; obrázek lze uložit volbou „Uložit obrázek…“.');
+    await report('warning', plot.constants.pictureNotCopied, plot.constants.clipboardRefused);
     return false;
   }
 }

@@ -32,8 +32,10 @@ export class PreviewControl {
     const name = field.labels[0].textContent.replace(':', '').trim();
     this.steppers.down.textContent = `− ${name}`;
     this.steppers.up.textContent = `+ ${name}`;
-    this.steppers.down.setAttribute('aria-label', `Zmenšit ${name} o krok`);
-    this.steppers.up.setAttribute('aria-label', `Zvětšit ${name} o krok`);
+    if (!this.plot) return; // the labels of b, as the page starts
+    const [down, up] = this.plot.constants.stepperLabels[this.fields.indexOf(field)];
+    this.steppers.down.setAttribute('aria-label', down);
+    this.steppers.up.setAttribute('aria-label', up);
   }
 
   // A stepper steps once when pressed and again while held; a key (Enter, Space) steps once.
@@ -61,7 +63,10 @@ export class PreviewControl {
     });
   }
 
-  attach(plot) { this.plot = plot; }
+  attach(plot) {
+    this.plot = plot;
+    this.aim(this.target);
+  }
   get usable() { return Boolean(this.plot) && this.item.getAttribute('aria-disabled') !== 'true'; }
   texts() { return this.fields.map((field) => field.value); }
 

@@ -32,10 +32,13 @@ export class PlotView {
     this.setLeastFont();
   }
 
-  // Labels on the plot area are never smaller than the page's text beside it.
+  // Labels on the plot area are never smaller than the page's text beside it: its size in
+  // CSS pixels, in the canvas's own pixels.
   setLeastFont() {
     const size = parseFloat(getComputedStyle(this.canvas).fontSize) || 11;
-    this.plot.setLeastFontPixels(Math.round(size * devicePixelRatio));
+    const across = this.canvas.getBoundingClientRect().width;
+    const ratio = across > 0 ? this.device.width / across : devicePixelRatio;
+    this.plot.setLeastFontPixels(Math.round(size * ratio));
   }
 
   // Paints what the module's screen shows where it changed: the picture, the preview over it

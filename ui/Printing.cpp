@@ -1,0 +1,100 @@
+// The window's printing: "Soubor › Tisk…", the print dialog's tab "Barvy" (or, where the
+// system's dialog takes no tab, a dialog of its own first), and the sheet printed.
+#include "PrintedSheet.h"
+#include "Texts.h"
+#include "Unit1.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList SheetLines(const std::vector<std::string>& texts) {
+    QStringList strings;
+    for (const std::string& text : texts) {
+        strings.append(QString::fromStdString(text));
+    }
+    return strings;
+}
+
+} // namespace
+
+bool TForm1::PrintDialogTakesTabs() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("windows") && platform != QLatin1String("cocoa");
+}
+
+void TForm1::Tisk1Click() {
+    if (!printDialogTakesTabs && !AskSheetColors()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Parabola"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QString::fromUtf8(Texts::PrintTitle));
+    if (printDialogTakesTabs) {
+        dialog.setOptionTabs({SheetColorsTab()});
+    }
+    if (dialog.exec() == QDialog::Accepted && !PrintTo(printer)) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             QString::fromUtf8(Texts::PrintNotStarted));
+    }
+}
+
+QWidget* TForm1::SheetColorsTab() {
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QString::fromUtf8(Texts::SheetColorsTitle));
+    auto* screen = new QRadioButton(QString::fromUtf8(Texts::ScreenSheet), tab);
+    auto* paper = new QRadioButton(QString::fromUtf8(Texts::PaperSheet), tab);
+    paper->setObjectName(QStringLiteral("PaperSheet"));
+    (sheetColors_ == SheetColors::Paper ? paper : screen)->setChecked(true);
+    // The choice holds until the program ends, whether or not this sheet is printed.
+    connect(paper, &QRadioButton::toggled, this, [this](bool checked) {
+        sheetColors_ = checked ? SheetColors::Paper : SheetColors::Screen;
+    });
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(screen);
+    layout->addWidget(paper);
+    layout->addStretch();
+    return tab;
+}
+
+bool TForm1::AskSheetColors() {
+    const SheetColors before = sheetColors_;
+    QDialog dialog(this);
+    QWidget* tab = SheetColorsTab();
+    dialog.setWindowTitle(tab->windowTitle());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(tab);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) {
+        sheetColors_ = before;
+        return false;
+    }
+    return true;
+}
+
+bool TForm1::PrintTo(QPrinter& printer) {
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true); // the sheet sets its own margins, from the page's corner
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : document_.CurveLines()) {
+        lines.push_back(Texts::SheetLine(line));
+    }
+    PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(lines), sheetColors_);
+    return painter.end();
+}
