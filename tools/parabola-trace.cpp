@@ -108,10 +108,25 @@ Files TakeFileOptions(int& argc, char**& argv) {
     return files;
 }
 
+// The samples that the document's listener hands its output, kept for the WAV.
+class RecordedOutput : public SoundOutput {
+  public:
+    explicit RecordedOutput(std::vector<std::int16_t>& samples) : samples_(samples) {}
+    bool Play(std::vector<std::int16_t> samples) override {
+        samples_ = std::move(samples);
+        return true;
+    }
+    void Stop() override {}
+    bool Playing() const override { return false; }
+
+  private:
+    std::vector<std::int16_t>& samples_;
+};
+
 // Writes the files asked for, each whole or not at all; says why not on `err`. No sound is
 // written after a fault.
 bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutcome& outcome,
-                Picture* picture, std::ostream& err) {
+                const std::vector<std::int16_t>& played, Picture* picture, std::ostream& err) {
     const auto write = [&err](const char* file, const std::string& bytes) {
         const std::string reason = WriteFileWhole(file, bytes);
         if (!reason.empty()) {
@@ -130,7 +145,7 @@ bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutc
         return false;
     }
     return files.wav == nullptr || outcome.kind == DrawOutcome::Kind::Faulted ||
-           write(files.wav, CurveSound::Wav(CurveSound::Samples({outcome.calls})));
+           write(files.wav, CurveSound::Wav(played));
 }
 
 // The tool itself, on UTF-8 arguments, writing UTF-8 text to `out` and `err`.
@@ -162,7 +177,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return 64;
     }
     PlotState state;
-    PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); }); // plays nothing
+    std::vector<std::int16_t> played;
+    PlotDocument document(state, [&played] { return std::make_unique<RecordedOutput>(played); });
     if (picture) {
         document.AddView(picture->canvas());
     }
@@ -184,7 +200,13 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << outcome.explanation << '\n';
         }
     }
-    if (!WriteFiles(files, document, outcome, picture.get(), err)) {
+    if (files.wav != nullptr && !faulted) {
+        document.PlayOrStop(); // the sound as "Přehrát křivku" plays it
+        if (played.empty()) {  // a curve that sounds nowhere, which the program does not play
+            played.assign(std::size_t(CurveSound::Columns) * CurveSound::FramesPerColumn * 2, 0);
+        }
+    }
+    if (!WriteFiles(files, document, outcome, played, picture.get(), err)) {
         return 1;
     }
     return faulted ? 1 : 0;
