@@ -149,6 +149,36 @@ bool Screen::Free(const PixelRect& box) const {
     return true;
 }
 
+namespace {
+
+// A place for a label: its box, and whether the text stands against its right edge.
+struct LabelPlace {
+    PixelRect box;
+    bool right;
+};
+
+// The places for a label `width` x `height` beside a vertex at (x, y), `gap` from it, in order:
+// left of the vertex no curve goes, for the curve runs rightwards from it: beside the cross
+// (kept within the room's rows), above it or below it; else to the right, first on the side
+// that a rising (or falling) curve leaves free.
+std::vector<LabelPlace> LabelPlaces(int x, int y, int width, int height, int gap, bool rising,
+                                    const PixelRect& room) {
+    const int middle =
+        std::clamp(y - height / 2, room.top, std::max(room.top, room.bottom - height));
+    const int above = y - gap - height, below = y + gap;
+    const int left = x - gap - width, right = x + gap;
+    const auto box = [&](int column, int row) {
+        return PixelRect{column, row, column + width, row + height};
+    };
+    return {{box(left, middle), true},
+            {box(left, above), true},
+            {box(left, below), true},
+            {box(right, rising ? below : above), false},
+            {box(right, rising ? above : below), false}};
+}
+
+} // namespace
+
 void Screen::PlaceLabel() {
     placed_ = true;
     const std::optional<ScreenLabel> before = label_;
@@ -161,52 +191,30 @@ void Screen::PlaceLabel() {
         // Room for the text in any of the fonts that views write it in, and a line's height.
         const int width = device(Letters(vertex->text) * 0.64 * font) + 2;
         const int height = device(font * 1.4);
-        const int gap = device((PreviewMarkReach + 3) * ratio);
-        const int x = device((vertex->column - originX_ + 0.5) * ratio);
-        const int y = device((vertex->row - originY_ + 0.5) * ratio);
         // Inside the frame of the plot area.
         const PixelRect room{device((Geometry::PlotLeft + 2 - originX_) * ratio),
                              device((Geometry::PlotTop + 2 - originY_) * ratio),
                              device((Geometry::PlotRight - 2 - originX_) * ratio),
                              device((Geometry::PlotBottom - 2 - originY_) * ratio)};
-        // Left of the vertex no curve goes, for the curve runs rightwards from it: beside the
-        // cross, above it or below it; else to the right, on the side the curve leaves free.
-        const int middle =
-            std::clamp(y - height / 2, room.top, std::max(room.top, room.bottom - height));
-        const int above = y - gap - height, below = y + gap;
-        struct Place {
-            PixelRect box;
-            bool right;
-        };
-        const int left = x - gap - width, rightward = x + gap;
-        const Place places[] = {
-            {{left, middle, x - gap, middle + height}, true},
-            {{left, above, x - gap, above + height}, true},
-            {{left, below, x - gap, below + height}, true},
-            {{rightward, vertex->rising ? below : above, rightward + width,
-              (vertex->rising ? below : above) + height},
-             false},
-            {{rightward, vertex->rising ? above : below, rightward + width,
-              (vertex->rising ? above : below) + height},
-             false},
-        };
-        const Place* chosen = nullptr;
-        for (const Place& place : places) {
-            if (Inside(place.box, room) && Free(place.box)) {
-                chosen = &place;
-                break;
-            }
+        const auto places =
+            LabelPlaces(device((vertex->column - originX_ + 0.5) * ratio),
+                        device((vertex->row - originY_ + 0.5) * ratio), width, height,
+                        device((PreviewMarkReach + 3) * ratio), vertex->rising, room);
+        const auto fits = [&](const LabelPlace& place) { return Inside(place.box, room); };
+        // The first that fits on black alone; where none does, the first that fits; else the
+        // room's left edge.
+        auto chosen = std::find_if(places.begin(), places.end(), [&](const LabelPlace& place) {
+            return fits(place) && Free(place.box);
+        });
+        if (chosen == places.end()) {
+            chosen = std::find_if(places.begin(), places.end(), fits);
         }
-        for (const Place& place : places) { // where nothing is free, where it fits
-            if (!chosen && Inside(place.box, room)) {
-                chosen = &place;
-            }
-        }
-        const Place fallback{{room.left, middle, room.left + width, middle + height}, false};
-        if (!chosen) {
-            chosen = &fallback;
-        }
-        label_ = ScreenLabel{vertex->text, chosen->box, font, chosen->right, PreviewMarkColor};
+        const LabelPlace place = chosen != places.end()
+                                     ? *chosen
+                                     : LabelPlace{{room.left, places[0].box.top, room.left + width,
+                                                   places[0].box.top + height},
+                                                  false};
+        label_ = ScreenLabel{vertex->text, place.box, font, place.right, PreviewMarkColor};
     }
     if (label_ != before) {
         if (before) {

@@ -8,7 +8,8 @@ import { watchForUpdates } from './offline.js';
 import { copyPicture, fillSaveTypes, savePicture } from './pictures.js';
 import { loadPlot } from './plot.js';
 import { PreviewControl } from './preview.js';
-import { prepareSheet } from './sheet.js';
+import { watchPointer } from './pointer.js';
+import { watchPrinting } from './sheet.js';
 import { WebAudioOutput } from './sound.js';
 import { PlotView } from './view.js';
 
@@ -195,16 +196,7 @@ async function copyPictureClick() {
   present();
 }
 
-// The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
-// the paper sheet's (a white area, black frame and axes, dark green curves), saving toner.
-let paperSheet = false;
-addEventListener('beforeprint', () => prepareSheet(plot, plotting, paperSheet));
-addEventListener('afterprint', () => { paperSheet = false; });
-function printPaperClick() {
-  if (!plotting) return;
-  paperSheet = true;
-  window.print();
-}
+const printPaperClick = watchPrinting(() => ({ plot, plotting }));
 
 // "Přehrát křivku" and H play the curves drawn, or stop them. `since`: when the key or click
 // that asked for the sound came (for bench/web).
@@ -272,47 +264,14 @@ canvas.addEventListener('keydown', (event) => {
   }
 });
 
-// A finger or the mouse (its main button) on the plot area explores the column under it; a
-// long press of a finger or pen opens the plot area's menu, where the browser opens none of
-// its own (iOS).
-let exploring = null; // the pointer that explores, while it is down
-let press = null;
-const endPress = () => {
-  if (press) clearTimeout(press.timer);
-  press = null;
-};
-canvas.addEventListener('contextmenu', (event) => {
-  event.preventDefault();
-  if (press) menus.openedByPress(); // a long press that the browser reports itself
-  endPress();
-  menus.openPlotMenu(event.clientX, event.clientY);
-});
-canvas.addEventListener('pointerdown', (event) => {
-  endPress();
-  if (plotting && event.button === 0) {
-    exploring = event.pointerId;
-    exploreAt(area.columnAt(event), true);
-  }
-  if (event.pointerType === 'mouse') return;
-  const { clientX: x, clientY: y } = event;
-  press = { x, y, timer: setTimeout(() => {
-    press = null;
+watchPointer(area, {
+  explore: exploreAt,
+  openMenu: (x, y, byPress) => {
     menus.openPlotMenu(x, y);
-    menus.openedByPress();
-  }, 500) };
+    if (byPress) menus.openedByPress();
+  },
+  usable: () => plotting,
 });
-canvas.addEventListener('pointermove', (event) => {
-  if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10) endPress();
-  if (event.pointerId === exploring) {
-    exploreAt(Math.max(0, Math.min(area.width - 1, area.columnAt(event))));
-  }
-});
-for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
-  canvas.addEventListener(type, (event) => {
-    endPress();
-    if (type !== 'pointerleave' && event.pointerId === exploring) exploring = null;
-  });
-}
 
 // The point explored stays in the status bar while the plot area has the focus.
 canvas.addEventListener('blur', () => {

@@ -21,3 +21,21 @@ export function prepareSheet(plot, plotting, paper) {
     return item;
   }));
 }
+
+// The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
+// the paper sheet's (a white area, black frame and axes, dark green curves), saving toner.
+// `state()` gives { plot, plotting } as they are when the browser prints; the result prints
+// for paper.
+export function watchPrinting(state) {
+  let paper = false;
+  addEventListener('beforeprint', () => {
+    const { plot, plotting } = state();
+    prepareSheet(plot, plotting, paper);
+  });
+  addEventListener('afterprint', () => { paper = false; });
+  return () => {
+    if (!state().plotting) return;
+    paper = true;
+    window.print();
+  };
+}
