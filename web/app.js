@@ -100,9 +100,9 @@ async function present(view = plot.view()) {
 
 function updateMenuItems() {
   const off = (usable) => String(!plot || !plotting || !usable);
-  $('play').setAttribute('aria-disabled', off(shown && shown.curves));
-  $('link').setAttribute('aria-disabled', off(shown && shown.fragment));
-  $('paper').setAttribute('aria-disabled', off(true));
+  setAttribute($('play'), 'aria-disabled', off(shown && shown.curves));
+  setAttribute($('link'), 'aria-disabled', off(shown && shown.fragment));
+  setAttribute($('paper'), 'aria-disabled', off(true));
   preview.update(plotting, Boolean(shown && shown.previewing));
 }
 

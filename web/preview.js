@@ -73,8 +73,10 @@ export class PreviewControl {
   // The menu item's state, as the module's view state has it.
   update(plotting, previewing) {
     this.previewing = previewing;
-    this.item.setAttribute('aria-disabled', String(!this.plot || !plotting));
-    this.item.setAttribute('aria-checked', String(previewing));
+    for (const [name, value] of [['aria-disabled', String(!this.plot || !plotting)],
+                                 ['aria-checked', String(previewing)]]) {
+      if (this.item.getAttribute(name) !== value) this.item.setAttribute(name, value);
+    }
   }
 
   // "Kresli › Náhled": on, with the fields' texts, or off.

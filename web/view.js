@@ -32,10 +32,12 @@ export class PlotView {
     this.setLeastFont();
   }
 
-  // Labels on the plot area are never smaller than the page's text beside it: its size in
-  // CSS pixels, in the canvas's own pixels.
+  // Labels on the plot area are in the page's font, and never smaller than the page's text
+  // beside it: its size in CSS pixels, in the canvas's own pixels.
   setLeastFont() {
-    const size = parseFloat(getComputedStyle(this.canvas).fontSize) || 11;
+    const style = getComputedStyle(this.canvas);
+    this.fontFamily = style.fontFamily;
+    const size = parseFloat(style.fontSize) || 11;
     const across = this.canvas.getBoundingClientRect().width;
     const ratio = across > 0 ? this.device.width / across : devicePixelRatio;
     this.plot.setLeastFontPixels(Math.round(size * ratio));
@@ -57,11 +59,10 @@ export class PlotView {
     if (width <= 0 || height <= 0) return;
     const context = this.context;
     context.putImageData(picture, 0, 0, left, top, width, height);
-    const family = getComputedStyle(this.canvas).fontFamily;
     for (const label of labels) {
       if (label.left >= left + width || label.left + label.width <= left ||
           label.top >= top + height || label.top + label.height <= top) continue;
-      context.font = `${label.fontPixels}px ${family}`;
+      context.font = `${label.fontPixels}px ${this.fontFamily}`;
       context.fillStyle = label.color;
       context.textAlign = label.alignRight ? 'right' : 'left';
       context.textBaseline = 'middle';
