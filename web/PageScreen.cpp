@@ -7,34 +7,32 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-std::vector<std::uint32_t> ShownRgba; // the screen's pixels as the bytes R, G, B, A
+std::vector<std::uint32_t> ShownRgba; // what changed, as the bytes R, G, B, A, row after row
 
-// The screen's pixels within `rect` composed again into ShownRgba, as the bytes R, G, B, A.
+// The screen's pixels within `rect` composed again into ShownRgba, as the bytes R, G, B, A, in
+// rows as wide as `rect`: an image of what changed alone, which every engine puts on the
+// canvas as fast (WebKit converts a whole image, whatever part of it is put).
 void Publish(PixelRect rect) {
-    Screen& screen = PageScreen();
-    const int width = screen.DeviceWidth();
-    ShownRgba.resize(std::size_t(width) * screen.DeviceHeight());
-    if (rect.Empty()) {
+    const std::size_t width = std::size_t(std::max(rect.right - rect.left, 0));
+    ShownRgba.resize(width * std::size_t(std::max(rect.bottom - rect.top, 0)));
+    if (ShownRgba.empty()) {
         return;
     }
-    screen.Compose(rect, ShownRgba.data() + std::size_t(rect.top) * width + rect.left,
-                   std::size_t(width));
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        std::uint32_t* pixel = ShownRgba.data() + std::size_t(y) * width + rect.left;
-        for (int x = rect.left; x < rect.right; ++x, ++pixel) {
-            const std::uint32_t value = *pixel;
-            auto* bytes = reinterpret_cast<std::uint8_t*>(pixel);
-            bytes[0] = std::uint8_t(value >> 16);
-            bytes[1] = std::uint8_t(value >> 8);
-            bytes[2] = std::uint8_t(value);
-            bytes[3] = 255;
-        }
+    PageScreen().Compose(rect, ShownRgba.data(), width);
+    for (std::uint32_t& pixel : ShownRgba) {
+        const std::uint32_t value = pixel;
+        auto* bytes = reinterpret_cast<std::uint8_t*>(&pixel);
+        bytes[0] = std::uint8_t(value >> 16);
+        bytes[1] = std::uint8_t(value >> 8);
+        bytes[2] = std::uint8_t(value);
+        bytes[3] = 255;
     }
 }
 
@@ -84,8 +82,8 @@ EMSCRIPTEN_KEEPALIVE void PlotSetLeastFontPixels(int pixels) {
 }
 
 // What the screen shows, composed again where it changed since the last call (`all`: all of
-// it, for a canvas that was cleared), as a JSON object: the size of the screen's RGBA bytes at
-// `pixels`, the rectangle that changed, and the labels to write over it, in device pixels.
+// it, for a canvas that was cleared), as a JSON object: the rectangle that changed, its RGBA
+// bytes at `pixels`, and the labels to write over it, in device pixels.
 EMSCRIPTEN_KEEPALIVE const char* PlotTakeChanged(int all) {
     Screen& screen = PageScreen();
     PixelRect changed = screen.TakeChanged();
@@ -95,8 +93,6 @@ EMSCRIPTEN_KEEPALIVE const char* PlotTakeChanged(int all) {
     Publish(changed);
     static std::string json;
     json = "{\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(ShownRgba.data())) +
-           ",\"width\":" + std::to_string(screen.DeviceWidth()) +
-           ",\"height\":" + std::to_string(screen.DeviceHeight()) +
            ",\"changed\":{\"left\":" + std::to_string(changed.left) +
            ",\"top\":" + std::to_string(changed.top) +
            ",\"width\":" + std::to_string(changed.right - changed.left) +

@@ -111,14 +111,15 @@ export class Plot {
   shownSize() {
     return { width: this.module._PlotShownWidth(), height: this.module._PlotShownHeight() };
   }
-  // What the screen shows, composed again where it changed (`all`: everywhere): `changed`,
-  // { left, top, width, height } of `picture`, the screen as ImageData seen in place (to be
-  // shown at once), and the labels to write over it, each { text, left, top, width, height,
-  // fontPixels, alignRight, color } in device pixels.
+  // What the screen shows, composed again where it changed (`all`: everywhere): { left, top,
+  // width, height } of what changed, `picture`, what changed as ImageData seen in place (to be
+  // shown at once; null for nothing), and the labels to write over the screen, each { text,
+  // left, top, width, height, fontPixels, alignRight, color } in device pixels.
   takeChanged(all) {
-    const { pixels, width, height, changed, labels } =
-      this.json(this.module._PlotTakeChanged(all ? 1 : 0));
-    return { ...changed, labels, picture: this.rgba(pixels, width, height, true) };
+    const { pixels, changed, labels } = this.json(this.module._PlotTakeChanged(all ? 1 : 0));
+    const { width, height } = changed;
+    const picture = width > 0 && height > 0 ? this.rgba(pixels, width, height, true) : null;
+    return { ...changed, labels, picture };
   }
 
   // --- Pictures ------------------------------------------------------------------------

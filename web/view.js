@@ -56,9 +56,9 @@ export class PlotView {
   }
 
   paint({ left, top, width, height, picture, labels }) {
-    if (width <= 0 || height <= 0) return;
+    if (!picture) return;
     const context = this.context;
-    context.putImageData(picture, 0, 0, left, top, width, height);
+    context.putImageData(picture, left, top);
     for (const label of labels) {
       if (label.left >= left + width || label.left + label.width <= left ||
           label.top >= top + height || label.top + label.height <= top) continue;
