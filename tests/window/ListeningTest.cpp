@@ -146,6 +146,11 @@ TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
     const QImage shown = form->ClientArea->grab().toImage();
     EXPECT_EQ(shown.pixel(180, 150) & 0xFFFFFF, 0x00FFFFu);
     EXPECT_EQ(shown.pixel(181, 150) & 0xFFFFFF, 0x000000u);
+    // It goes with the focus, and comes back with it: pupils take it for a line of the plot.
+    form->Edit1->setFocus();
+    EXPECT_EQ(form->ClientArea->grab().toImage().pixel(180, 150) & 0xFFFFFF, 0x000000u);
+    form->ClientArea->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->ClientArea->grab().toImage().pixel(180, 150) & 0xFFFFFF, 0x00FFFFu);
     // "Vymaž" takes the marker away, and the keys have nothing to explore.
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(form->ClientArea->Marker(), -1);
