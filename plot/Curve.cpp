@@ -31,6 +31,12 @@ FaultCause CauseAt(const PlotState& state, Extended x) {
     return FaultCause::HeightOutOfRange;
 }
 
+// The pixel row of a height, clamped to the 32-bit range.
+std::int32_t RowOf(std::int32_t height) {
+    const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));
+}
+
 } // namespace
 
 Extended CurveValue(const PlotState& state, Extended x) {
@@ -49,7 +55,7 @@ std::int32_t Parabola(const PlotState& state, Extended x) {
 
 // Flattened: the arithmetic is a few instructions an operation, and the calls between them
 // would cost as much again.
-[[gnu::flatten]] std::int32_t YAxis(const PlotState& state, std::int32_t X) {
+[[gnu::flatten]] std::int32_t ExactYAxis(const PlotState& state, std::int32_t X) {
     const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
     // The column in axis units; converted where it is used, so that the x87 divides by the
     // whole-number scale straight from memory.
@@ -66,6 +72,17 @@ std::int32_t Parabola(const PlotState& state, Extended x) {
         throw PlotFault(fault.kind(),
                         state.Scale == 0 ? FaultCause::ScaleZero : CauseAt(state, x(CheckEach{})));
     }
-    const std::int64_t row = Geometry::OriginRow - std::int64_t{height};
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, INT32_MIN, INT32_MAX));
+    return RowOf(height);
+}
+
+// Most columns' heights are known for certain in double, where the arithmetic has such a
+// shortcut (the portable one; the x87 computes every height itself, as fast).
+[[gnu::flatten]] std::int32_t YAxis(const PlotState& state, std::int32_t X) {
+    const std::int64_t t = std::int64_t{X} - Geometry::OriginColumn;
+    if (const auto height =
+            QuickHeight(t, state.Scale, state.B, std::int64_t{state.A} * state.Scale,
+                        std::int64_t{state.C} * state.Scale)) {
+        return RowOf(*height);
+    }
+    return ExactYAxis(state, X);
 }

@@ -19,3 +19,7 @@ Extended CurveValue(const PlotState& state, Extended x);
 // to whoever starts the walk: StartColumn does, and reading the x87's control word for each
 // column would cost a third of the column's time.
 std::int32_t YAxis(const PlotState& state, std::int32_t X);
+
+// YAxis by the extended arithmetic alone, without its shortcut through double (QuickHeight.h):
+// what YAxis falls back on, for the tests and benchmarks that compare the two.
+std::int32_t ExactYAxis(const PlotState& state, std::int32_t X);

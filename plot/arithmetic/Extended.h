@@ -17,6 +17,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 // The chosen implementation: its value type (ExtendedValue.h, which it includes) and its
 // operations.
@@ -41,6 +42,14 @@ concept ExtendedOperationsOf = requires(T a, T b) {
     // Round to the nearest whole number, ties to even, into 32 bits. A value outside the
     // 32-bit range, infinite or NaN is an invalid operation.
     { Round<Check>(a) } -> std::same_as<std::int32_t>;
+};
+
+// A shortcut to the curve's height (Curve.cpp): round(p k + m) for p = (t / scale - b)^(2/3)
+// computed by the operations above, where the implementation knows it for certain by other
+// means (QuickHeight.h); none where the operations must compute it, which they then do.
+template <typename T>
+concept QuickHeightOfExtended = requires(std::int64_t t, std::int32_t scale, T b) {
+    { QuickHeight(t, scale, b, t, t) } -> std::same_as<std::optional<std::int32_t>>;
 };
 
 template <typename T>
@@ -79,6 +88,8 @@ concept ExtendedArithmetic = std::regular<T> && std::totally_ordered<T> &&
     { DecimalToExtended(text) } -> std::same_as<T>;
 };
 
+static_assert(QuickHeightOfExtended<Extended>,
+              "the arithmetic on the include path lacks QuickHeight");
 static_assert(ExtendedArithmetic<Extended>,
               "the arithmetic on the include path lacks an operation, or has one of another form");
 

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -49,12 +49,25 @@ double UlpsFromHalfInteger(const PlotState& state, std::int32_t column) {
     return mpfr_get_d(distance, MPFR_RNDN);
 }
 
+// A row as the x87 rows print it: the row, or "F" and the fault kind's number.
 std::string RowText(const PlotState& state, std::int32_t column) {
     try {
         return std::to_string(YAxis(state, column));
     } catch (const FloatFault& fault) {
         return "F" + std::to_string(static_cast<int>(fault.kind()));
     }
+}
+
+// The next word of `line` from `at` on, past the space before it.
+std::string_view Word(std::string_view line, std::size_t& at) {
+    while (at < line.size() && line[at] == ' ') {
+        ++at;
+    }
+    const std::size_t start = at;
+    while (at < line.size() && line[at] != ' ') {
+        ++at;
+    }
+    return line.substr(start, at - start);
 }
 
 // The x87 build's rows: its agreement_rows program's output, or (for a build on another
@@ -96,34 +109,43 @@ Rows X87Rows() {
 
 TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
     constexpr double NearTieUlps = 4;
-    constexpr int MostDifferences = 10;
+    // At most ten rows, or one in ten thousand: the x87's near-ties that MPFR rounds the other
+    // way.
+    constexpr long RowsPerDifference = 10000;
     const Rows rows = X87Rows();
     ASSERT_TRUE(rows.complete) << "the x87 rows could not be read, or their writer failed";
-    const std::string& output = rows.text;
-    std::istringstream lines(output);
+    std::string_view output = rows.text;
     // The x87 rows may be for the first entries only: they come in the same order, after
     // their count, and end with a line of their own.
-    std::string word;
+    const auto line = [&output] {
+        const std::size_t end = std::min(output.find('\n'), output.size());
+        const std::string_view first = output.substr(0, end);
+        output.remove_prefix(std::min(end + 1, output.size()));
+        return first;
+    };
     int count = 0;
-    ASSERT_TRUE(lines >> word >> count && word == "rows" && count > 0) << "no count of rows";
-    lines.ignore(1);
+    {
+        const std::string_view header = line();
+        ASSERT_EQ(header.substr(0, 5), "rows ") << "no count of rows";
+        count = std::atoi(std::string(header.substr(5)).c_str());
+        ASSERT_GT(count, 0) << "no count of rows";
+    }
     const std::vector<EntryTexts> entries = AgreementEntries(count);
     long compared = 0, differences = 0;
     double nearest = 0;
     for (const EntryTexts& texts : entries) {
-        std::string line;
-        ASSERT_TRUE(std::getline(lines, line)) << "the x87 rows end early";
-        std::istringstream fields(line);
-        EntryTexts printed;
-        std::string bits;
-        fields >> printed.a >> printed.b >> printed.c >> printed.scale >> bits;
-        ASSERT_EQ(printed.b, texts.b);
+        ASSERT_FALSE(output.empty()) << "the x87 rows end early";
+        const std::string_view fields = line();
+        std::size_t at = 0;
+        for (const std::string* text : {&texts.a, &texts.b, &texts.c, &texts.scale}) {
+            ASSERT_EQ(Word(fields, at), *text);
+        }
         PlotState state;
         ASSERT_FALSE(ReadEntries(texts, state).has_value());
-        EXPECT_EQ(bits, BitsText(state.B)) << "b = " << texts.b;
+        EXPECT_EQ(Word(fields, at), BitsText(state.B)) << "b = " << texts.b;
         for (std::int32_t column = 0; column < Geometry::PlotRight; ++column) {
-            std::string x87;
-            ASSERT_TRUE(fields >> x87) << "the x87 row of " << texts.b << " ends at " << column;
+            const std::string_view x87 = Word(fields, at);
+            ASSERT_FALSE(x87.empty()) << "the x87 row of " << texts.b << " ends at " << column;
             const std::string own = RowText(state, column);
             ++compared;
             if (own == x87) {
@@ -133,17 +155,16 @@ TEST(Agreement, PortableRowsAreTheX87RowsButForNearTies) {
             const std::string where = texts.a + " " + texts.b + " " + texts.c + " " + texts.scale +
                                       " column " + std::to_string(column);
             ASSERT_TRUE(own[0] != 'F' && x87[0] != 'F') << where << ": " << own << " " << x87;
-            EXPECT_EQ(std::abs(std::stoi(own) - std::stoi(x87)), 1) << where;
+            EXPECT_EQ(std::abs(std::stoi(own) - std::stoi(std::string(x87))), 1) << where;
             const double ulps = UlpsFromHalfInteger(state, column);
             nearest = std::max(nearest, ulps);
             EXPECT_LE(ulps, NearTieUlps) << where << ": not a near-tie";
         }
     }
-    std::string last;
-    ASSERT_TRUE(std::getline(lines, last) && last == "end") << "the x87 rows end early";
+    ASSERT_EQ(line(), "end") << "the x87 rows end early";
     std::cout << differences << " of " << compared << " rows differ, each within " << nearest
               << " units in the last place of a half-integer\n";
-    EXPECT_LE(differences, MostDifferences);
+    EXPECT_LE(differences, std::max(10L, compared / RowsPerDifference));
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 #include "Format80.h"
 
 #include "ExtendedMpfrLoad.h"
+#include "QuickHeight.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace extended_mpfr {
 
@@ -208,4 +210,11 @@ inline Extended DecimalToExtended(const char* text) {
         throw FloatFault(FloatFault::Kind::Overflow);
     }
     return result;
+}
+
+// The rounded height round(p * k + m) of the column t / scale, p = (t / scale - b)^(2/3), where
+// double is enough to know it (QuickHeight.h); none where only the x87's sequence can tell.
+inline std::optional<std::int32_t> QuickHeight(std::int64_t t, std::int32_t scale, Extended b,
+                                               std::int64_t k, std::int64_t m) {
+    return QuickHeightOf(t, scale, QuickDouble(ExtendedToBits(b)), k, m);
 }

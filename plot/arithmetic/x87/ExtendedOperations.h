@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 
 namespace extended_x87 {
@@ -192,4 +193,11 @@ inline Extended DecimalToExtended(const char* text) {
         throw FloatFault(FloatFault::Kind::Overflow);
     }
     return value;
+}
+
+// The x87 computes every height itself, faster than a shortcut through double would
+// (QuickHeight.h, which the portable arithmetic takes).
+inline std::optional<std::int32_t> QuickHeight(std::int64_t, std::int32_t, Extended, std::int64_t,
+                                               std::int64_t) {
+    return std::nullopt;
 }
