@@ -11,7 +11,7 @@ build=$root/build-fuzz
 CXX=clang++ cmake -S "$root" -B "$build" -DPARABOLA_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
-for target in integer real draw; do
+for target in integer real draw quick; do
     corpus=$root/tests/fuzz/corpus/$target
     work=$(mktemp -d)
     cp "$corpus"/* "$work"/
