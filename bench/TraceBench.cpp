@@ -1,5 +1,7 @@
 #include "Curve.h"
 #include "Entry.h"
+#include "Extended.h"
+#include "QuickHeight.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
 
@@ -42,6 +44,35 @@ void BM_YAxis457Columns(benchmark::State& bench) {
     bench.SetItemsProcessed(bench.iterations() * Columns);
 }
 BENCHMARK(BM_YAxis457Columns);
+
+// The same columns by the arithmetic alone, without the shortcut through double: the x87's,
+// or the portable one's through MPFR.
+void BM_ExactYAxis457Columns(benchmark::State& bench) {
+    const PlotState state = Entries("-2");
+    for (auto _ : bench) {
+        for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
+            benchmark::DoNotOptimize(ExactYAxis(state, column));
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * Columns);
+}
+BENCHMARK(BM_ExactYAxis457Columns);
+
+// The same columns' heights through the shortcut in double alone.
+void BM_QuickHeight457Columns(benchmark::State& bench) {
+    const PlotState state = Entries("-2");
+    const std::int64_t k = std::int64_t{state.A} * state.Scale;
+    const std::int64_t m = std::int64_t{state.C} * state.Scale;
+    const double b = QuickDouble(ExtendedToBits(state.B));
+    for (auto _ : bench) {
+        for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
+            benchmark::DoNotOptimize(
+                QuickHeightOf(std::int64_t{column} - Geometry::OriginColumn, state.Scale, b, k, m));
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * Columns);
+}
+BENCHMARK(BM_QuickHeight457Columns);
 
 #if PARABOLA_BARE_X87
 // The same columns through the bare x87 sequence, which must give the same rows.

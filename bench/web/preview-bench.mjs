@@ -4,14 +4,15 @@
 // device picture and the canvas drawn), as the page measures it. Prints the median and the
 // 95th percentile.
 //   xvfb-run -a node bench/web/preview-bench.mjs [BUILD_DIR] [STEPS] [ENGINES]
-//   (default build-web, 120, chromium,firefox,webkit; WebKit needs the display)
+//   (default build-web, 120, chromium,chromium-4x,firefox,webkit; WebKit needs the display;
+//   chromium-4x is Chromium with its processor slowed four times, as a phone's is)
 import path from 'node:path';
 import { serve } from '../../web/serve.mjs';
 import { chromiumPage, firefox, until, webkit } from '../../web/tests/drivers.mjs';
 
 const build = process.argv[2] || 'build-web';
 const steps = Number(process.argv[3] || 120);
-const engines = (process.argv[4] || 'chromium,firefox,webkit').split(',');
+const engines = (process.argv[4] || 'chromium,chromium-4x,firefox,webkit').split(',');
 const at = (values, share) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.ceil(share * sorted.length) - 1)];
@@ -21,7 +22,9 @@ const server = await serve(path.join(build, 'site'));
 const url = `http://localhost:${server.address().port}/`;
 try {
   for (const name of engines) {
-    const browser = await { chromium: chromiumPage, firefox, webkit }[name]();
+    const browser = await {
+      chromium: chromiumPage, 'chromium-4x': () => chromiumPage(4), firefox, webkit,
+    }[name]();
     try {
       await browser.open(url);
       await until(() => browser.evaluate(() => document.documentElement.dataset.ready === 'true'),
@@ -42,7 +45,7 @@ try {
           .getEntriesByName('parabola-preview').map((measure) => measure.duration));
         return measured.length >= steps ? measured : null;
       }, 30000, 'the steps');
-      console.log(`${browser.name.padEnd(9)} key to preview: median ${at(times, 0.5).toFixed(2)} ms,` +
+      console.log(`${browser.name.padEnd(12)} key to preview: median ${at(times, 0.5).toFixed(2)} ms,` +
                   ` 95th percentile ${at(times, 0.95).toFixed(2)} ms (${times.length} steps)`);
     } finally {
       await browser.close();

@@ -43,13 +43,18 @@ export async function until(check, ms, what) {
   }
 }
 
-// Chromium behind the same interface as the other engines, for the tests that run in each.
-export async function chromiumPage() {
+// Chromium behind the same interface as the other engines, for the tests that run in each;
+// with `cpuThrottle`, its processor slowed that many times (as a phone's is, for bench/web).
+export async function chromiumPage(cpuThrottle = 0) {
   const browser = await launchChromium();
   const page = await browser.newPage({ viewport: { width: 800, height: 620 } });
   page.setDefaultTimeout(Timeout);
+  if (cpuThrottle) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottle });
+  }
   return {
-    name: 'Chromium',
+    name: cpuThrottle ? `Chromium ${cpuThrottle}x` : 'Chromium',
     open: (url) => page.goto(url),
     evaluate: (script) => page.evaluate(script),
     click: (selector) => page.click(selector),
