@@ -34,29 +34,20 @@ PlotState Entries(const char* b) {
 constexpr std::int32_t FirstColumn = 180; // right of the vertex of the initial entries
 constexpr std::int32_t Columns = 457;
 
-void BM_YAxis457Columns(benchmark::State& bench) {
+// The rows of 457 columns right of the vertex: by YAxis, and by the arithmetic alone without
+// the shortcut through double (the x87's, or the portable one's through MPFR).
+void BM_Rows457Columns(benchmark::State& bench,
+                       std::int32_t (*row)(const PlotState&, std::int32_t)) {
     const PlotState state = Entries("-2");
     for (auto _ : bench) {
         for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
-            benchmark::DoNotOptimize(YAxis(state, column));
+            benchmark::DoNotOptimize(row(state, column));
         }
     }
     bench.SetItemsProcessed(bench.iterations() * Columns);
 }
-BENCHMARK(BM_YAxis457Columns);
-
-// The same columns by the arithmetic alone, without the shortcut through double: the x87's,
-// or the portable one's through MPFR.
-void BM_ExactYAxis457Columns(benchmark::State& bench) {
-    const PlotState state = Entries("-2");
-    for (auto _ : bench) {
-        for (std::int32_t column = FirstColumn; column < FirstColumn + Columns; ++column) {
-            benchmark::DoNotOptimize(ExactYAxis(state, column));
-        }
-    }
-    bench.SetItemsProcessed(bench.iterations() * Columns);
-}
-BENCHMARK(BM_ExactYAxis457Columns);
+BENCHMARK_CAPTURE(BM_Rows457Columns, YAxis, YAxis);
+BENCHMARK_CAPTURE(BM_Rows457Columns, ExactYAxis, ExactYAxis);
 
 // The same columns' heights through the shortcut in double alone.
 void BM_QuickHeight457Columns(benchmark::State& bench) {
