@@ -2,6 +2,8 @@
 
 #include "Screen.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // What the page's module keeps beside its document: the screen the page shows, and the texts
@@ -9,6 +11,10 @@
 
 // The plot area on the page's canvas, at the display's resolution.
 Screen& PageScreen();
+
+// 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes, `count` of them
+// from `pixels` to `bytes`, which may be the same memory.
+void ToRgbaBytes(const std::uint32_t* pixels, std::size_t count, std::uint8_t* bytes);
 
 // A text as a JSON string.
 std::string JsonString(const std::string& text);

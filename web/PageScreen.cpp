@@ -26,14 +26,8 @@ void Publish(PixelRect rect) {
         return;
     }
     PageScreen().Compose(rect, ShownRgba.data(), width);
-    for (std::uint32_t& pixel : ShownRgba) {
-        const std::uint32_t value = pixel;
-        auto* bytes = reinterpret_cast<std::uint8_t*>(&pixel);
-        bytes[0] = std::uint8_t(value >> 16);
-        bytes[1] = std::uint8_t(value >> 8);
-        bytes[2] = std::uint8_t(value);
-        bytes[3] = 255;
-    }
+    ToRgbaBytes(ShownRgba.data(), ShownRgba.size(),
+                reinterpret_cast<std::uint8_t*>(ShownRgba.data()));
 }
 
 } // namespace
@@ -41,6 +35,16 @@ void Publish(PixelRect rect) {
 Screen& PageScreen() {
     static Screen screen(PictureWidth, PictureHeight, 0, PictureTop);
     return screen;
+}
+
+void ToRgbaBytes(const std::uint32_t* pixels, std::size_t count, std::uint8_t* bytes) {
+    for (std::size_t i = 0; i < count; ++i, bytes += 4) {
+        const std::uint32_t value = pixels[i]; // read before its own bytes are written
+        bytes[0] = std::uint8_t(value >> 16);
+        bytes[1] = std::uint8_t(value >> 8);
+        bytes[2] = std::uint8_t(value);
+        bytes[3] = 255;
+    }
 }
 
 std::string JsonString(const std::string& text) {

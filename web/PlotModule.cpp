@@ -59,17 +59,11 @@ bool HasLinkTexts = false;
     return true;
 }();
 
-// 0xFFRRGGBB pixels as the bytes R, G, B, A that the page's image data takes.
+// A canvas's rows from `top` on, `height` of them, as the bytes R, G, B, A.
 void ToRgba(const PixelCanvas& canvas, int top, int height, std::vector<std::uint8_t>& rgba) {
-    rgba.resize(std::size_t(canvas.Width()) * height * 4);
-    std::uint8_t* out = rgba.data();
-    const std::uint32_t* in = canvas.Pixels() + std::size_t(top) * canvas.Width();
-    for (std::size_t i = 0, n = std::size_t(canvas.Width()) * height; i < n; ++i, out += 4) {
-        out[0] = std::uint8_t(in[i] >> 16);
-        out[1] = std::uint8_t(in[i] >> 8);
-        out[2] = std::uint8_t(in[i]);
-        out[3] = 255;
-    }
+    const std::size_t count = std::size_t(canvas.Width()) * height;
+    rgba.resize(count * 4);
+    ToRgbaBytes(canvas.Pixels() + std::size_t(top) * canvas.Width(), count, rgba.data());
 }
 
 std::string JsonBool(bool value) {
