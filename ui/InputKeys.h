@@ -4,30 +4,22 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 // Qt's keys in the terms of the input table (Input.h).
 inline Input::Key InputKey(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_H:
-        return Input::Key::H;
-    case Qt::Key_Left:
-        return Input::Key::Left;
-    case Qt::Key_Right:
-        return Input::Key::Right;
-    case Qt::Key_Home:
-        return Input::Key::Home;
-    case Qt::Key_End:
-        return Input::Key::End;
-    case Qt::Key_Up:
-        return Input::Key::Up;
-    case Qt::Key_Down:
-        return Input::Key::Down;
-    case Qt::Key_Menu:
-        return Input::Key::Menu;
-    case Qt::Key_F10:
-        return Input::Key::F10;
-    default:
-        return Input::Key::Other;
+    static constexpr std::pair<int, Input::Key> keys[] = {
+        {Qt::Key_H, Input::Key::H},         {Qt::Key_Left, Input::Key::Left},
+        {Qt::Key_Right, Input::Key::Right}, {Qt::Key_Home, Input::Key::Home},
+        {Qt::Key_End, Input::Key::End},     {Qt::Key_Up, Input::Key::Up},
+        {Qt::Key_Down, Input::Key::Down},   {Qt::Key_Menu, Input::Key::Menu},
+        {Qt::Key_F10, Input::Key::F10}};
+    for (const auto& [code, key] : keys) {
+        if (event.key() == code) {
+            return key;
+        }
     }
+    return Input::Key::Other;
 }
 
 inline Input::Modifiers InputModifiers(const QInputEvent& event) {
