@@ -57,6 +57,13 @@ ViewState PlotDocument::View() const {
     view.explored = explored_;
     view.curves = sound_.HasCurves();
     view.previewing = preview_.has_value();
+    const Guides guides = GuidesNow();
+    view.numbers = numbers_;
+    view.grid = grid_;
+    view.guideScale = guides.scale;
+    if (guides.Shown()) {
+        view.description += " " + Texts::GuidesDescription(guides.scale);
+    }
     view.fragment = Fragment();
     view.report = report_;
     return view;
@@ -80,6 +87,8 @@ void PlotDocument::PaintArea() {
     announcement_ = description_;
     status_.ShowPrompt();
     ShowOnLayers(true);
+    scales_.clear();
+    UpdateGuides(true);
 }
 
 bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line) {
@@ -96,7 +105,9 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     Begin();
     DrawOutcome outcome;
     outcome.texts = texts;
+    fields_ = texts;
     RecordingCanvas record;
+    bool read = false; // the entries are read: the curve is at their scale
     try {
         if (const auto rejection = ReadEntries(texts, state_)) {
             const std::string* fields[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
@@ -107,6 +118,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             report_ = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, outcome.field};
             return outcome;
         }
+        read = true;
         const std::vector<Canvas*> targets = Targets(record, views_);
         Canvases canvas(targets);
         Trace(state_, canvas);
@@ -136,6 +148,10 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     if (outcome.kind == DrawOutcome::Kind::Drawn && preview_ && texts == previewTexts_) {
         ShowOnLayers(false); // drawn now, in lime
     }
+    if (read && state_.Scale > 0) {
+        scales_.push_back(state_.Scale);
+    }
+    UpdateGuides(outcome.status.empty() && outcome.kind == DrawOutcome::Kind::Drawn);
     return outcome;
 }
 
@@ -234,6 +250,7 @@ Preview PlotDocument::PreviewOf(const EntryTexts& texts) const {
         return preview;
     }
     preview.calls = std::move(record.calls);
+    preview.scale = state.Scale;
     preview.vertexText = Texts::VertexText(texts.b, state.C);
     const std::int64_t column = std::int64_t{StartColumn(state)} - 1;
     const std::int64_t row = Geometry::OriginRow - std::int64_t{state.C} * state.Scale;
@@ -254,12 +271,80 @@ void PlotDocument::AddPreviewLayer(PreviewLayer& layer) {
     layers_.push_back(&layer);
 }
 
+void PlotDocument::AddScreen(Screen& screen) {
+    AddPreviewLayer(screen.Preview());
+    screens_.push_back(&screen);
+    screen.SetGuides(GuidesNow());
+}
+
+void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
+    Begin();
+    numbers_ = on;
+    fields_ = fields;
+    status_.ShowPrompt();
+    UpdateGuides(true);
+}
+
+void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {
+    Begin();
+    grid_ = on;
+    fields_ = fields;
+    status_.ShowPrompt();
+    UpdateGuides(true);
+}
+
+void PlotDocument::EntriesEdited(const EntryTexts& fields) {
+    const bool scaled = GuidesNow().scale > 0;
+    fields_ = fields;
+    UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes
+}
+
+Guides PlotDocument::GuidesNow() const {
+    Guides guides{numbers_, grid_, 0};
+    if (!numbers_ && !grid_) {
+        return guides; // as the screens are without them
+    }
+    if (preview_ && preview_->kind == Preview::Kind::Shown) {
+        guides.scale = preview_->scale;
+    } else if (!scales_.empty()) {
+        guides.scale = scales_.back();
+    } else {
+        PlotState field;
+        if (!ReadEntries({"0", "0", "0", fields_.scale}, field) && field.Scale > 0) {
+            guides.scale = field.Scale;
+        }
+    }
+    return guides;
+}
+
+void PlotDocument::UpdateGuides(bool say) {
+    const Guides guides = GuidesNow();
+    for (Screen* screen : screens_) {
+        screen->SetGuides(guides);
+    }
+    const bool wanted = numbers_ || grid_;
+    if (status_.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
+        status_.ShowPrompt(); // no longer so
+    }
+    if (!say || !wanted) {
+        return;
+    }
+    if (guides.scale == 0) {
+        status_.Show(Texts::NoGuideScale);
+    } else if (std::any_of(scales_.begin(), scales_.end(),
+                           [&](std::int32_t scale) { return scale != guides.scale; })) {
+        status_.Show(Texts::MixedScales(numbers_, guides.scale));
+    }
+}
+
 void PlotDocument::ShowPreview(const EntryTexts& texts) {
     Begin();
     preview_ = PreviewOf(texts);
     previewTexts_ = texts;
+    fields_ = texts;
     status_.Show(preview_->status);
     ShowOnLayers(true);
+    UpdateGuides(preview_->status.empty());
     // Told once the entries rest: what the preview shows, or why it shows nothing.
     announcement_ =
         preview_->kind == Preview::Kind::Shown ? preview_->announcement : preview_->status;
@@ -271,6 +356,7 @@ void PlotDocument::HidePreview() {
     preview_.reset();
     status_.ShowPrompt();
     ShowOnLayers(false);
+    UpdateGuides(true);
 }
 
 void PlotDocument::ShowOnLayers(bool shown) {

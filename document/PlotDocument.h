@@ -2,10 +2,12 @@
 
 #include "CurveList.h"
 #include "Entry.h"
+#include "Guides.h"
 #include "Listener.h"
 #include "PlotState.h"
 #include "PreviewLayer.h"
 #include "RecordingCanvas.h"
+#include "Screen.h"
 #include "StatusLine.h"
 #include "VectorPicture.h"
 #include "ViewState.h"
@@ -51,6 +53,8 @@ struct Preview {
     // Shown: the trace's calls, as "Kresli" would make them (in lime; the views give them
     // the preview's own look).
     std::vector<CanvasCall> calls;
+    // Shown: the curve's scale.
+    std::int32_t scale = 0;
     // Shown: the vertex [b; c] in Czech notation ("V[2,5; −2]"), and where it lies in the plot
     // area, its pixel with that text as its label.
     std::string vertexText;
@@ -94,8 +98,22 @@ class PlotDocument {
     void AddPreviewLayer(PreviewLayer& layer);
     void ShowPreview(const EntryTexts& texts);
     void HidePreview();
+    // A screen of a view: its preview layer as AddPreviewLayer adds one, and its guides as the
+    // document decides them.
+    void AddScreen(Screen& screen);
     // The preview shown, none while previewing is off.
     const std::optional<Preview>& ShownPreview() const { return preview_; }
+
+    // "Kresli › Čísla na osách" and "Kresli › Mřížka", on or off, with the fields' texts as
+    // they are now; and the fields' texts edited, which the guides may follow. The guides
+    // follow the preview's scale while it shows a curve, else the last curve's drawn since the
+    // area was painted, else the field's scale where it is a positive one; with none of these
+    // they show nothing, and the status bar says why.
+    void SetNumbers(bool on, const EntryTexts& fields);
+    void SetGrid(bool on, const EntryTexts& fields);
+    void EntriesEdited(const EntryTexts& fields);
+    // The numbers and the grid as the screens show them now.
+    Guides GuidesNow() const;
 
     const PlotState& State() const { return state_; }
     // The calls since the plot area was painted, the area's own among them.
@@ -142,10 +160,17 @@ class PlotDocument {
     std::optional<Listener::Point> Named(std::optional<Listener::Point> point);
     // A command begins: nothing told or reported yet.
     void Begin();
+    // The screens shown the guides as they are now; `say`: the status bar tells where they
+    // have no scale, or follow one of several.
+    void UpdateGuides(bool say);
 
     PlotState& state_;
     std::vector<Canvas*> views_;
     std::vector<PreviewLayer*> layers_;
+    std::vector<Screen*> screens_;
+    bool numbers_ = false, grid_ = false; // the guides asked for
+    EntryTexts fields_;                   // the fields' texts, as last given
+    std::vector<std::int32_t> scales_;    // the scale of each curve drawn since the paint
     std::optional<Preview> preview_;
     EntryTexts previewTexts_;
     std::vector<CanvasCall> calls_;

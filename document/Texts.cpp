@@ -1,7 +1,10 @@
 #include "Texts.h"
 
+#include "AxisTicks.h"
 #include "EntryReport.h"
+#include "Geometry.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Texts {
@@ -146,6 +149,22 @@ std::string NotSaved(const std::string& path, SaveFailure why, const std::string
 
 std::string StepperLabel(Field field, bool up) {
     return std::string(up ? "Zvětšit " : "Zmenšit ") + FieldName(field) + " o krok";
+}
+
+std::string MixedScales(bool numbers, std::int32_t scale) {
+    return std::string("Křivky mají různá měřítka; ") +
+           (numbers ? "čísla na osách platí" : "mřížka platí") + " pro měřítko " +
+           std::to_string(scale) + ".";
+}
+
+std::string GuidesDescription(std::int32_t scale) {
+    using namespace Geometry;
+    // To two decimals, or to one more than the ticks' step has where that is finer.
+    const int decimals = std::max(2, 1 - StepFor(scale).exponent);
+    const auto at = [&](int pixels) { return CzechQuotient(pixels, scale, decimals); };
+    return "Čísla na osách v měřítku " + std::to_string(scale) + ": osa x od " +
+           at(PlotLeft - OriginColumn) + " do " + at(PlotRight - 1 - OriginColumn) + ", osa y od " +
+           at(OriginRow - PlotBottom) + " do " + at(OriginRow - PlotTop) + ".";
 }
 
 std::string PointStatus(const std::string& point, bool noOutput) {

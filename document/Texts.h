@@ -87,6 +87,15 @@ std::string PreviewAnnouncement(const std::string& vertexText, bool inArea);
 // for want of an audio output, that too.
 std::string PointStatus(const std::string& point, bool noOutput);
 
+// The numbers on the axes and the grid: why they show nothing, which scale they follow where
+// curves of several scales are drawn ("Křivky mají různá měřítka; čísla na osách platí pro
+// měřítko 25."), and what the description says of them: the scale, and the visible range of
+// both axes in Czech notation.
+inline constexpr char NoGuideScale[] =
+    "Čísla na osách a mřížka nemají měřítko: do pole „Měřítko“ zadejte kladné celé číslo.";
+std::string MixedScales(bool numbers, std::int32_t scale);
+std::string GuidesDescription(std::int32_t scale);
+
 // What the description adds when a fault ended a draw.
 std::string FaultDescription(const std::string& message, const std::string& explanation);
 

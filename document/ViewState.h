@@ -2,6 +2,7 @@
 
 #include "Entry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,11 @@ struct ViewState {
     // Whether curves are drawn to play and explore, and whether the preview is on.
     bool curves = false;
     bool previewing = false;
+    // Whether the numbers on the axes and the grid are on ("Kresli › Čísla na osách",
+    // "Kresli › Mřížka"), and the scale they show at (0: none).
+    bool numbers = false;
+    bool grid = false;
+    std::int32_t guideScale = 0;
     // The fragment of a link to the curves drawn (without '#'); empty for none.
     std::string fragment;
     // The box that the command ends in, if it ends in one.

@@ -39,9 +39,32 @@ void Screen::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     preview_.SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
     preview_.TakeChanged();
     picture_.Device().TakeDirty();
+    PaintGuides();
     placed_ = false;
     PlaceLabel();
     changed_ = {0, 0, DeviceWidth(), DeviceHeight()};
+}
+
+void Screen::SetGuides(const Guides& guides) {
+    if (guides != guides_) {
+        guides_ = guides;
+        PaintGuides();
+    }
+}
+
+void Screen::PaintGuides() {
+    guideLayer_ = PixelCanvas(0, 0);
+    if (HasPixels() && guides_.Shown()) {
+        guideLayer_ = PixelCanvas(DeviceWidth(), DeviceHeight());
+        std::fill_n(guideLayer_.Pixels(), std::size_t(DeviceWidth()) * DeviceHeight(), 0u);
+        // The numbers scaled as the picture is, or larger where the text beside the plot area
+        // is larger than the window's.
+        const double ratio = Ratio();
+        ::PaintGuides(guides_, guideLayer_, ratio,
+                      std::max(1.0, leastFont_ / (LabelFontPixels * ratio)), originX_, originY_);
+    }
+    placed_ = false;
+    Changed({0, 0, DeviceWidth(), DeviceHeight()});
 }
 
 std::vector<Screen::Mark> Screen::Marks() const {
@@ -94,6 +117,9 @@ void Screen::SetLeastFontPixels(int pixels) {
     if (pixels != leastFont_) {
         leastFont_ = pixels;
         placed_ = false;
+        if (guides_.numbers) {
+            PaintGuides();
+        }
     }
 }
 
@@ -138,10 +164,13 @@ bool Screen::Free(const PixelRect& box) const {
     const PixelCanvas& picture = picture_.Device();
     const PixelCanvas& layer = preview_.Layer();
     const bool layered = layer.Width() == picture.Width() && layer.Height() == picture.Height();
+    const bool guided = guideLayer_.Width() == picture.Width();
+    constexpr std::uint32_t Number = PixelCanvas::Value(NumberColor);
     for (int y = box.top; y < box.bottom; ++y) {
         const std::size_t row = std::size_t(y) * picture.Width();
         for (int x = box.left; x < box.right; ++x) {
-            if (picture.Pixels()[row + x] != Black || (layered && layer.Pixels()[row + x] != 0)) {
+            if (picture.Pixels()[row + x] != Black || (layered && layer.Pixels()[row + x] != 0) ||
+                (guided && guideLayer_.Pixels()[row + x] == Number)) {
                 return false;
             }
         }
@@ -235,6 +264,7 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
     }
     const bool layered =
         preview_.Shown() && layer.Width() == picture.Width() && layer.Height() == picture.Height();
+    const bool guided = guideLayer_.Width() == picture.Width();
     const std::size_t across = std::size_t(clipped.right - clipped.left);
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         const std::size_t row = std::size_t(y) * picture.Width() + clipped.left;
@@ -245,6 +275,14 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
             for (std::size_t x = 0; x < across; ++x) {
                 if (over[x] != 0) {
                     to[x] = over[x];
+                }
+            }
+        }
+        if (guided) { // beneath everything drawn and previewed: where the plot area is black
+            const std::uint32_t* under = guideLayer_.Pixels() + row;
+            for (std::size_t x = 0; x < across; ++x) {
+                if (under[x] != 0 && to[x] == Black) {
+                    to[x] = under[x];
                 }
             }
         }

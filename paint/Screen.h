@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePicture.h"
+#include "Guides.h"
 #include "PreviewLayer.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct ScreenLabel {
 
 // What the plot area shows on screen, at the display's resolution, in one order: the picture
 // (every call of the commands, painted on device pixels), the preview's layer over it, and
-// over both the marks of the screen alone: the point explored and the focus ring. Labels are
+// over both the marks of the screen alone: the point explored and the focus ring. The guides
+// (numbers on the axes, a grid) show beneath all of these, where the picture is black. Labels are
 // placed here and written by each view in its font. A view copies what Compose gives within
 // what TakeChanged says changed; nothing of this but the picture is ever copied, saved or
 // printed.
@@ -59,6 +61,10 @@ class Screen {
     // than the window's (a phone): labels are never smaller than the text beside them.
     void SetLeastFontPixels(int pixels);
 
+    // The numbers and the grid shown, at their scale.
+    void SetGuides(const Guides& guides);
+    const Guides& GuidesShown() const { return guides_; }
+
     // The preview's vertex label, where the preview shows one.
     const std::optional<ScreenLabel>& PreviewLabel();
 
@@ -82,6 +88,8 @@ class Screen {
     // Whether every device pixel of `box` is the plot area's black, the layer's too.
     bool Free(const PixelRect& box) const;
     void Changed(const PixelRect& rect);
+    // The guides painted anew at the screen's resolution and font, all shown again.
+    void PaintGuides();
 
     int originX_, originY_;
     DevicePicture picture_;
@@ -89,6 +97,8 @@ class Screen {
     int marker_ = -1;
     bool focused_ = false;
     int leastFont_ = 0;
+    Guides guides_;
+    PixelCanvas guideLayer_{0, 0}; // 0 where the guides show nothing; no pixels while off
     std::optional<ScreenLabel> label_;
     bool placed_ = true; // the label is placed for what the screen shows now
     PixelRect changed_;

@@ -55,7 +55,7 @@ bool HasLinkTexts = false;
 [[maybe_unused]] const bool ViewsAdded = [] {
     Document.AddView(Surface);
     Document.AddView(PageScreen().Picture());
-    Document.AddPreviewLayer(PageScreen().Preview());
+    Document.AddScreen(PageScreen());
     return true;
 }();
 

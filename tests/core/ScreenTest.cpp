@@ -24,7 +24,7 @@ struct Fixture {
     explicit Fixture(double ratio) {
         screen.SetRatio(ratio);
         document.AddView(screen.Picture());
-        document.AddPreviewLayer(screen.Preview());
+        document.AddScreen(screen);
         document.PaintArea();
     }
     std::vector<std::uint32_t> Composed(PixelRect rect) const {

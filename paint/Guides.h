@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PixelCanvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the plot area shows beneath everything drawn on it, where it is black: numbers at the
+// axes' ticks, and a grid at the same ticks, at one scale.
+struct Guides {
+    bool numbers = false;
+    bool grid = false;
+    std::int32_t scale = 0; // pixels to the axis unit; 0 where none is known
+    bool Shown() const { return (numbers || grid) && scale > 0; }
+    friend bool operator==(const Guides&, const Guides&) = default;
+};
+
+// The numbers' light grey (more than 10:1 against black) and the grid's dim one.
+constexpr Color NumberColor{0xC0, 0xC0, 0xC0};
+constexpr Color GridColor{0x40, 0x40, 0x40};
+
+// How far a tick reaches from its axis, and how far a number stands from its axis, in pixels.
+constexpr int TickReach = 2;
+constexpr int NumberGap = 4;
+
+// A number at a tick, in pixels of the picture: its text, and its box at a font `fontScale`
+// times the numerals' own size, left and top (the box is Numerals' width and height, scaled).
+struct GuideNumber {
+    std::string text;
+    double left, top;
+    double width, height;
+};
+
+// Where the numbers of `guides` stand, at `fontScale`: beside the ticks inside the plot area's
+// frame, every n-th where they would touch, and "0" once, below left of the origin; a number
+// that would touch one placed before it (near the origin) is left out.
+std::vector<GuideNumber> GuideNumbers(const Guides& guides, double fontScale);
+
+// Paints `guides` onto `layer`, a layer of device pixels (0 where it shows nothing) over a
+// picture whose pixel (originX, originY) is the device's top left, at `ratio` device pixels to
+// the pixel and the numbers at `fontScale` (at least 1) times their own size: the grid's lines
+// and the ticks as the picture's lines are scaled, the numbers' cells as squares.
+void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double fontScale,
+                 int originX, int originY);

@@ -1,0 +1,242 @@
+// Numbers on the axes and a grid: the ticks' step and texts, where the numbers stand, how the
+// screen shows them beneath what is drawn, and which scale the document gives them.
+#include "Guides.h"
+#include "AxisTicks.h"
+#include "Geometry.h"
+#include "Numerals.h"
+#include "PlotDocument.h"
+#include "Screen.h"
+#include "Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Geometry;
+
+constexpr std::uint32_t Black = PixelCanvas::Value(clBlack);
+constexpr std::uint32_t Number = PixelCanvas::Value(NumberColor);
+constexpr std::uint32_t Grid = PixelCanvas::Value(GridColor);
+
+std::vector<std::string> XNumbers(std::int32_t scale) {
+    std::vector<std::string> texts;
+    for (const GuideNumber& number : GuideNumbers({true, false, scale}, 1)) {
+        if (number.top == OriginRow + NumberGap && number.text != "0") {
+            texts.push_back(number.text);
+        }
+    }
+    return texts;
+}
+
+// The step is the least of 1, 2 and 5 x 10^k with ticks 20 px apart; numbers that would touch
+// are thinned to every second or fifth, and none is cut by the frame.
+TEST(AxisTicks, TheStepAndTheNumberedTicksFollowTheScale) {
+    const struct {
+        std::int32_t scale;
+        TickStep step;
+        std::vector<std::string> numbers; // along the x axis, left to right
+    } cases[] = {
+        {1, {2, 1}, {"−200", "−160", "−120", "−80", "−40", "40", "80", "120", "160", "200"}},
+        {7, {5, 0}, {"−30", "−25", "−20", "−15", "−10", "−5", "5", "10", "15", "20", "25", "30"}},
+        {25,
+         {1, 0},
+         {"−8", "−7", "−6", "−5", "−4", "−3", "−2", "−1", "1", "2", "3", "4", "5", "6", "7", "8"}},
+        {40, {5, -1}, {"−5", "−4", "−3", "−2", "−1", "1", "2", "3", "4", "5"}},
+        {1000,
+         {2, -2},
+         {"−0,2", "−0,16", "−0,12", "−0,08", "−0,04", "0,04", "0,08", "0,12", "0,16", "0,2"}},
+        {2147483647, {1, -8}, {"−0,00000005", "0,00000005"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StepFor(c.scale), c.step) << c.scale;
+        EXPECT_EQ(XNumbers(c.scale), c.numbers) << c.scale;
+        // Ticks at least 20 px apart, at whole pixels nearest their values.
+        EXPECT_GE(TickOffset(1, c.step, c.scale), TickLeastPixels) << c.scale;
+    }
+    EXPECT_EQ(TickOffset(10, {1, -8}, 2147483647), 215); // 214.75
+    EXPECT_EQ(TickOffset(-2, {1, -1}, 333), -67);        // −66.6
+}
+
+TEST(AxisTicks, NumbersAreWrittenInCzechNotation) {
+    const struct {
+        std::int64_t value;
+        int exponent;
+        const char* text;
+    } cases[] = {
+        {0, -2, "0"}, {-5, -1, "−0,5"},        {2, -2, "0,02"}, {20, 0, "20"},
+        {2, 1, "20"}, {-10, -8, "−0,0000001"}, {100, -2, "1"},  {-15, -1, "−1,5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CzechDecimal(c.value, c.exponent), c.text) << c.value << "e" << c.exponent;
+    }
+    EXPECT_EQ(CzechQuotient(-228, 25, 2), "−9,12");
+    EXPECT_EQ(CzechQuotient(145, 25, 2), "5,8");
+    EXPECT_EQ(CzechQuotient(-1, 1000, 2), "0"); // never "−0"
+    EXPECT_EQ(CzechQuotient(5, 1000, 2), "0,01");
+}
+
+// "0" once, at the origin; no two numbers touch, on either axis, at any font size.
+TEST(Guides, NumbersNeverTouch) {
+    for (const std::int32_t scale : {1, 3, 7, 25, 40, 333, 1000, 2147483647}) {
+        for (const double font : {1.0, 1.5, 2.5}) {
+            const auto numbers = GuideNumbers({true, false, scale}, font);
+            EXPECT_EQ(std::count_if(numbers.begin(), numbers.end(),
+                                    [](const GuideNumber& n) { return n.text == "0"; }),
+                      1);
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                    const GuideNumber &a = numbers[i], &b = numbers[j];
+                    const bool apart = a.left + a.width + font <= b.left ||
+                                       b.left + b.width + font <= a.left ||
+                                       a.top + a.height <= b.top || b.top + b.height <= a.top;
+                    EXPECT_TRUE(apart) << a.text << " and " << b.text << " at scale " << scale
+                                       << ", font " << font;
+                }
+            }
+        }
+    }
+}
+
+// A document drawing on a screen of the page's plot area.
+struct Plot {
+    explicit Plot(double ratio) {
+        screen.SetRatio(ratio);
+        document.AddView(screen.Picture());
+        document.AddScreen(screen);
+        document.PaintArea();
+    }
+    std::vector<std::uint32_t> All() const {
+        std::vector<std::uint32_t> pixels(std::size_t(screen.DeviceWidth()) *
+                                          screen.DeviceHeight());
+        screen.Compose({0, 0, screen.DeviceWidth(), screen.DeviceHeight()}, pixels.data(),
+                       std::size_t(screen.DeviceWidth()));
+        return pixels;
+    }
+    PlotState state;
+    PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
+    Screen screen{PictureWidth, PictureHeight, 0, PictureTop};
+};
+
+const EntryTexts Initial{"2", "-2", "-2", "25"};
+
+// The numbers and the grid show only where the picture and the preview are black: every pixel
+// that was drawn keeps its colour, a curve drawn through a number among them.
+TEST(Guides, ShowOnlyWhereThePlotAreaIsBlack) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        Plot plot(ratio);
+        plot.document.Draw(Initial);
+        plot.document.Draw({"-1", "0", "1", "25"}); // through the numbers left of the y axis
+        plot.document.ShowPreview({"1", "1", "0", "25"});
+        const auto bare = plot.All();
+        plot.document.SetNumbers(true, Initial);
+        plot.document.SetGrid(true, Initial);
+        const auto shown = plot.All();
+        int numbers = 0, grid = 0, covered = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (bare[i] != Black) {
+                covered += shown[i] != bare[i];
+            } else {
+                numbers += shown[i] == Number;
+                grid += shown[i] == Grid;
+                EXPECT_TRUE(shown[i] == Black || shown[i] == Number || shown[i] == Grid);
+            }
+        }
+        EXPECT_EQ(covered, 0) << ratio;
+        EXPECT_GT(numbers, 0) << ratio;
+        EXPECT_GT(grid, 0) << ratio;
+        // Off again: the screen as it was, pixel for pixel.
+        plot.document.SetNumbers(false, Initial);
+        plot.document.SetGrid(false, Initial);
+        EXPECT_EQ(plot.All(), bare) << ratio;
+    }
+}
+
+// A number is painted at the display's resolution: each of the font's cells a square of whole
+// device pixels, in one colour, never a stretched picture.
+TEST(Guides, NumbersAreSharpAtEveryScale) {
+    // "1" under the x axis at scale 25: column 253, its box from column 251 on, row 249.
+    const auto one = Numerals::CellsOf("1");
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        Plot plot(ratio);
+        plot.document.SetNumbers(true, Initial);
+        const auto shown = plot.All();
+        const int side = static_cast<int>(std::ceil(ratio));
+        const int width = plot.screen.DeviceWidth();
+        const auto at = [&](int x, int y) { return shown[std::size_t(y) * width + x]; };
+        const double left = std::round(251 * ratio), top = std::round((249 - PictureTop) * ratio);
+        for (const Numerals::Cell& cell : one) {
+            const int x =
+                static_cast<int>(std::floor(left + (cell.column + 0.5) * ratio - side / 2.0 + 0.5));
+            const int y =
+                static_cast<int>(std::floor(top + (cell.row + 0.5) * ratio - side / 2.0 + 0.5));
+            for (int dy = 0; dy < side; ++dy) {
+                for (int dx = 0; dx < side; ++dx) {
+                    EXPECT_EQ(at(x + dx, y + dy), Number)
+                        << ratio << " cell " << cell.column << "," << cell.row;
+                }
+            }
+        }
+        // Nothing but the number's colour and black in its box: no blended edges.
+        for (int y = static_cast<int>(top); y < top + 8 * ratio; ++y) {
+            for (int x = static_cast<int>(left); x < left + 5 * ratio; ++x) {
+                EXPECT_TRUE(at(x, y) == Number || at(x, y) == Black) << ratio;
+            }
+        }
+    }
+}
+
+// The guides follow the preview's scale, else the last curve's, else the field's; with none
+// the status bar says why, and with curves of several scales which one they show.
+TEST(Guides, FollowTheScaleOfWhatIsShown) {
+    Plot plot(1);
+    const auto scale = [&] { return plot.screen.GuidesShown().scale; };
+    plot.document.SetNumbers(true, {"2", "-2", "-2", "30"});
+    EXPECT_EQ(scale(), 30);
+    EXPECT_EQ(plot.document.View().guideScale, 30);
+    plot.document.EntriesEdited({"2", "-2", "-2", "0"});
+    EXPECT_EQ(scale(), 0);
+    EXPECT_EQ(plot.document.View().status, Texts::NoGuideScale);
+    plot.document.EntriesEdited({"2", "-2", "-2", "abc"});
+    EXPECT_EQ(scale(), 0);
+    plot.document.EntriesEdited({"2", "-2", "-2", "25"});
+    EXPECT_EQ(scale(), 25);
+    EXPECT_EQ(plot.document.View().status, Texts::Prompt);
+
+    plot.document.Draw({"2", "-2", "-2", "25"});
+    plot.document.Draw({"1", "0", "0", "40"});
+    EXPECT_EQ(scale(), 40);
+    EXPECT_EQ(plot.document.View().status,
+              "Křivky mají různá měřítka; čísla na osách platí pro měřítko 40.");
+    plot.document.EntriesEdited({"1", "0", "0", "-3"}); // a drawn curve's scale holds
+    EXPECT_EQ(scale(), 40);
+    plot.document.ShowPreview({"1", "0", "0", "7"});
+    EXPECT_EQ(scale(), 7);
+    plot.document.ShowPreview({"1", "0", "0", "x"}); // a preview with no curve
+    EXPECT_EQ(scale(), 40);
+    plot.document.HidePreview();
+    plot.document.PaintArea();
+    EXPECT_EQ(scale(), 0); // the field reads "x"
+    plot.document.SetNumbers(false, {"1", "0", "0", "x"});
+    EXPECT_EQ(plot.screen.GuidesShown(), Guides{});
+    EXPECT_EQ(plot.document.View().status, Texts::Prompt);
+}
+
+TEST(Guides, TheDescriptionNamesTheScaleAndTheVisibleRange) {
+    Plot plot(1);
+    EXPECT_EQ(plot.document.View().description.find("Čísla"), std::string::npos);
+    plot.document.SetGrid(true, Initial);
+    EXPECT_NE(plot.document.View().description.find(
+                  "Čísla na osách v měřítku 25: osa x od −9,12 do 9,12, osa y od −5,6 do 5,8."),
+              std::string::npos)
+        << plot.document.View().description;
+    plot.document.SetGrid(true, {"2", "-2", "-2", "1000"});
+    EXPECT_NE(plot.document.View().description.find("osa x od −0,228 do 0,228"), std::string::npos)
+        << plot.document.View().description;
+}
+
+} // namespace
