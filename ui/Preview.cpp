@@ -1,5 +1,6 @@
 // The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
-// Up, Down and the wheel step, and what it shows and says.
+// Up, Down and the wheel step, and what it shows and says; and the numbers on the axes and the
+// grid, which follow the same fields.
 #include "EntryStep.h"
 #include "InputKeys.h"
 #include "Unit1.h"
@@ -18,8 +19,10 @@ constexpr int WheelNotch = 120;
 } // namespace
 
 void TForm1::SetUpPreview() {
-    document_.AddPreviewLayer(ClientArea->Shown().Preview());
+    document_.AddScreen(ClientArea->Shown());
     connect(Nahled1, &QAction::toggled, this, &TForm1::NahledClick);
+    connect(Cisla1, &QAction::toggled, this, &TForm1::CislaClick);
+    connect(Mrizka1, &QAction::toggled, this, &TForm1::MrizkaClick);
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
         field->installEventFilter(this);
@@ -47,9 +50,26 @@ void TForm1::NahledClick(bool on) {
     ShowView();
 }
 
+void TForm1::CislaClick(bool on) {
+    if (on != document_.View().numbers) {
+        document_.SetNumbers(on, FieldTexts());
+        ShowView();
+    }
+}
+
+void TForm1::MrizkaClick(bool on) {
+    if (on != document_.View().grid) {
+        document_.SetGrid(on, FieldTexts());
+        ShowView();
+    }
+}
+
 void TForm1::FieldChanged() {
     if (Nahled1->isChecked()) {
         document_.ShowPreview(FieldTexts());
+        ShowView();
+    } else if (Cisla1->isChecked() || Mrizka1->isChecked()) {
+        document_.EntriesEdited(FieldTexts()); // the numbers may follow the field's scale
         ShowView();
     }
 }

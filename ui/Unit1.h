@@ -50,6 +50,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void PlayCurvesClick();
     // "Kresli › Náhled": the curve that the fields' texts would draw, shown while they change.
     void NahledClick(bool on);
+    // "Kresli › Čísla na osách" and "Kresli › Mřížka": the numbers on the axes and the grid
+    // beneath what is drawn, on or off.
+    void CislaClick(bool on);
+    void MrizkaClick(bool on);
 
     // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution), in the
     // colours chosen in the print dialog's tab "Barvy": what the print dialog's "Print" does.

@@ -56,7 +56,7 @@ class ListeningTest : public PlottingTest {
 };
 
 TEST_F(ListeningTest, PlayCurvesFollowsParabolaInKresliAndWaitsForACurve) {
-    EXPECT_EQ(form->Kresli1->actions(),
+    EXPECT_EQ(form->Kresli1->actions().mid(0, 3),
               (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves}));
     EXPECT_EQ(form->PlayCurves->text(), "Přehrát křivku");
     EXPECT_FALSE(form->PlayCurves->isEnabled());

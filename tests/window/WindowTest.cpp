@@ -99,17 +99,25 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
     EXPECT_EQ(form->Soubor1->actions(), (QList<QAction*>{form->Tisk1, form->Konec1}));
-    EXPECT_EQ(form->Kresli1->actions(),
+    const QList<QAction*> kresli = form->Kresli1->actions();
+    ASSERT_EQ(kresli.size(), 6);
+    EXPECT_EQ(kresli.mid(0, 3),
               (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves}));
+    EXPECT_TRUE(kresli[3]->isSeparator());
+    EXPECT_EQ(kresli.mid(4), (QList<QAction*>{form->Cisla1, form->Mrizka1}));
     EXPECT_EQ(form->Tisk1->text(), "Tisk…");
     EXPECT_EQ(form->Tisk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_FALSE(form->Tisk1->isEnabled()); // until the plotting look
     EXPECT_EQ(form->Konec1->text(), "Konec");
     EXPECT_EQ(form->Parabola1->text(), "Parabola");
-    EXPECT_EQ(form->Nahled1->text(), QString::fromUtf8("Náhled"));
-    EXPECT_TRUE(form->Nahled1->isCheckable());
-    EXPECT_FALSE(form->Nahled1->isChecked()); // off at start
-    EXPECT_FALSE(form->Nahled1->isEnabled()); // until the plotting look
+    const std::pair<QAction*, const char*> checkable[] = {
+        {form->Nahled1, "Náhled"}, {form->Cisla1, "Čísla na osách"}, {form->Mrizka1, "Mřížka"}};
+    for (const auto& [item, text] : checkable) {
+        EXPECT_EQ(item->text(), QString::fromUtf8(text));
+        EXPECT_TRUE(item->isCheckable()) << text;
+        EXPECT_FALSE(item->isChecked()) << text; // off at start
+        EXPECT_FALSE(item->isEnabled()) << text; // until the plotting look
+    }
 }
 
 TEST_F(WindowTest, ToolWindowOfFixedSize) {
