@@ -299,6 +299,25 @@ void PlotDocument::EntriesEdited(const EntryTexts& fields) {
     UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes
 }
 
+bool PlotDocument::PointerAt(int column, int row) {
+    using namespace Geometry;
+    const Guides guides = GuidesNow();
+    const bool inside = column > PlotLeft + 1 && column < PlotRight - 2 && row > PlotTop + 1 &&
+                        row < PlotBottom - 2;
+    if (!guides.numbers || guides.scale <= 0 || !inside) {
+        return PointerLeft();
+    }
+    const std::string before = status_.Text();
+    status_.ShowPointer(Texts::PointerText(column, row, guides.scale));
+    return status_.Text() != before;
+}
+
+bool PlotDocument::PointerLeft() {
+    const std::string before = status_.Text();
+    status_.PointerLeft();
+    return status_.Text() != before;
+}
+
 Guides PlotDocument::GuidesNow() const {
     Guides guides{numbers_, grid_, 0};
     if (!numbers_ && !grid_) {

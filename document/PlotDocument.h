@@ -112,6 +112,12 @@ class PlotDocument {
     void SetNumbers(bool on, const EntryTexts& fields);
     void SetGrid(bool on, const EntryTexts& fields);
     void EntriesEdited(const EntryTexts& fields);
+    // The mouse pointer over the pixel (column, row) of the picture (rows from the client
+    // area's top): while the numbers are on and it lies inside the plot area, the status bar
+    // shows the point there at their scale; when it leaves, what the status bar showed before.
+    // Each tells whether the status bar changed.
+    bool PointerAt(int column, int row);
+    bool PointerLeft();
     // The numbers and the grid as the screens show them now.
     Guides GuidesNow() const;
 

@@ -2,6 +2,8 @@
 
 #include "Texts.h"
 
+#include <tuple>
+
 StatusLine::StatusLine() : text_(Texts::Prompt) {}
 
 void StatusLine::ShowPrompt() {
@@ -11,15 +13,33 @@ void StatusLine::ShowPrompt() {
 void StatusLine::Show(const std::string& said) {
     text_ = said.empty() ? std::string(Texts::Prompt) : said;
     point_ = false;
+    covered_.reset();
 }
 
 void StatusLine::ShowPoint(const std::string& point, bool noOutput) {
     text_ = Texts::PointStatus(point, noOutput);
     point_ = true;
+    covered_.reset();
+}
+
+void StatusLine::ShowPointer(const std::string& point) {
+    if (!covered_) {
+        covered_.emplace(text_, point_);
+    }
+    text_ = point;
+}
+
+void StatusLine::PointerLeft() {
+    if (covered_) {
+        std::tie(text_, point_) = *covered_;
+        covered_.reset();
+    }
 }
 
 void StatusLine::FocusLeft() {
-    if (point_) {
+    if (covered_ && covered_->second) {
+        covered_.emplace(Texts::Prompt, false); // under the pointer, the point explored goes too
+    } else if (point_ && !covered_) {
         ShowPrompt(); // the point explored is no longer where the keys act
     }
 }

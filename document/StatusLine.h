@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 // The status bar's one line, and what decides it: the prompt, the word of the last command,
 // the point explored while the plot area has the focus, and the want of an audio output.
@@ -19,6 +21,10 @@ class StatusLine {
     void ShowPoint(const std::string& point, bool noOutput);
     // The plot area lost the focus: the point explored gives way to the prompt.
     void FocusLeft();
+    // The point under the mouse pointer, over the line; when the pointer leaves, the line it
+    // covered comes back, unless a command has said something since.
+    void ShowPointer(const std::string& point);
+    void PointerLeft();
     // Whether the sound just played found an audio output: says so where it did not, and
     // takes back an earlier word of it where it did.
     void SoundOutput(bool found);
@@ -26,4 +32,6 @@ class StatusLine {
   private:
     std::string text_;
     bool point_ = false; // the line shows the point explored
+    // While the line shows the point under the pointer: the line it covers.
+    std::optional<std::pair<std::string, bool>> covered_;
 };

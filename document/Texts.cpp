@@ -157,11 +157,24 @@ std::string MixedScales(bool numbers, std::int32_t scale) {
            std::to_string(scale) + ".";
 }
 
+namespace {
+
+// A distance of `pixels` from the origin in axis units at `scale`, to two decimals, or to one
+// more than the ticks' step has where that is finer.
+std::string Units(int pixels, std::int32_t scale) {
+    return CzechQuotient(pixels, scale, std::max(2, 1 - StepFor(scale).exponent));
+}
+
+} // namespace
+
+std::string PointerText(int column, int row, std::int32_t scale) {
+    return "x = " + Units(column - Geometry::OriginColumn, scale) +
+           "; y = " + Units(Geometry::OriginRow - row, scale);
+}
+
 std::string GuidesDescription(std::int32_t scale) {
     using namespace Geometry;
-    // To two decimals, or to one more than the ticks' step has where that is finer.
-    const int decimals = std::max(2, 1 - StepFor(scale).exponent);
-    const auto at = [&](int pixels) { return CzechQuotient(pixels, scale, decimals); };
+    const auto at = [&](int pixels) { return Units(pixels, scale); };
     return "Čísla na osách v měřítku " + std::to_string(scale) + ": osa x od " +
            at(PlotLeft - OriginColumn) + " do " + at(PlotRight - 1 - OriginColumn) + ", osa y od " +
            at(OriginRow - PlotBottom) + " do " + at(OriginRow - PlotTop) + ".";

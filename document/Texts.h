@@ -95,6 +95,9 @@ inline constexpr char NoGuideScale[] =
     "Čísla na osách a mřížka nemají měřítko: do pole „Měřítko“ zadejte kladné celé číslo.";
 std::string MixedScales(bool numbers, std::int32_t scale);
 std::string GuidesDescription(std::int32_t scale);
+// The point of the plot area's pixel (column, row) at `scale`, as the status bar shows it under
+// the mouse pointer: "x = 1,24; y = 3,57".
+std::string PointerText(int column, int row, std::int32_t scale);
 
 // What the description adds when a fault ended a draw.
 std::string FaultDescription(const std::string& message, const std::string& explanation);

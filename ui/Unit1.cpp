@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     ClientArea->addAction(CopyPicture);
     ClientArea->addAction(SavePicture);
     ClientArea->installEventFilter(this);
+    ClientArea->setMouseTracking(true); // the point under the pointer, while the numbers are on
     SetUpPreview();
     // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
     // do for keyboard users.
@@ -187,6 +188,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ClientArea && event->type() == QEvent::FocusOut) {
         document_.FocusLeft();
         ShowView();
+    }
+    if (watched == ClientArea && PointerEvent(event)) {
+        return true;
     }
     if (watched != ClientArea || event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);

@@ -101,6 +101,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     bool AskSheetColors();
     // Moves the exploring cursor, plays its column and describes its point.
     void Explore(CurveSound::Step step);
+    // The mouse over the plot area: the point under it in the status bar while the numbers are
+    // on; a click (or a drag) of the main button explores the column under it. True where it
+    // took the event.
+    bool PointerEvent(QEvent* event);
 
     // The preview's layer, menu item, fields and announcement wired up.
     void SetUpPreview();

@@ -226,6 +226,36 @@ TEST(Guides, FollowTheScaleOfWhatIsShown) {
     EXPECT_EQ(plot.document.View().status, Texts::Prompt);
 }
 
+// While the numbers are on, the status bar shows the point under the mouse pointer at their
+// scale, and what it showed before once the pointer leaves.
+TEST(Guides, ThePointerReadsThePointUnderIt) {
+    const struct {
+        const char* scale;
+        int column, row;
+        const char* text;
+    } cases[] = {
+        {"25", 228 + 31, 245 - 89, "x = 1,24; y = 3,56"},
+        {"25", 228 + 25, 245 + 50, "x = 1; y = −2"},
+        {"7", 228 + 10, 245 - 10, "x = 1,43; y = 1,43"},
+        {"1000", 228 - 7, 245 + 3, "x = −0,007; y = −0,003"},
+    };
+    for (const auto& c : cases) {
+        Plot plot(1);
+        const EntryTexts fields{"2", "-2", "-2", c.scale};
+        EXPECT_FALSE(plot.document.PointerAt(c.column, c.row)); // the numbers are off
+        plot.document.Draw(fields);
+        plot.document.SetNumbers(true, fields);
+        plot.document.Say("Obrázek grafu je ve schránce.");
+        EXPECT_TRUE(plot.document.PointerAt(c.column, c.row));
+        EXPECT_EQ(plot.document.View().status, c.text);
+        EXPECT_TRUE(plot.document.PointerAt(c.column, 50)); // over the panel: it gives way
+        EXPECT_EQ(plot.document.View().status, "Obrázek grafu je ve schránce.");
+        plot.document.PointerAt(c.column, c.row);
+        EXPECT_TRUE(plot.document.PointerLeft());
+        EXPECT_EQ(plot.document.View().status, "Obrázek grafu je ve schránce.");
+    }
+}
+
 TEST(Guides, TheDescriptionNamesTheScaleAndTheVisibleRange) {
     Plot plot(1);
     EXPECT_EQ(plot.document.View().description.find("Čísla"), std::string::npos);

@@ -3,6 +3,7 @@
 #include "CurveSound.h"
 #include "Entry.h"
 #include "RecordingCanvas.h"
+#include "Texts.h"
 #include "Trace.h"
 #include "TraceRun.h"
 #include "WindowFixture.h"
@@ -161,6 +162,27 @@ TEST_F(ListeningTest, ExploringStepsAlongTheLastCurveAndDescribesEachPoint) {
 
 // H plays the curves whatever sounds: a column's tone is not the curves, so H does not stop it
 // and leave the pupil in silence.
+// A click on the plot area explores the column under it, as a key would; with the numbers on,
+// the status bar reads the point under the pointer, and gives way when it leaves.
+TEST_F(ListeningTest, TheMouseExploresAndReadsThePointUnderIt) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    QTest::mouseClick(form->ClientArea, Qt::LeftButton, {}, QPoint(181, 300));
+    EXPECT_EQ(form->ClientArea->Marker(), 181);
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              QString::fromUtf8("Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,88; y = −1,51"));
+    EXPECT_EQ(log->played.size(), 1u);
+    const QString explored = form->StatusBar1->currentMessage();
+    QTest::mouseMove(form->ClientArea, QPoint(228 + 30, 245 - 89));
+    EXPECT_EQ(form->StatusBar1->currentMessage(), explored); // the numbers are off
+    form->Cisla1->trigger();
+    QTest::mouseMove(form->ClientArea, QPoint(228 + 31, 245 - 89));
+    EXPECT_EQ(form->StatusBar1->currentMessage(), QString::fromUtf8("x = 1,24; y = 3,56"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form->ClientArea, &leave);
+    EXPECT_EQ(form->StatusBar1->currentMessage(), QString::fromUtf8(Texts::Prompt));
+}
+
 TEST_F(ListeningTest, HWhileAColumnsToneSoundsPlaysTheCurves) {
     SetEntries("2", "-2", "-2", "25");
     Draw();
