@@ -83,6 +83,8 @@ void PlotDocument::PaintArea() {
     named_ = false;
     sound_.Clear();
     point_.reset();
+    pointLabel_.clear();
+    ShowMarkerLabels();
     description_ = Texts::EmptyPlot;
     announcement_ = description_;
     status_.ShowPrompt();
@@ -190,6 +192,7 @@ std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point
     if (!point) {
         return point;
     }
+    pointLabel_ = point->text; // its coordinates alone; nothing off the curve
     if (point->text.empty()) {
         point->text = Texts::OffCurve;
     }
@@ -199,6 +202,7 @@ std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point
     }
     point_ = point;
     explored_ = true;
+    ShowMarkerLabels();
     status_.ShowPoint(point->text, point->noOutput);
     if (point->noOutput) {
         announcement_ = Texts::NoSoundOutput; // the point itself is the plot area's value
@@ -283,6 +287,13 @@ void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
     fields_ = fields;
     status_.ShowPrompt();
     UpdateGuides(true);
+    ShowMarkerLabels();
+}
+
+void PlotDocument::ShowMarkerLabels() {
+    for (Screen* screen : screens_) {
+        screen->SetMarkerLabel(numbers_ ? pointLabel_ : "");
+    }
 }
 
 void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {

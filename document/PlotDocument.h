@@ -169,6 +169,9 @@ class PlotDocument {
     // The screens shown the guides as they are now; `say`: the status bar tells where they
     // have no scale, or follow one of several.
     void UpdateGuides(bool say);
+    // The screens write the point explored's coordinates beside its mark while the numbers
+    // are on.
+    void ShowMarkerLabels();
 
     PlotState& state_;
     std::vector<Canvas*> views_;
@@ -189,6 +192,7 @@ class PlotDocument {
     bool atRest_ = false;      // once the entries rest
     std::optional<ReportBox> report_;
     std::optional<Listener::Point> point_; // the point explored, until the area is painted
+    std::string pointLabel_;               // its coordinates; empty off the curve
     bool explored_ = false;                // the last command explored it
     std::string walked_;                   // the line of the curve that exploring walks
     bool named_ = false;                   // whether exploring has named it

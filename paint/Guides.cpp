@@ -120,20 +120,15 @@ void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double 
         scaled.MoveTo(OriginColumn - TickReach, OriginRow - tick.offset);
         scaled.LineTo(OriginColumn + TickReach + 1, OriginRow - tick.offset);
     }
-    // Each cell a square as wide as a scaled pen, centred where the cell's centre falls.
-    const double cell = fontScale * ratio;
-    const int side = std::max(1, static_cast<int>(std::ceil(cell - 1e-9)));
     const std::uint32_t value = PixelCanvas::Value(NumberColor);
     for (const GuideNumber& number : GuideNumbers(guides, fontScale)) {
-        const double left = (number.left - originX) * ratio;
-        const double top = (number.top - originY) * ratio;
-        for (const Numerals::Cell& at : Numerals::CellsOf(number.text)) {
-            const auto start = [&](double edge, int index) {
-                return static_cast<int>(std::floor(edge + (index + 0.5) * cell - side / 2.0 + 0.5));
-            };
-            const int x = start(std::round(left), at.column), y = start(std::round(top), at.row);
-            for (int row = std::max(y, 0); row < std::min(y + side, layer.Height()); ++row) {
-                for (int column = std::max(x, 0); column < std::min(x + side, layer.Width());
+        const int left = static_cast<int>(std::lround((number.left - originX) * ratio));
+        const int top = static_cast<int>(std::lround((number.top - originY) * ratio));
+        for (const Numerals::Square& square :
+             Numerals::SquaresOf(number.text, left, top, fontScale * ratio)) {
+            const int x = square.left, y = square.top;
+            for (int row = std::max(y, 0); row < std::min(y + square.side, layer.Height()); ++row) {
+                for (int column = std::max(x, 0); column < std::min(x + square.side, layer.Width());
                      ++column) {
                     layer.Pixels()[std::size_t(row) * layer.Width() + column] = value;
                 }

@@ -1,5 +1,7 @@
 #include "Numerals.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Numerals {
@@ -24,6 +26,12 @@ constexpr Glyph Glyphs[] = {
     {"9", {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##..", "....."}},
     {",", {"..", "..", "..", "..", "..", ".#", ".#", "#."}},
     {"\u2212", {"....", "....", "....", "####", "....", "....", "....", "...."}},
+    // The letters of a point's text: "x = 1,24; y = 3,57".
+    {"x", {".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "....."}},
+    {"y", {".....", ".....", "#...#", "#...#", "#...#", ".####", "....#", ".###."}},
+    {"=", {"....", "....", "####", "....", "####", "....", "....", "...."}},
+    {";", {"..", "..", ".#", "..", "..", ".#", ".#", "#."}},
+    {" ", {"..", "..", "..", "..", "..", "..", "..", ".."}},
 };
 
 // The glyph that `text` begins with at `at`, or none.
@@ -78,6 +86,19 @@ std::vector<Cell> CellsOf(const std::string& text) {
 
 int WidthOf(const std::string& text) {
     return Walk(text, [](const Glyph&, int) {});
+}
+
+std::vector<Square> SquaresOf(const std::string& text, int left, int top, double cell) {
+    const int side = std::max(1, static_cast<int>(std::ceil(cell - 1e-9)));
+    // Where a square centred on the cell's centre starts, as a scaled pen's run starts.
+    const auto start = [&](int edge, int index) {
+        return edge + static_cast<int>(std::floor((index + 0.5) * cell - side / 2.0 + 0.5));
+    };
+    std::vector<Square> squares;
+    for (const Cell& at : CellsOf(text)) {
+        squares.push_back({start(left, at.column), start(top, at.row), side});
+    }
+    return squares;
 }
 
 } // namespace Numerals

@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "Geometry.h"
+#include "Numerals.h"
 #include "ScreenMarks.h"
 #include "VectorPicture.h"
 
@@ -85,6 +86,28 @@ std::vector<Screen::Mark> Screen::Marks() const {
                           top + mark.top + mark.height},
                          PixelCanvas::Value(mark.color)});
     }
+    if (focused_ && marker_ >= 0 && !markerLabel_.empty()) {
+        // On black, at the top of the plot area, right of the mark where it fits, else left
+        // of it; in the numbers' font, and never smaller than the text beside the plot area.
+        const auto device = [&](double pixels) { return static_cast<int>(std::lround(pixels)); };
+        const double cell = std::max(1.0, leastFont_ / (LabelFontPixels * ratio)) * ratio;
+        const int pad = device(2 * ratio), gap = device(3 * ratio);
+        const int boxWidth = device(Numerals::WidthOf(markerLabel_) * cell) + 2 * pad;
+        const int boxHeight = device((Numerals::Height + Numerals::Descent) * cell) + 2 * pad;
+        const int mark = left + static_cast<int>(std::floor(marker_ * ratio));
+        int boxLeft = mark + std::max(1, device(ratio)) + gap;
+        if (boxLeft + boxWidth > left + width - device((FocusRingWidth + 2) * ratio)) {
+            boxLeft = mark - gap - boxWidth;
+        }
+        const int boxTop = top + device((FocusRingWidth + 3) * ratio);
+        marks.push_back({{boxLeft, boxTop, boxLeft + boxWidth, boxTop + boxHeight}, Black});
+        for (const Numerals::Square& square :
+             Numerals::SquaresOf(markerLabel_, boxLeft + pad, boxTop + pad, cell)) {
+            marks.push_back(
+                {{square.left, square.top, square.left + square.side, square.top + square.side},
+                 PixelCanvas::Value(MarkerColor)});
+        }
+    }
     return marks;
 }
 
@@ -101,6 +124,14 @@ void Screen::SetMarker(int column) {
     if (column != marker_) {
         const std::vector<Mark> before = Marks();
         marker_ = column;
+        MarksChanged(before);
+    }
+}
+
+void Screen::SetMarkerLabel(const std::string& text) {
+    if (text != markerLabel_) {
+        const std::vector<Mark> before = Marks();
+        markerLabel_ = text;
         MarksChanged(before);
     }
 }

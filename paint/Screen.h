@@ -55,6 +55,9 @@ class Screen {
     // area has the focus, and comes back with it.
     void SetMarker(int column);
     int Marker() const { return marker_; }
+    // The point explored's coordinates ("x = 1,24; y = 3,57"), written beside its mark at the
+    // top of the plot area while the mark shows; empty for none.
+    void SetMarkerLabel(const std::string& text);
     void SetFocused(bool focused);
     bool Focused() const { return focused_; }
     // The least font size of labels in device pixels, where the view's own text is larger
@@ -95,6 +98,7 @@ class Screen {
     DevicePicture picture_;
     PreviewLayer preview_;
     int marker_ = -1;
+    std::string markerLabel_;
     bool focused_ = false;
     int leastFont_ = 0;
     Guides guides_;

@@ -6,6 +6,7 @@
 #include "Numerals.h"
 #include "PlotDocument.h"
 #include "Screen.h"
+#include "ScreenMarks.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,40 @@ TEST(Guides, ThePointerReadsThePointUnderIt) {
         plot.document.PointerAt(c.column, c.row);
         EXPECT_TRUE(plot.document.PointerLeft());
         EXPECT_EQ(plot.document.View().status, "Obrázek grafu je ve schránce.");
+    }
+}
+
+// While the numbers are on, the point explored is read beside its mark, where the eyes are:
+// its coordinates in the font's cells, on black, at the top of the plot area.
+TEST(Guides, TheExploredPointIsReadBesideItsMark) {
+    const std::string text = "x = 1,00; y = 2,16"; // column 253 of the initial curve
+    for (const int ratio : {1, 2}) {
+        Plot plot(ratio);
+        plot.document.Draw(Initial);
+        plot.screen.SetFocused(true);
+        plot.document.ExploreAt(253);
+        plot.screen.SetMarker(253);
+        const auto cyan = [&] {
+            const auto shown = plot.All();
+            int count = 0;
+            for (int y = 0; y < plot.screen.DeviceHeight(); ++y) {
+                for (int x = 0; x < plot.screen.DeviceWidth(); ++x) {
+                    const bool onMarker = x >= 253 * ratio && x < 254 * ratio;
+                    count += !onMarker && shown[std::size_t(y) * plot.screen.DeviceWidth() + x] ==
+                                              PixelCanvas::Value(MarkerColor);
+                }
+            }
+            return count;
+        };
+        EXPECT_EQ(cyan(), 0) << ratio; // the numbers are off
+        plot.document.SetNumbers(true, Initial);
+        EXPECT_EQ(cyan(), static_cast<int>(Numerals::CellsOf(text).size()) * ratio * ratio);
+        plot.screen.SetFocused(false);
+        EXPECT_EQ(cyan(), 0) << ratio; // with the mark
+        plot.screen.SetFocused(true);
+        plot.document.PaintArea();
+        plot.screen.SetMarker(-1);
+        EXPECT_EQ(cyan(), 0) << ratio;
     }
 }
 

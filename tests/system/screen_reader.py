@@ -62,7 +62,8 @@ act(find(app, "push button", "Kresli"))
 expect("the plot area after Kresli", plot.description,
        "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.")
 
-# Exploring by keys, on the plot area given the focus by a click at its middle.
+# Exploring by a click, which gives the plot area the focus and explores the column under it,
+# then by keys.
 x, y = plot.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + 300), str(y + 200), "click", "1"], check=True)
 time.sleep(0.5)
@@ -71,9 +72,11 @@ status = next((node for node in nodes(app) if node.getRoleName() == "status bar"
 if status is None:
     sys.exit("FAIL: no status bar")
 prompt = "Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy)."
-expect("the status bar before exploring", status.name, prompt)
+clicked = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = 2,88; y = 3,75"
+expect("the status bar after the click", status.name.startswith(clicked), True)
+expect("the plot area after the click", plot.description, clicked)
 for key, description in [
-    ("Home", "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63"),
+    ("Home", "x = −1,92; y = −1,63"),
     ("Right", "x = −1,88; y = −1,51"),
     ("Left", "x = −1,92; y = −1,63"),
     ("Left", "mimo křivku"),
