@@ -132,6 +132,30 @@ EMSCRIPTEN_KEEPALIVE void PlotPreviewOff() {
     Document.HidePreview();
 }
 
+// "Kresli › Čísla na osách" and "Kresli › Mřížka", on or off, with the fields' texts; and the
+// fields' texts edited, which they follow.
+EMSCRIPTEN_KEEPALIVE void PlotSetNumbers(int on, const char* a, const char* b, const char* c,
+                                         const char* scale) {
+    Document.SetNumbers(on != 0, Texts4(a, b, c, scale));
+}
+EMSCRIPTEN_KEEPALIVE void PlotSetGrid(int on, const char* a, const char* b, const char* c,
+                                      const char* scale) {
+    Document.SetGrid(on != 0, Texts4(a, b, c, scale));
+}
+EMSCRIPTEN_KEEPALIVE void PlotEntriesEdited(const char* a, const char* b, const char* c,
+                                            const char* scale) {
+    Document.EntriesEdited(Texts4(a, b, c, scale));
+}
+
+// The mouse pointer over the plot area's column and row (from the canvas's top), or gone from
+// it: whether the status bar changed (PlotView tells to what).
+EMSCRIPTEN_KEEPALIVE int PlotPointerAt(int column, int row) {
+    return Document.PointerAt(column, row + PictureTop) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int PlotPointerLeft() {
+    return Document.PointerLeft() ? 1 : 0;
+}
+
 // "Přehrát křivku": the curves played, or stopped.
 EMSCRIPTEN_KEEPALIVE void PlotPlayOrStop() {
     Document.PlayOrStop();
@@ -167,6 +191,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            ",\"pointColumn\":" + std::to_string(view.pointColumn) +
            ",\"point\":" + JsonString(view.point) + ",\"explored\":" + JsonBool(view.explored) +
            ",\"curves\":" + JsonBool(view.curves) + ",\"previewing\":" + JsonBool(view.previewing) +
+           ",\"numbers\":" + JsonBool(view.numbers) + ",\"grid\":" + JsonBool(view.grid) +
            ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +

@@ -15,6 +15,7 @@ import { PlotView } from './view.js';
 
 const $ = (id) => document.getElementById(id);
 const fields = ['a', 'b', 'c', 'scale'].map($);
+const entryTexts = () => fields.map((field) => field.value);
 const Defaults = Object.fromEntries(fields.map((field) => [field.id, field.defaultValue]));
 const client = $('client'), panel = $('panel'), status = $('status'), canvas = $('plot');
 const area = new PlotView(canvas, $('plot-box'));
@@ -103,6 +104,10 @@ function updateMenuItems() {
   setAttribute($('play'), 'aria-disabled', off(shown && shown.curves));
   setAttribute($('link'), 'aria-disabled', off(shown && shown.fragment));
   setAttribute($('paper'), 'aria-disabled', off(true));
+  for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid]]) {
+    setAttribute($(id), 'aria-disabled', off(true));
+    setAttribute($(id), 'aria-checked', String(Boolean(on)));
+  }
   preview.update(plotting, Boolean(shown && shown.previewing));
 }
 
@@ -133,7 +138,7 @@ async function drawClick() {
   await ready;
   if (!plot) return false;
   const start = performance.now();
-  plot.draw(fields.map((field) => field.value));
+  plot.draw(entryTexts());
   const view = present();
   performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
   if (area.touchLayout.matches) canvas.scrollIntoView({ block: 'nearest' });
@@ -218,6 +223,22 @@ function exploreAt(column, again) {
   present();
 }
 
+// "Kresli › Čísla na osách" and "Kresli › Mřížka": on or off; while either is on without the
+// preview, they follow the fields' scale as it is typed.
+function switchGuides(name, on) {
+  if (!plotting) return;
+  plot[name](on, entryTexts());
+  present();
+}
+for (const field of fields) {
+  field.addEventListener('input', () => {
+    if (plotting && shown && !shown.previewing && (shown.numbers || shown.grid)) {
+      plot.entriesEdited(entryTexts());
+      present();
+    }
+  });
+}
+
 // --- Wiring ----------------------------------------------------------------------------
 
 const menus = new MenuBar({
@@ -228,6 +249,8 @@ const menus = new MenuBar({
   actions: {
     link: copyLinkClick, paper: printPaperClick, konec: quitClick, parabola: parabolaClick,
     nahled: () => preview.toggle(),
+    cisla: () => switchGuides('setNumbers', !shown.numbers),
+    mrizka: () => switchGuides('setGrid', !shown.grid),
     play: () => playClick(),
     copy: copyPictureClick, save: () => savePicture(plot),
   },
@@ -271,6 +294,8 @@ watchPointer(area, {
     if (byPress) menus.openedByPress();
   },
   usable: () => plotting,
+  hover: (column, row) => plot.pointerAt(column, row) && setText(status, plot.view().status),
+  left: () => plot && plot.pointerLeft() && setText(status, plot.view().status),
 });
 
 // The point explored stays in the status bar while the plot area has the focus.

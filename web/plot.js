@@ -46,6 +46,10 @@ export class Plot {
   call(name, ...texts) {
     this.module.ccall(name, null, texts.map(() => 'string'), texts);
   }
+  // A function of the module that turns something on or off, with the four entry texts.
+  switchWith(name, on, texts) {
+    this.module.ccall(name, null, ['number', ...texts.map(() => 'string')], [on ? 1 : 0, ...texts]);
+  }
 
   // RGBA bytes of the module's memory, copied out; or (`view`) seen in place, for a use at
   // once, before the module runs again.
@@ -70,6 +74,15 @@ export class Plot {
   // "Kresli › Náhled": the preview of the four entry texts, or none.
   preview(texts) { this.call('PlotPreview', ...texts); }
   previewOff() { this.module._PlotPreviewOff(); }
+  // "Kresli › Čísla na osách" and "Kresli › Mřížka" on or off, with the four entry texts; and
+  // the texts edited.
+  setNumbers(on, texts) { this.switchWith('PlotSetNumbers', on, texts); }
+  setGrid(on, texts) { this.switchWith('PlotSetGrid', on, texts); }
+  entriesEdited(texts) { this.call('PlotEntriesEdited', ...texts); }
+  // The mouse pointer over the plot area's column and row, or gone: whether the status bar
+  // changed.
+  pointerAt(column, row) { return Boolean(this.module._PlotPointerAt(column, row)); }
+  pointerLeft() { return Boolean(this.module._PlotPointerLeft()); }
   // "Přehrát křivku", and exploring by a step (constants.steps) or at a column.
   playOrStop() { this.module._PlotPlayOrStop(); }
   explore(step) { this.module._PlotExplore(step); }

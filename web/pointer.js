@@ -6,8 +6,9 @@ const PressMs = 500, PressSlop = 10; // a long press: how long, and how far it m
 
 // `area`: the PlotView; `explore(column, again)`: the column explored (`again`: a new press on
 // the column explored before); `openMenu(x, y, byPress)`: the menu at a point of the page;
-// `usable()`: whether the plot area explores now.
-export function watchPointer(area, { explore, openMenu, usable }) {
+// `usable()`: whether the plot area explores now; `hover(column, row)`, `left()`: the mouse
+// over a pixel of the plot area, and gone from it.
+export function watchPointer(area, { explore, openMenu, usable, hover, left }) {
   const canvas = area.canvas;
   let exploring = null; // the pointer that explores, while it is down
   let press = null;
@@ -36,6 +37,7 @@ export function watchPointer(area, { explore, openMenu, usable }) {
   });
   canvas.addEventListener('pointermove', (event) => {
     if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > PressSlop) endPress();
+    if (event.pointerType === 'mouse' && usable()) hover(area.columnAt(event), area.rowAt(event));
     if (event.pointerId === exploring) {
       explore(Math.max(0, Math.min(area.width - 1, area.columnAt(event))), false);
     }
@@ -44,6 +46,7 @@ export function watchPointer(area, { explore, openMenu, usable }) {
     canvas.addEventListener(type, (event) => {
       endPress();
       if (type !== 'pointerleave' && event.pointerId === exploring) exploring = null;
+      if (type === 'pointerleave' && event.pointerType === 'mouse') left();
     });
   }
 }

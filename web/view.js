@@ -76,10 +76,14 @@ export class PlotView {
     this.show();
   }
 
-  // The plot area's column under a pointer.
+  // The plot area's column under a pointer, and its row from the canvas's top.
   columnAt(event) {
     const bounds = this.canvas.getBoundingClientRect();
     return Math.floor((event.clientX - bounds.left) * this.width / bounds.width);
+  }
+  rowAt(event) {
+    const bounds = this.canvas.getBoundingClientRect();
+    return Math.floor((event.clientY - bounds.top) * this.height / bounds.height);
   }
 
   setDeviceSize(width, height) {

@@ -173,6 +173,49 @@ describe('the page', { timeout: 600000 }, () => {
     });
   }
 
+  test('shows numbers and a grid beneath the curves, and takes them off again', async () => {
+    const Number = 0xc0c0c0, Grid = 0x404040, Black = 0x000000;
+    for (const ratio of [1, 1.5, 2]) {
+      const { context, page } = await openPage(ratio);
+      await choosePlotting(page);
+      await page.locator('#kresli').click();
+      const bare = await shownPlot(page);
+      for (const id of ['cisla', 'mrizka']) {
+        await page.locator('#menu-kresli').click();
+        assert.equal(await page.locator(`#${id}`).getAttribute('aria-disabled'), 'false');
+        await page.locator(`#${id}`).click();
+        assert.equal(await page.locator(`#${id}`).getAttribute('aria-checked'), 'true');
+      }
+      const shown = await shownPlot(page);
+      let covered = 0, foreign = 0;
+      for (let y = 0; y < bare.height; y++) {
+        for (let x = 0; x < bare.width; x++) {
+          const was = colour(bare, x, y), is = colour(shown, x, y);
+          if (was !== Black) covered += is !== was;
+          else foreign += ![Black, Number, Grid].includes(is);
+        }
+      }
+      assert.equal(covered, 0, `drawn pixels covered at ${ratio}`);
+      assert.equal(foreign, 0, `colours neither the numbers' nor the grid's at ${ratio}`);
+      assert.ok(countColour(shown, Number) > 0 && countColour(shown, Grid) > 0, `none at ${ratio}`);
+      assert.match(await page.locator('#plot-description').textContent(),
+                   /Čísla na osách v měřítku 25: osa x od −9,12 do 9,12, osa y od −5,6 do 5,8\./);
+      // The point under the mouse, at the numbers' scale; the status bar as it was once it leaves.
+      const box = await page.locator('#plot').boundingBox();
+      const before = await page.locator('#status').textContent();
+      await page.mouse.move(box.x + 228 + 31 + 0.5, box.y + (245 - 89 - 99) + 0.5);
+      assert.equal(await page.locator('#status').textContent(), 'x = 1,24; y = 3,56');
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height + 40);
+      assert.equal(await page.locator('#status').textContent(), before);
+      for (const id of ['cisla', 'mrizka']) {
+        await page.locator('#menu-kresli').click();
+        await page.locator(`#${id}`).click();
+      }
+      assert.equal(differences(await shownPlot(page), bare), '', `not as before at ${ratio}`);
+      await context.close();
+    }
+  });
+
   test('reports a malformed entry and a fault, clears, and saves the picture', async () => {
     const { context, page } = await openPage(1);
     await choosePlotting(page);
