@@ -403,7 +403,15 @@ void PlotDocument::ShowOnLayers(bool shown) {
 std::vector<VectorShape> PlotDocument::Shapes() const {
     VectorCanvas vectors;
     Replay(calls_, vectors);
-    return vectors.Shapes();
+    std::vector<VectorShape> shapes = vectors.Shapes();
+    // The guides beneath everything drawn: right after the plot area's black inside.
+    const std::vector<VectorShape> guides = GuideShapes(GuidesNow());
+    const auto inside = std::find_if(shapes.begin(), shapes.end(), [](const VectorShape& shape) {
+        return shape.kind == VectorShape::Kind::Area && shape.color == clBlack;
+    });
+    shapes.insert(inside == shapes.end() ? shapes.begin() : inside + 1, guides.begin(),
+                  guides.end());
+    return shapes;
 }
 
 std::string PlotDocument::Svg() const {

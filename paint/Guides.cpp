@@ -50,9 +50,9 @@ std::vector<GuideNumber> GuideNumbers(const Guides& guides, double fontScale) {
     const TickStep step = StepFor(guides.scale);
     const double height = (Numerals::Height + Numerals::Descent) * fontScale;
     // A number where it lies inside the frame, a cell clear of those placed before it.
-    const auto number = [&](const std::string& text, double left, double top) {
+    const auto number = [&](const std::string& text, double left, double top, bool centred) {
         const double width = Numerals::WidthOf(text) * fontScale;
-        const GuideNumber placed{text, left, top, width, height};
+        const GuideNumber placed{text, left, top, width, height, centred};
         const auto touches = [&](const GuideNumber& other) {
             return placed.left < other.left + other.width + fontScale &&
                    other.left < placed.left + placed.width + fontScale &&
@@ -63,7 +63,7 @@ std::vector<GuideNumber> GuideNumbers(const Guides& guides, double fontScale) {
         }
     };
     number("0", OriginColumn - NumberGap + 1 - Numerals::WidthOf("0") * fontScale,
-           OriginRow + NumberGap);
+           OriginRow + NumberGap, false);
     const double spacing = guides.scale * step.mantissa * std::pow(10.0, step.exponent);
     // Below the x axis, each centred on its tick.
     const std::vector<Tick> columns = ColumnTicks(guides);
@@ -72,7 +72,8 @@ std::vector<GuideNumber> GuideNumbers(const Guides& guides, double fontScale) {
         if (tick.index != 0 && tick.index % everyColumn == 0) {
             const std::string text = TickText(tick.index, step);
             const double centre = OriginColumn + tick.offset + 0.5;
-            number(text, centre - Numerals::WidthOf(text) * fontScale / 2, OriginRow + NumberGap);
+            number(text, centre - Numerals::WidthOf(text) * fontScale / 2, OriginRow + NumberGap,
+                   true);
         }
     }
     // Left of the y axis, each against it and level with its tick.
@@ -83,42 +84,61 @@ std::vector<GuideNumber> GuideNumbers(const Guides& guides, double fontScale) {
             const std::string text = TickText(tick.index, step);
             const double middle = OriginRow - tick.offset + 0.5;
             number(text, OriginColumn - NumberGap + 1 - Numerals::WidthOf(text) * fontScale,
-                   middle - Numerals::Height * fontScale / 2);
+                   middle - Numerals::Height * fontScale / 2, false);
         }
     }
     return numbers;
 }
 
+namespace {
+
+// The guides' grid lines and ticks, each from (x0, y0) to (x1, y1) in pixels of the picture,
+// the last pixel left out, as LineTo draws them.
+struct GuideLine {
+    int x0, y0, x1, y1;
+    Color color;
+};
+std::vector<GuideLine> GuideLines(const Guides& guides) {
+    std::vector<GuideLine> lines;
+    if (!guides.Shown()) {
+        return lines;
+    }
+    const std::vector<Tick> columns = ColumnTicks(guides), rows = RowTicks(guides);
+    if (guides.grid) {
+        for (const Tick& tick : columns) {
+            const int x = static_cast<int>(OriginColumn + tick.offset);
+            lines.push_back({x, InsideTop, x, InsideBottom, GridColor});
+        }
+        for (const Tick& tick : rows) {
+            const int y = static_cast<int>(OriginRow - tick.offset);
+            lines.push_back({InsideLeft, y, InsideRight, y, GridColor});
+        }
+    }
+    if (guides.numbers) {
+        for (const Tick& tick : columns) {
+            const int x = static_cast<int>(OriginColumn + tick.offset);
+            lines.push_back({x, OriginRow - TickReach, x, OriginRow + TickReach + 1, NumberColor});
+        }
+        for (const Tick& tick : rows) {
+            const int y = static_cast<int>(OriginRow - tick.offset);
+            lines.push_back(
+                {OriginColumn - TickReach, y, OriginColumn + TickReach + 1, y, NumberColor});
+        }
+    }
+    return lines;
+}
+
 void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double fontScale,
-                 int originX, int originY) {
+                 int originX, int originY, double penRatio) {
     if (!guides.Shown()) {
         return;
     }
-    ScaledCanvas scaled(layer, ratio, originX, originY);
+    ScaledCanvas scaled(layer, ratio, originX, originY, penRatio);
     scaled.SetPenWidth(1);
-    const std::vector<Tick> columns = ColumnTicks(guides), rows = RowTicks(guides);
-    if (guides.grid) {
-        scaled.SetPenColor(GridColor);
-        for (const Tick& tick : columns) {
-            scaled.MoveTo(OriginColumn + tick.offset, InsideTop);
-            scaled.LineTo(OriginColumn + tick.offset, InsideBottom);
-        }
-        for (const Tick& tick : rows) {
-            scaled.MoveTo(InsideLeft, OriginRow - tick.offset);
-            scaled.LineTo(InsideRight, OriginRow - tick.offset);
-        }
-    }
-    if (!guides.numbers) {
-        return;
-    }
-    scaled.SetPenColor(NumberColor);
-    for (const Tick& tick : columns) {
-        scaled.MoveTo(OriginColumn + tick.offset, OriginRow - TickReach);
-        scaled.LineTo(OriginColumn + tick.offset, OriginRow + TickReach + 1);
-    }
-    for (const Tick& tick : rows) {
-        scaled.MoveTo(OriginColumn - TickReach, OriginRow - tick.offset);
-        scaled.LineTo(OriginColumn + TickReach + 1, OriginRow - tick.offset);
+    for (const GuideLine& line : GuideLines(guides)) {
+        scaled.SetPenColor(line.color);
+        scaled.MoveTo(line.x0, line.y0);
+        scaled.LineTo(line.x1, line.y1);
     }
     const std::uint32_t value = PixelCanvas::Value(NumberColor);
     for (const GuideNumber& number : GuideNumbers(guides, fontScale)) {
@@ -136,4 +156,60 @@ void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double 
         }
     }
     layer.TakeDirty();
+}
+
+} // namespace
+
+void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double fontScale,
+                 int originX, int originY) {
+    PaintGuides(guides, layer, ratio, fontScale, originX, originY, 0);
+}
+
+void ComposeGuides(const Guides& guides, std::uint32_t* pixels, int width, int height,
+                   std::size_t stride, double ratio, int originX, int originY, GuideColors colors,
+                   double penRatio) {
+    if (!guides.Shown()) {
+        return;
+    }
+    PixelCanvas layer(width, height);
+    std::fill_n(layer.Pixels(), std::size_t(width) * height, 0u);
+    PaintGuides(guides, layer, ratio, 1, originX, originY, penRatio);
+    const std::uint32_t area = PixelCanvas::Value(colors.area);
+    const std::uint32_t grid = PixelCanvas::Value(GridColor);
+    const std::uint32_t gridTo = PixelCanvas::Value(colors.grid);
+    const std::uint32_t numberTo = PixelCanvas::Value(colors.number);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = pixels + std::size_t(y) * stride;
+        const std::uint32_t* under = layer.Pixels() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            if (under[x] != 0 && row[x] == area) {
+                row[x] = under[x] == grid ? gridTo : numberTo;
+            }
+        }
+    }
+}
+
+std::vector<VectorShape> GuideShapes(const Guides& guides) {
+    std::vector<VectorShape> shapes;
+    for (const GuideLine& line : GuideLines(guides)) {
+        // A line along a column or a row is the rectangle of pixels that LineTo paints.
+        shapes.push_back({VectorShape::Kind::Area,
+                          line.color,
+                          {std::min(line.x0, line.x1), std::min(line.y0, line.y1),
+                           std::max(line.x0, line.x1) + (line.x0 == line.x1),
+                           std::max(line.y0, line.y1) + (line.y0 == line.y1)},
+                          {}});
+    }
+    for (const GuideNumber& number : GuideNumbers(guides, 1)) {
+        // At its box's centre or right edge, on the line of its digits.
+        const double x =
+            number.centred ? number.left + number.width / 2 : number.left + number.width;
+        shapes.push_back({VectorShape::Kind::Text,
+                          NumberColor,
+                          {static_cast<std::int32_t>(std::lround(x)),
+                           static_cast<std::int32_t>(std::lround(number.top)) + Numerals::Height,
+                           number.centred ? 1 : 2},
+                          number.text});
+    }
+    return shapes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PixelCanvas.h"
+#include "VectorPicture.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,7 @@ struct GuideNumber {
     std::string text;
     double left, top;
     double width, height;
+    bool centred; // on its tick (the x axis), else against its right edge (the y axis)
 };
 
 // Where the numbers of `guides` stand, at `fontScale`: beside the ticks inside the plot area's
@@ -43,3 +45,19 @@ std::vector<GuideNumber> GuideNumbers(const Guides& guides, double fontScale);
 // and the ticks as the picture's lines are scaled, the numbers' cells as squares.
 void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double fontScale,
                  int originX, int originY);
+
+// The guides in a picture of the plot area (`width` x `height` 0xFFRRGGBB pixels, rows
+// `stride` apart, from the picture's pixel (originX, originY)) at `ratio`: beneath what is
+// drawn, where the picture shows `area` (the plot area's black, or a sheet's white), in the
+// screen's colours or in `grid` and `number`. Pens are round(penRatio) pixels wide (0: the
+// ratio's), as a printed sheet's are.
+struct GuideColors {
+    Color area = clBlack, grid = GridColor, number = NumberColor;
+};
+void ComposeGuides(const Guides& guides, std::uint32_t* pixels, int width, int height,
+                   std::size_t stride, double ratio, int originX, int originY,
+                   GuideColors colors = {}, double penRatio = 0);
+
+// The guides as shapes of a vector picture, beneath a drawing's: the grid's lines and the
+// ticks as rectangles of pixels, the numbers as text.
+std::vector<VectorShape> GuideShapes(const Guides& guides);

@@ -1,10 +1,13 @@
 #include "PdfPicture.h"
 
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QStringList>
+
+#include <algorithm>
 
 bool WritePdf(const std::vector<VectorShape>& shapes, const std::string& utf8Title,
               const std::vector<std::string>& utf8Curves, QIODevice* device) {
@@ -48,6 +51,15 @@ bool WritePdf(const std::vector<VectorShape>& shapes, const std::string& utf8Tit
                 path.addRect(QRectF(v[i], v[i + 1], v[i + 2] - v[i], v[i + 3] - v[i + 1]));
             }
             painter.fillPath(path, color);
+        } else if (shape.kind == VectorShape::Kind::Text && v.size() == 3) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(VectorTextPixels); // a point a pixel here
+            painter.setFont(font);
+            painter.setPen(color);
+            const QString text = QString::fromStdString(shape.text);
+            const qreal width = QFontMetricsF(font, &writer).horizontalAdvance(text);
+            painter.drawText(QPointF(v[0] - width * std::clamp(v[2], 0, 2) / 2.0, v[1]), text);
         } else {
             QPolygonF points;
             for (std::size_t i = 0; i + 1 < v.size(); i += 2) {

@@ -1,10 +1,17 @@
 #include "PlotPicture.h"
 
 #include "Geometry.h"
+#include "VectorPicture.h"
 
-QImage PlotPicture(const QImage& surface) {
+QImage PlotPicture(const QImage& surface, const Guides& guides) {
     // The 3-pixel frame is centred on the plot area's top edge, so it starts a row above it.
-    constexpr int top = Geometry::PlotTop - 1;
-    return surface.copy(Geometry::PlotLeft, top, Geometry::PlotRight - Geometry::PlotLeft,
-                        Geometry::PlotBottom - top);
+    QImage picture =
+        surface
+            .copy(Geometry::PlotLeft, PictureTop, Geometry::PlotRight - Geometry::PlotLeft,
+                  Geometry::PlotBottom - PictureTop)
+            .convertToFormat(QImage::Format_RGB32);
+    ComposeGuides(guides, reinterpret_cast<std::uint32_t*>(picture.bits()), picture.width(),
+                  picture.height(), std::size_t(picture.bytesPerLine() / 4), 1, Geometry::PlotLeft,
+                  PictureTop);
+    return picture;
 }

@@ -38,11 +38,15 @@ std::vector<CanvasCall> InSheetColors(std::vector<CanvasCall> calls, SheetColors
 }
 
 PixelCanvas PrintedPlot(const std::vector<CanvasCall>& drawn, int width, double dpi,
-                        SheetColors colors) {
+                        SheetColors colors, const Guides& guides) {
     width = std::clamp(width, 1, 16 * PictureWidth);
     const int height = static_cast<int>(std::lround(double(width) * PictureHeight / PictureWidth));
     PixelCanvas device(width, height);
-    ScaledCanvas scaled(device, double(width) / PictureWidth, 0, PictureTop, dpi / 96.0);
+    const double ratio = double(width) / PictureWidth;
+    ScaledCanvas scaled(device, ratio, 0, PictureTop, dpi / 96.0);
     Replay(InSheetColors(drawn, colors), scaled);
+    const GuideColors paper{clWhite, PaperGridColor, clBlack};
+    ComposeGuides(guides, device.Pixels(), width, height, std::size_t(width), ratio, 0, PictureTop,
+                  colors == SheetColors::Paper ? paper : GuideColors{}, dpi / 96.0);
     return device;
 }

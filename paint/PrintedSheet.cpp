@@ -31,7 +31,7 @@ int Line(QPainter& painter, const QFont& font, int x, int y, const QString& text
 } // namespace
 
 void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn,
-                const QStringList& curves, SheetColors colors) {
+                const QStringList& curves, SheetColors colors, const Guides& guides) {
     const auto dots = [dpi](double centimetres) {
         return static_cast<int>(std::lround(centimetres / 2.54 * dpi));
     };
@@ -56,7 +56,7 @@ void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn
     y += metrics.height() + dots(0.5);
 
     // The plot area, from its frame's top row down to the row above the status bar.
-    const PixelCanvas device = PrintedPlot(drawn, dots(15), dpi, colors);
+    const PixelCanvas device = PrintedPlot(drawn, dots(15), dpi, colors, guides);
     painter.setRenderHint(QPainter::LosslessImageRendering); // no JPEG in a PDF: exact colours
     painter.drawImage(QPoint(left, y), ImageOf(device));
     y += device.Height() + dots(0.6);

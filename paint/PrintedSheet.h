@@ -14,6 +14,7 @@ class QPainter;
 // painter paints in device pixels at `dpi` dots per inch from the page's top left corner (a
 // full page); the plot area is painted at that resolution by the scaled painter from the
 // calls since it was painted (`drawn`), its lines round(dpi / 96) dots wide, in the palette's
-// colours only, or in those for paper.
+// colours only, or in those for paper; with `guides` beneath what is drawn.
 void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn,
-                const QStringList& curves, SheetColors colors = SheetColors::Screen);
+                const QStringList& curves, SheetColors colors = SheetColors::Screen,
+                const Guides& guides = {});

@@ -1,5 +1,6 @@
 #include "VectorPicture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void VectorCanvas::SetPenColor(Color color) {
@@ -27,13 +28,14 @@ void VectorCanvas::LineTo(std::int32_t X, std::int32_t Y) {
 
 void VectorCanvas::Rectangle(int left, int top, int right, int bottom) {
     EndLine();
-    shapes_.push_back({VectorShape::Kind::Area, brush_, {left, top, right, bottom}});
+    shapes_.push_back({VectorShape::Kind::Area, brush_, {left, top, right, bottom}, {}});
     // The outline along the edge pixels, the pen's width centred on them, as the painter's.
     const auto [before, after] = ReachOf(penWidth_);
     shapes_.push_back({VectorShape::Kind::Area,
                        pen_,
                        {left - before, top - before, right - 1 + after, bottom - 1 + after,
-                        left + after, top + after, right - 1 - before, bottom - 1 - before}});
+                        left + after, top + after, right - 1 - before, bottom - 1 - before},
+                       {}});
 }
 
 void VectorCanvas::EndLine() {
@@ -46,10 +48,11 @@ void VectorCanvas::EndLine() {
             shapes_.push_back({VectorShape::Kind::Area,
                                pen_,
                                {from(x0, x1), from(y0, y1), x0 == x1 ? x0 + 1 : to(x0, x1),
-                                y0 == y1 ? y0 + 1 : to(y0, y1)}});
+                                y0 == y1 ? y0 + 1 : to(y0, y1)},
+                               {}});
         }
     } else if (line_.size() >= 4) {
-        shapes_.push_back({VectorShape::Kind::Polyline, pen_, std::move(line_)});
+        shapes_.push_back({VectorShape::Kind::Polyline, pen_, std::move(line_), {}});
     }
     line_.clear();
 }
@@ -113,6 +116,15 @@ std::string SvgOf(const std::vector<VectorShape>& shapes, const std::string& tit
             }
             svg += "<path fill=\"" + Hex(shape.color) + "\" fill-rule=\"evenodd\" d=\"" + data +
                    "\"/>\n";
+        } else if (shape.kind == VectorShape::Kind::Text && shape.values.size() == 3) {
+            const char* anchors[] = {"start", "middle", "end"};
+            char size[16];
+            std::snprintf(size, sizeof size, "%.1f", VectorTextPixels);
+            svg += "<text x=\"" + std::to_string(shape.values[0]) + "\" y=\"" +
+                   std::to_string(shape.values[1]) + "\" fill=\"" + Hex(shape.color) +
+                   "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"" + size +
+                   "\" text-anchor=\"" + anchors[std::clamp(shape.values[2], 0, 2)] + "\">" +
+                   Escaped(shape.text) + "</text>\n";
         } else {
             for (std::size_t i = 0; i + 1 < shape.values.size(); i += 2) {
                 char point[48]; // through the pixel's centre

@@ -11,11 +11,14 @@
 // paints, in its pixel coordinates, so that a shape drawn at one unit a pixel covers the
 // painter's pixels (rectangles exactly, lines through the centres of their points).
 struct VectorShape {
-    enum class Kind { Area, Polyline } kind;
+    enum class Kind { Area, Polyline, Text } kind;
     Color color;
     // Area: rectangles [x0, x1) x [y0, y1), four numbers each, filled even-odd (a frame is its
-    // outer rectangle and its inner one); Polyline: the points X, Y in turn.
+    // outer rectangle and its inner one); Polyline: the points X, Y in turn; Text: the point X,
+    // Y of its baseline, and where the point lies along it: 0 at its start, 1 in its middle,
+    // 2 at its end.
     std::vector<std::int32_t> values;
+    std::string text; // Text: what it says (UTF-8)
 };
 
 // A canvas that keeps what is drawn on it as shapes: a rectangle as its inside and its frame,
@@ -50,6 +53,10 @@ constexpr int PictureHeight = Geometry::PlotBottom - PictureTop;
 
 // The title of the plot area's vector pictures (UTF-8).
 inline constexpr char PictureTitle[] = "Parabola: y = a·(x − b)^(2/3) + c";
+
+// The font size of a vector picture's text, in pixels: digits about as high as the numbers'
+// seven pixels on screen.
+constexpr double VectorTextPixels = 9.5;
 
 // The shapes as an SVG document on the picture's grid, with crisp edges, a title,
 // and a description of one line per curve (UTF-8; both escaped here).

@@ -10,9 +10,11 @@
 #include "PdfPicture.h"
 #include "PlotPicture.h"
 
+#include <QGuiApplication>
 #include <QSaveFile>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,8 +26,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE]\n"
-    "                      A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+    "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE] [--cisla]\n"
+    "                      [--mrizka] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
     "       parabola-trace --help | --version\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
@@ -34,8 +36,8 @@ class Picture {
   public:
     virtual ~Picture() = default;
     virtual Canvas& canvas() = 0;
-    // Writes the picture as PNG, whole or not at all; says why not on `err`.
-    virtual bool Write(const char* file, std::ostream& err) = 0;
+    // Writes the picture as PNG with `guides`, whole or not at all; says why not on `err`.
+    virtual bool Write(const char* file, const Guides& guides, std::ostream& err) = 0;
     // Writes the shapes as PDF, whole or not at all; says why not on `err`.
     virtual bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
                           const std::vector<std::string>& curves, std::ostream& err) = 0;
@@ -45,10 +47,10 @@ class Picture {
 class ImagePicture : public Picture {
   public:
     Canvas& canvas() override { return canvas_; }
-    bool Write(const char* file, std::ostream& err) override {
+    bool Write(const char* file, const Guides& guides, std::ostream& err) override {
         QSaveFile out(QString::fromUtf8(file)); // arguments are UTF-8 on every system
-        if (out.open(QIODevice::WriteOnly) && PlotPicture(canvas_.image()).save(&out, "PNG") &&
-            out.commit()) {
+        if (out.open(QIODevice::WriteOnly) &&
+            PlotPicture(canvas_.image(), guides).save(&out, "PNG") && out.commit()) {
             return true;
         }
         err << "parabola-trace: cannot write " << file << ": "
@@ -57,6 +59,18 @@ class ImagePicture : public Picture {
     }
     bool WritePdf(const char* file, const std::vector<VectorShape>& shapes,
                   const std::vector<std::string>& curves, std::ostream& err) override {
+        // Text (the numbers on the axes) needs the fonts, which a GUI application finds; off
+        // any display.
+        static int arguments = 3;
+        static char name[] = "parabola-trace", option[] = "-platform", platform[] = "offscreen";
+        static char* argv[] = {name, option, platform, nullptr};
+        const bool text = std::any_of(shapes.begin(), shapes.end(), [](const VectorShape& shape) {
+            return shape.kind == VectorShape::Kind::Text;
+        });
+        std::unique_ptr<QGuiApplication> fonts;
+        if (text && QCoreApplication::instance() == nullptr) {
+            fonts = std::make_unique<QGuiApplication>(arguments, argv);
+        }
         QSaveFile out(QString::fromUtf8(file));
         if (out.open(QIODevice::WriteOnly) && ::WritePdf(shapes, PictureTitle, curves, &out) &&
             out.commit()) {
@@ -83,9 +97,11 @@ std::unique_ptr<Picture> MakePicture() {
 // The files that the options ask for; null where one is not asked for.
 struct Files {
     const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
+    bool numbers = false, grid = false; // --cisla, --mrizka: the pictures with them
 };
 
-// Takes the options --png, --svg, --pdf and --wav FILE off the front of the arguments.
+// Takes the options --png, --svg, --pdf and --wav FILE, --cisla and --mrizka off the front of
+// the arguments.
 Files TakeFileOptions(int& argc, char**& argv) {
     Files files;
     const struct {
@@ -93,15 +109,26 @@ Files TakeFileOptions(int& argc, char**& argv) {
         const char** file;
     } options[] = {
         {"--png", &files.png}, {"--svg", &files.svg}, {"--pdf", &files.pdf}, {"--wav", &files.wav}};
-    for (bool found = true; found && argc >= 3;) {
+    const struct {
+        const char* option;
+        bool* on;
+    } switches[] = {{"--cisla", &files.numbers}, {"--mrizka", &files.grid}};
+    for (bool found = true; found && argc >= 2;) {
         found = false;
-        for (const auto& option : options) {
+        for (const auto& option : switches) {
             if (std::strcmp(argv[1], option.option) == 0) {
+                *option.on = true;
+                argv += 1;
+                argc -= 1;
+                found = true;
+            }
+        }
+        for (const auto& option : options) {
+            if (!found && argc >= 3 && std::strcmp(argv[1], option.option) == 0) {
                 *option.file = argv[2];
                 argv += 2;
                 argc -= 2;
                 found = true;
-                break;
             }
         }
     }
@@ -134,7 +161,7 @@ bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutc
         }
         return reason.empty();
     };
-    if (files.png != nullptr && !picture->Write(files.png, err)) {
+    if (files.png != nullptr && !picture->Write(files.png, document.GuidesNow(), err)) {
         return false;
     }
     if (files.svg != nullptr && !write(files.svg, document.Svg())) {
@@ -158,6 +185,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                "  --svg FILE  also write it as SVG, in shapes\n"
                "  --pdf FILE  also write it as PDF, in shapes\n"
                "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
+               "  --cisla     the pictures with numbers on the axes\n"
+               "  --mrizka    the pictures with a grid\n"
                "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
                "64 wrong arguments.\n";
         return 0;
@@ -185,7 +214,14 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     // As "Parabola" paints it before the draw, so that a fault while the entries are read (b
     // beyond the range) leaves the empty plot area, as the window shows it.
     document.PaintArea();
-    const DrawOutcome outcome = document.Draw({argv[1], argv[2], argv[3], argv[4]});
+    const EntryTexts texts{argv[1], argv[2], argv[3], argv[4]};
+    if (files.numbers) {
+        document.SetNumbers(true, texts);
+    }
+    if (files.grid) {
+        document.SetGrid(true, texts);
+    }
+    const DrawOutcome outcome = document.Draw(texts);
     if (outcome.kind == DrawOutcome::Kind::Rejected) {
         err << "parabola-trace: " << outcome.message << "\n";
         return 2;

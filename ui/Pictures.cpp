@@ -18,7 +18,7 @@
 
 void TForm1::CopyPictureClick() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(PlotPicture(Form1->ClientArea->image()));
+    clipboard->setImage(PlotPicture(Form1->ClientArea->image(), document_.GuidesNow()));
     const QMimeData* held = clipboard->mimeData();
     document_.Say(held && held->hasImage() ? Texts::PictureCopied : Texts::PictureNotCopied);
     ShowView();
@@ -57,7 +57,7 @@ void TForm1::SavePictureClick() {
 bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
     switch (PictureFileTypeOf(QFileInfo(path).fileName().toStdString()).format) {
     case PictureFormat::Png:
-        return PlotPicture(ClientArea->image()).save(device, "PNG");
+        return PlotPicture(ClientArea->image(), document_.GuidesNow()).save(device, "PNG");
     case PictureFormat::Svg: {
         const std::string svg = document_.Svg();
         return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());

@@ -95,6 +95,7 @@ bool TForm1::PrintTo(QPrinter& printer) {
     for (const std::string& line : document_.CurveLines()) {
         lines.push_back(Texts::SheetLine(line));
     }
-    PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(lines), sheetColors_);
+    PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(lines), sheetColors_,
+               document_.GuidesNow());
     return painter.end();
 }

@@ -287,7 +287,13 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
 
 // The picture of the plot area (457 x 286), as RGBA bytes.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPictureRgba() {
-    ToRgba(Surface, PictureTop, PictureHeight, PictureRgba);
+    static std::vector<std::uint32_t> picture;
+    const std::uint32_t* rows = Surface.Pixels() + std::size_t(PictureTop) * PictureWidth;
+    picture.assign(rows, rows + std::size_t(PictureWidth) * PictureHeight);
+    ComposeGuides(Document.GuidesNow(), picture.data(), PictureWidth, PictureHeight, PictureWidth,
+                  1, 0, PictureTop);
+    PictureRgba.resize(picture.size() * 4);
+    ToRgbaBytes(picture.data(), picture.size(), PictureRgba.data());
     return PictureRgba.data();
 }
 
@@ -296,7 +302,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPictureRgba() {
 // dots high.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi, int paper) {
     Printed = PrintedPlot(Document.Calls(), width, dpi > 0 ? dpi : 96,
-                          paper ? SheetColors::Paper : SheetColors::Screen);
+                          paper ? SheetColors::Paper : SheetColors::Screen, Document.GuidesNow());
     ToRgba(Printed, 0, Printed.Height(), PrintRgba);
     return PrintRgba.data();
 }

@@ -291,6 +291,36 @@ TEST(Guides, TheExploredPointIsReadBesideItsMark) {
     }
 }
 
+// The pictures hold the guides while they are on: the pixel picture as the screen shows it at
+// ratio 1, the vector picture as lines and text beneath the drawing; and nothing of them while
+// they are off.
+TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
+    Plot plot(1);
+    plot.document.Draw(Initial);
+    const std::string bare = plot.document.Svg();
+    EXPECT_EQ(bare.find("<text"), std::string::npos);
+    plot.document.SetNumbers(true, Initial);
+    plot.document.SetGrid(true, Initial);
+    // The picture's pixels with the guides composed at ratio 1: the screen's, pixel for pixel.
+    const PixelCanvas& drawn = plot.screen.Picture().Device();
+    std::vector<std::uint32_t> picture(drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) *
+                                                                            drawn.Height());
+    ComposeGuides(plot.document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
+                  std::size_t(drawn.Width()), 1, 0, PictureTop);
+    EXPECT_EQ(picture, plot.All());
+    // Every number as text, the grid as rectangles in its colour, all before the curve.
+    const std::string svg = plot.document.Svg();
+    for (const GuideNumber& number : GuideNumbers(plot.document.GuidesNow(), 1)) {
+        EXPECT_NE(svg.find(">" + number.text + "</text>"), std::string::npos) << number.text;
+    }
+    EXPECT_NE(svg.find("fill=\"#404040\""), std::string::npos);
+    EXPECT_LT(svg.rfind("</text>"), svg.find("#00ff00"));
+    EXPECT_LT(svg.find("#000000"), svg.find("#404040")); // over the black inside
+    plot.document.SetNumbers(false, Initial);
+    plot.document.SetGrid(false, Initial);
+    EXPECT_EQ(plot.document.Svg(), bare);
+}
+
 TEST(Guides, TheDescriptionNamesTheScaleAndTheVisibleRange) {
     Plot plot(1);
     EXPECT_EQ(plot.document.View().description.find("Čísla"), std::string::npos);

@@ -45,8 +45,18 @@ out=$("${tool[@]}" --version); rc=$?
 check "version" "0 parabola-trace 1.0.0" "$rc $out"
 out=$("${tool[@]}" --help); rc=$?
 check "help exit" 0 "$rc"
-check "help usage" "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE]" \
+check "help usage" "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE] [--cisla]" \
     "$(head -1 <<<"$out")"
+
+# --cisla and --mrizka: the numbers as text and the grid in the SVG, the trace the same.
+numbered=$(mktemp -d)
+out=$("${tool[@]}" --cisla --mrizka --svg "$numbered/plot.svg" 2 -2 -2 25 | grep -c LineTo)
+check "numbers keep the lines" 191 "$out"
+check "numbers as text" 27 "$(grep -c '</text>' "$numbered/plot.svg")"
+check "the grid's lines" 30 "$(grep -c 'fill="#404040"' "$numbered/plot.svg")"
+"${tool[@]}" --svg "$numbered/bare.svg" 2 -2 -2 25 >/dev/null
+check "no numbers unasked" 0 "$(grep -c '</text>' "$numbered/bare.svg")"
+rm -rf "$numbered"
 
 # A fault's cause is explained on stderr; stdout keeps the fault line alone.
 out=$("${tool[@]}" 2 -2 -2 0 2>&1 >/dev/null)
