@@ -93,6 +93,10 @@ std::string Encoded(const std::string& text) {
     return out;
 }
 
+// The views' names in links and, after "--", on command lines.
+constexpr char NumbersView[] = "cisla";
+constexpr char GridView[] = "mrizka";
+
 } // namespace
 
 CurveList CurvesOfFragment(std::string_view fragment) {
@@ -100,6 +104,13 @@ CurveList CurvesOfFragment(std::string_view fragment) {
         fragment.remove_prefix(1);
     }
     CurveList list;
+    // The views after the curves: encodeURIComponent writes no '&' within a text.
+    const std::vector<std::string_view> parts = Split(fragment, '&');
+    fragment = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        list.numbers = list.numbers || parts[i] == NumbersView;
+        list.grid = list.grid || parts[i] == GridView;
+    }
     if (fragment.empty()) {
         return list;
     }
@@ -120,8 +131,18 @@ CurveList CurvesOfFragment(std::string_view fragment) {
     return list;
 }
 
-CurveList CurvesOfArguments(const std::vector<std::string>& arguments) {
+CurveList CurvesOfArguments(const std::vector<std::string>& given) {
     CurveList list;
+    std::vector<std::string> arguments;
+    for (const std::string& argument : given) {
+        if (argument == "--" + std::string(NumbersView)) {
+            list.numbers = true;
+        } else if (argument == "--" + std::string(GridView)) {
+            list.grid = true;
+        } else {
+            arguments.push_back(argument);
+        }
+    }
     if (arguments.size() % 4 != 0) {
         list.problem = "Na příkazovém řádku má každá křivka čtyři údaje: a, b, c a měřítko "
                        "(zadáno " +
@@ -135,11 +156,17 @@ CurveList CurvesOfArguments(const std::vector<std::string>& arguments) {
     return list;
 }
 
-std::string FragmentOf(const std::vector<EntryTexts>& curves) {
+std::string FragmentOf(const std::vector<EntryTexts>& curves, bool numbers, bool grid) {
     std::string fragment;
     for (const EntryTexts& texts : curves) {
         fragment += (fragment.empty() ? "" : ";") + Encoded(texts.a) + "," + Encoded(texts.b) +
                     "," + Encoded(texts.c) + "," + Encoded(texts.scale);
+    }
+    if (!fragment.empty() && numbers) {
+        fragment += "&" + std::string(NumbersView);
+    }
+    if (!fragment.empty() && grid) {
+        fragment += "&" + std::string(GridView);
     }
     return fragment;
 }

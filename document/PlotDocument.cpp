@@ -158,6 +158,11 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
 }
 
 DrawOutcome PlotDocument::DrawList(const CurveList& list) {
+    // A list made with the numbers or the grid on is shown with them.
+    numbers_ = numbers_ || list.numbers;
+    grid_ = grid_ || list.grid;
+    UpdateGuides(false);
+    ShowMarkerLabels();
     DrawOutcome outcome;
     for (const EntryTexts& texts : list.curves) {
         outcome = Draw(texts);

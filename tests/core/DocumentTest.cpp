@@ -687,6 +687,44 @@ TEST(CurveList, ArgumentsComeInFours) {
                            "(zadáno 5). Nic se nekreslí.");
 }
 
+// Links and command lines carry the numbers and the grid; links made before open as they did,
+// and a view this program does not know is passed over.
+TEST(CurveList, ViewsTravelWithTheCurves) {
+    const struct {
+        const char* fragment;
+        bool numbers, grid;
+        std::size_t curves;
+    } cases[] = {
+        {"2,-2,-2,25", false, false, 1},
+        {"2,-2,-2,25;1,0,0,30&cisla", true, false, 2},
+        {"2,-2,-2,25&mrizka&cisla", true, true, 1},
+        {"2,-2,-2,25&budouci", false, false, 1},
+        {"2,-2,-2,25%26cisla", false, false, 1}, // an encoded '&' belongs to the scale's text
+    };
+    for (const auto& c : cases) {
+        const CurveList list = CurvesOfFragment(c.fragment);
+        EXPECT_EQ(list.numbers, c.numbers) << c.fragment;
+        EXPECT_EQ(list.grid, c.grid) << c.fragment;
+        EXPECT_EQ(list.curves.size(), c.curves) << c.fragment;
+        EXPECT_TRUE(list.problem.empty()) << c.fragment;
+    }
+    EXPECT_EQ(CurvesOfFragment("2,-2,-2,25%26cisla").curves[0].scale, "25&cisla");
+    EXPECT_EQ(FragmentOf({{"2", "-2", "-2", "25"}}, true, true), "2,-2,-2,25&cisla&mrizka");
+    EXPECT_EQ(FragmentOf({}, true, true), "");
+    const CurveList arguments = CurvesOfArguments({"--mrizka", "2", "-2", "-2", "25"});
+    EXPECT_TRUE(arguments.grid);
+    EXPECT_FALSE(arguments.numbers);
+    EXPECT_EQ(arguments.curves.size(), 1u);
+
+    PlotState state;
+    PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+    document.PaintArea();
+    document.DrawList(CurvesOfFragment("2,-2,-2,25&cisla"));
+    EXPECT_TRUE(document.View().numbers);
+    EXPECT_FALSE(document.View().grid);
+    EXPECT_EQ(document.Fragment(), "2,-2,-2,25&cisla");
+}
+
 TEST(PictureFiles, TheSuffixChoosesTheType) {
     const std::pair<const char*, PictureFormat> cases[] = {
         {"plot.svg", PictureFormat::Svg},     {"plot.SVG", PictureFormat::Svg},
