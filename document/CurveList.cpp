@@ -156,6 +156,21 @@ CurveList CurvesOfArguments(const std::vector<std::string>& given) {
     return list;
 }
 
+std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves, bool numbers,
+                                     bool grid) {
+    std::vector<std::string> arguments;
+    if (numbers) {
+        arguments.push_back("--" + std::string(NumbersView));
+    }
+    if (grid) {
+        arguments.push_back("--" + std::string(GridView));
+    }
+    for (const EntryTexts& texts : curves) {
+        arguments.insert(arguments.end(), {texts.a, texts.b, texts.c, texts.scale});
+    }
+    return arguments;
+}
+
 std::string FragmentOf(const std::vector<EntryTexts>& curves, bool numbers, bool grid) {
     std::string fragment;
     for (const EntryTexts& texts : curves) {

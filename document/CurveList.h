@@ -25,6 +25,10 @@ CurveList CurvesOfFragment(std::string_view fragment);
 // --mrizka wherever they stand; no curves where their count is not a multiple of four.
 CurveList CurvesOfArguments(const std::vector<std::string>& arguments);
 
+// The command line's arguments that CurvesOfArguments reads back as `curves` with those views.
+std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves, bool numbers = false,
+                                     bool grid = false);
+
 // The fragment (without '#') that CurvesOfFragment reads back as `curves` with those views,
 // encoded as a browser's encodeURIComponent encodes.
 std::string FragmentOf(const std::vector<EntryTexts>& curves, bool numbers = false,

@@ -31,6 +31,8 @@ inline constexpr char ScreenSheet[] = "Barvy obrazovky: černá oblast grafu";
 inline constexpr char PaperSheet[] =
     "Pro papír: bílá oblast grafu, černé osy, tmavě zelené křivky (šetří toner)";
 inline constexpr char PrintNotStarted[] = "Tisk se nepodařilo spustit.";
+// The status bar's report where the program could not start again at another size.
+inline constexpr char ZoomNotStarted[] = "Okno se nepodařilo otevřít v jiné velikosti.";
 // The title of the dialog that saves a picture.
 inline constexpr char SavePictureTitle[] = "Uložit obrázek";
 // Why a picture was not saved to `path`: its `folder` is missing, not writable, or the writing

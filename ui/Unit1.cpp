@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Zoom.h"
 
 #include "Curve.h"
 #include "InputKeys.h"
@@ -52,6 +53,7 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     ClientArea->installEventFilter(this);
     ClientArea->setMouseTracking(true); // the point under the pointer, while the numbers are on
     SetUpPreview();
+    SetUpZoom();
     // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
     // do for keyboard users.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -228,12 +230,20 @@ void TForm1::DrawCurves(const QStringList& entries) {
     for (const QString& entry : entries) {
         arguments.push_back(entry.toStdString());
     }
+    // The fields' own texts, where they follow the curves ("--pole A B C SCALE").
+    std::vector<std::string> fields;
+    const auto option = std::find(arguments.begin(), arguments.end(), Zoom::FieldsOption);
+    if (arguments.end() - option >= 5) {
+        fields.assign(option + 1, option + 5);
+        arguments.erase(option, option + 5);
+    }
     const DrawOutcome outcome = document_.DrawList(CurvesOfArguments(arguments));
-    if (outcome.texts) { // the fields hold the entries of the last curve, as after "Kresli"
-        Edit1->setText(QString::fromStdString(outcome.texts->a));
-        Edit2->setText(QString::fromStdString(outcome.texts->b));
-        Edit3->setText(QString::fromStdString(outcome.texts->c));
-        Edit4->setText(QString::fromStdString(outcome.texts->scale));
+    if (outcome.texts && fields.empty()) { // the last curve's entries, as after "Kresli"
+        fields = {outcome.texts->a, outcome.texts->b, outcome.texts->c, outcome.texts->scale};
+    }
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        edits[i]->setText(QString::fromStdString(fields[i]));
     }
     ShowView();
 }

@@ -54,6 +54,14 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // beneath what is drawn, on or off.
     void CislaClick(bool on);
     void MrizkaClick(bool on);
+    // "Kresli › Zvětšení okna": the program started again at `size` (Zoom::Sizes) with the
+    // same curves, views and fields, and this window closed.
+    void ZoomClick(double size);
+
+  public:
+    // The arguments that start the program at `size` as it is now: the curves drawn, the
+    // numbers and the grid, and the fields' texts where they are not the last curve's.
+    QStringList RestartArguments(double size) const;
 
     // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution), in the
     // colours chosen in the print dialog's tab "Barvy": what the print dialog's "Print" does.
@@ -108,6 +116,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
     // The preview's layer, menu item, fields and announcement wired up.
     void SetUpPreview();
+    // "Kresli › Zvětšení okna" and its sizes.
+    void SetUpZoom();
     // The fields' texts, as "Kresli" reads them.
     EntryTexts FieldTexts() const;
     // A field's text changed: the preview follows it.
@@ -127,6 +137,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     QTimer* previewRests_ = nullptr;                // the announcement, once the entries rest
     std::string restingAnnouncement_;               // the description that tells it
     Input::Wheel wheel_;                            // the wheel's turns over the fields
+    double zoom_ = 1;                               // the size the window is shown at
 };
 
 // The window, set as soon as its construction begins.

@@ -1,5 +1,6 @@
 #include "QtCzech.h"
 #include "Unit1.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,13 @@
 #endif
 
 int main(int argc, char** argv) {
+    // A larger window asked for on the command line: the display's scale is set before the
+    // application reads it.
+    QStringList given;
+    for (int i = 1; i < argc; ++i) {
+        given.append(QString::fromLocal8Bit(argv[i]));
+    }
+    Zoom::Apply(Zoom::Asked(given));
 #ifdef PARABOLA_FONTCONFIG
     // Reading the system's font configuration takes as long as connecting to the window system
     // does; the first text of the window needs it. Both run at once.
@@ -38,7 +46,7 @@ int main(int argc, char** argv) {
     form.show();
     // Curves on the command line, four entries each: drawn once the window is up, so that a
     // report of a rejected entry or a fault opens over it.
-    const QStringList entries = QCoreApplication::arguments().mid(1);
+    const QStringList entries = Zoom::Without(QCoreApplication::arguments().mid(1));
     if (!entries.isEmpty()) {
         QTimer::singleShot(0, &form, [&form, entries] { form.DrawCurves(entries); });
     }

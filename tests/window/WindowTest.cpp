@@ -1,6 +1,7 @@
 // The window as described: its components, geometry, texts and start-up look.
 #include "FormulaLabel.h"
 #include "WindowFixture.h"
+#include "Zoom.h"
 
 #include <QFile>
 #include <QMenu>
@@ -100,11 +101,20 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
     EXPECT_EQ(form->Soubor1->actions(), (QList<QAction*>{form->Tisk1, form->Konec1}));
     const QList<QAction*> kresli = form->Kresli1->actions();
-    ASSERT_EQ(kresli.size(), 6);
+    ASSERT_EQ(kresli.size(), 8);
     EXPECT_EQ(kresli.mid(0, 3),
               (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves}));
     EXPECT_TRUE(kresli[3]->isSeparator());
-    EXPECT_EQ(kresli.mid(4), (QList<QAction*>{form->Cisla1, form->Mrizka1}));
+    EXPECT_EQ(kresli.mid(4, 2), (QList<QAction*>{form->Cisla1, form->Mrizka1}));
+    EXPECT_TRUE(kresli[6]->isSeparator());
+    ASSERT_NE(kresli[7]->menu(), nullptr);
+    EXPECT_EQ(kresli[7]->text(), QString::fromUtf8("Zvětšení okna"));
+    QStringList sizes;
+    for (const QAction* size : kresli[7]->menu()->actions()) {
+        sizes.append(size->text() + (size->isChecked() ? "*" : ""));
+    }
+    EXPECT_EQ(sizes, (QStringList{QString::fromUtf8("100\u00a0%*"), QString::fromUtf8("150\u00a0%"),
+                                  QString::fromUtf8("200\u00a0%")}));
     EXPECT_EQ(form->Tisk1->text(), "Tisk…");
     EXPECT_EQ(form->Tisk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_FALSE(form->Tisk1->isEnabled()); // until the plotting look
@@ -118,6 +128,38 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
         EXPECT_FALSE(item->isChecked()) << text; // off at start
         EXPECT_FALSE(item->isEnabled()) << text; // until the plotting look
     }
+}
+
+// "--zvetseni N" on the command line, and the arguments that start the window again at another
+// size with the same curves, views and fields.
+TEST_F(WindowTest, TheWindowStartsAgainLargerWithWhatItShows) {
+    const struct {
+        QStringList arguments;
+        double size;
+        QStringList rest;
+    } cases[] = {
+        {{"--zvetseni", "2", "2", "-2", "-2", "25"}, 2, {"2", "-2", "-2", "25"}},
+        {{"2", "-2", "-2", "25", "--zvetseni", "1.5"}, 1.5, {"2", "-2", "-2", "25"}},
+        {{"--zvetseni", "3"}, 0, {}},
+        {{"--zvetseni"}, 0, {}},
+        {{"1", "0", "0", "30"}, 0, {"1", "0", "0", "30"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Zoom::Asked(c.arguments), c.size) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Zoom::Without(c.arguments), c.rest) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(form->RestartArguments(2), (QStringList{"--zvetseni", "2"})); // the formula look
+    form->DrawCurves({"--cisla", "2", "-2", "-2", "25", "1", "0", "0", "30"});
+    EXPECT_TRUE(form->Cisla1->isChecked());
+    EXPECT_EQ(form->RestartArguments(1.5), (QStringList{"--zvetseni", "1.5", "--cisla", "2", "-2",
+                                                        "-2", "25", "1", "0", "0", "30"}));
+    form->Edit2->setText("0.5");
+    EXPECT_EQ(form->RestartArguments(2),
+              (QStringList{"--zvetseni", "2", "--cisla", "2", "-2", "-2", "25", "1", "0", "0", "30",
+                           "--pole", "1", "0.5", "0", "30"}));
+    // Started so, the fields take their own texts back.
+    form->DrawCurves({"2", "-2", "-2", "25", "--pole", "1", "0.5", "0", "30"});
+    EXPECT_EQ(form->Edit2->text(), "0.5");
 }
 
 TEST_F(WindowTest, ToolWindowOfFixedSize) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+// The window shown larger, for the back of a class: as on a display scaled 1.5 or 2 times,
+// sharp. Its geometry is fixed, so a larger window is the program started again at that scale,
+// from the command line ("--zvetseni 2") or from "Kresli › Zvětšení okna".
+namespace Zoom {
+
+inline constexpr double Sizes[] = {1, 1.5, 2};
+inline constexpr char Option[] = "--zvetseni";
+// The fields' texts on the command line, after the curves: "--pole A B C SCALE".
+inline constexpr char FieldsOption[] = "--pole";
+
+// The size that "--zvetseni N" asks for among the arguments: one of Sizes; 0 where none is
+// asked for, or N is none of them.
+double Asked(const QStringList& arguments);
+
+// The arguments without "--zvetseni N".
+QStringList Without(QStringList arguments);
+
+// The display scale of a program started with `size`: the system's scale, times `size`, as Qt
+// takes it from QT_SCALE_FACTOR; to be set before the application is made.
+void Apply(double size);
+
+} // namespace Zoom

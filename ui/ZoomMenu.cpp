@@ -1,0 +1,72 @@
+// "Kresli › Zvětšení okna": the window at 100, 150 or 200 %, for a projector.
+#include "Texts.h"
+#include "Unit1.h"
+#include "Zoom.h"
+
+#include <QActionGroup>
+#include <QLocale>
+#include <QProcess>
+#include <QScreen>
+
+void TForm1::SetUpZoom() {
+    bool number = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+    zoom_ = number && scale > 0 ? scale : 1;
+    if (zoom_ > 1) {
+        move(screen()->availableGeometry().topLeft()); // as much of it on the screen as fits
+    }
+    Kresli1->addSeparator();
+    QMenu* sizes = Kresli1->addMenu(QString::fromUtf8("Zvětšení okna"));
+    sizes->setObjectName(QStringLiteral("Zvetseni1"));
+    auto* group = new QActionGroup(sizes);
+    for (const double size : Zoom::Sizes) {
+        // "150 %", with the space that Czech puts before the sign, kept on the line.
+        QAction* item = sizes->addAction(QString::number(size * 100) + QChar(0x00A0) + '%');
+        item->setCheckable(true);
+        item->setChecked(size == zoom_);
+        item->setActionGroup(group);
+        connect(item, &QAction::triggered, this, [this, size] { ZoomClick(size); });
+    }
+}
+
+QStringList TForm1::RestartArguments(double size) const {
+    QStringList arguments{QLatin1String(Zoom::Option), QString::number(size)};
+    const std::vector<std::string> curves = document_.Arguments();
+    for (const std::string& argument : curves) {
+        arguments.append(QString::fromStdString(argument));
+    }
+    // The fields as they are, where they are not the last curve's entries (which the new
+    // window's fields take) or where the plotting look shows no curve.
+    const EntryTexts fields = FieldTexts();
+    const std::vector<std::string> asTexts{fields.a, fields.b, fields.c, fields.scale};
+    const bool last =
+        curves.size() >= 4 && std::equal(curves.end() - 4, curves.end(), asTexts.begin());
+    if (Nahled1->isEnabled() && !last) {
+        arguments.append(QLatin1String(Zoom::FieldsOption));
+        for (const std::string& text : asTexts) {
+            arguments.append(QString::fromStdString(text));
+        }
+    }
+    return arguments;
+}
+
+void TForm1::ZoomClick(double size) {
+    if (size == zoom_) {
+        return;
+    }
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setArguments(RestartArguments(size));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR")); // the argument says it
+    program.setProcessEnvironment(environment);
+    if (program.startDetached()) {
+        close();
+        return;
+    }
+    for (QAction* item : findChild<QMenu*>(QStringLiteral("Zvetseni1"))->actions()) {
+        item->setChecked(item->text().startsWith(QString::number(zoom_ * 100)));
+    }
+    document_.Say(Texts::ZoomNotStarted);
+    ShowView();
+}
