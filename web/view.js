@@ -11,7 +11,7 @@ export class PlotView {
     this.width = canvas.width; // the picture's size (the canvas's until the module says)
     this.height = canvas.height;
     this.device = { width: this.width, height: this.height };
-    this.touchLayout = matchMedia('(pointer: coarse), (max-width: 464px)');
+    this.touchLayout = matchMedia('(pointer: coarse), (max-width: 464px), (max-height: 479px)');
     for (const type of ['focus', 'blur']) {
       canvas.addEventListener(type, () => {
         if (!this.plot) return;

@@ -216,6 +216,25 @@ describe('the page', { timeout: 600000 }, () => {
     }
   });
 
+  test('shows the whole window at a browser zoom of 200 % on a 1024 x 768 screen', async () => {
+    // 200 % on 1024 x 768: 512 x 384 CSS pixels, two device pixels each.
+    const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 512, height: 384 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await choosePlotting(page);
+    await page.locator('#kresli').click();
+    const box = await page.locator('#plot').boundingBox();
+    assert.ok(box.width > 200, `a plot area ${box.width} px wide`);
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 512 && box.y + box.height <= 384,
+              `the plot area at ${JSON.stringify(box)}`);
+    for (const id of ['#status', '#kresli', '#scale']) {
+      const part = await page.locator(id).boundingBox();
+      assert.ok(part.y + part.height <= 384, `${id} below the window's bottom`);
+    }
+    await context.close();
+  });
+
   test('reports a malformed entry and a fault, clears, and saves the picture', async () => {
     const { context, page } = await openPage(1);
     await choosePlotting(page);
