@@ -10,27 +10,56 @@
 
 namespace {
 
-// b stepped to and fro, as a held key steps it.
+// b (or, `scaleStepped`, the scale) stepped to and fro, as a held key steps it; `guides`: with
+// the numbers and the grid on, which a new scale paints anew.
 void ChangeToPreviewOnScreen(benchmark::State& state, const char* a, const char* c,
-                             const char* scale) {
+                             const char* scale, bool guides, bool scaleStepped = false) {
     TForm1 form;
     form.show();
     form.Parabola1->trigger();
+    form.Cisla1->setChecked(guides);
+    form.Mrizka1->setChecked(guides);
     form.Edit1->setText(QString::fromUtf8(a));
     form.Edit3->setText(QString::fromUtf8(c));
     form.Edit4->setText(QString::fromUtf8(scale));
     form.Nahled1->setChecked(true);
     QApplication::processEvents();
     const QString texts[] = {QStringLiteral("-2"), QStringLiteral("-1.9")};
+    const QString scales[] = {QStringLiteral("25"), QStringLiteral("26")};
+    QLineEdit* const field = scaleStepped ? form.Edit4 : form.Edit2;
     int step = 0;
     for (auto _ : state) {
-        form.Edit2->setText(texts[step++ % 2]);
+        field->setText((scaleStepped ? scales : texts)[step++ % 2]);
         QApplication::processEvents(); // the plot area painted where it changed
     }
     state.counters["ratio"] = form.ClientArea->devicePixelRatioF();
 }
-BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, worked, "2", "-2", "25")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, steep, "40", "-5", "60")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, worked, "2", "-2", "25", false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, steep, "40", "-5", "60", false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, workedWithNumbersAndGrid, "2", "-2", "25", true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, scaleSteppedWithNumbersAndGrid, "2", "-2", "25", true,
+                  true)
+    ->Unit(benchmark::kMicrosecond);
+
+// "Kresli › Čísla na osách" turned on and off, with the initial curve drawn: the numbers
+// painted at the display's resolution and the plot area shown again.
+void NumbersOnOrOff(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    form.Parabola1->trigger();
+    form.Button1->click();
+    QApplication::processEvents();
+    bool on = false;
+    for (auto _ : state) {
+        form.Cisla1->setChecked(on = !on);
+        QApplication::processEvents();
+    }
+    state.counters["ratio"] = form.ClientArea->devicePixelRatioF();
+}
+BENCHMARK(NumbersOnOrOff)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
