@@ -6,16 +6,21 @@ only the palette's colours, and the axes round(300 / 96) = 3 dots wide along the
 length, its black exactly as large as the frame leaves it and in the page's middle; its text
 (pdftotext) holds the heading and each entry line given, in their sizes. With --paper, the
 sheet for paper: the area white inside its black frame, the axes black, the curves dark green,
-and outside the area no colour but the text's greys. Exits 1 on the first check that fails.
-  check_sheet.py [--paper] SHEET.pdf LINE..."""
+and outside the area no colour but the text's greys. With --guides, the numbers on the axes and
+the grid beneath the drawing: the grid's lines as wide as the axes along the area, in its grey
+(light on paper), and the numbers in theirs (black on paper). Exits 1 on the first check that
+fails.
+  check_sheet.py [--paper] [--guides] SHEET.pdf LINE..."""
 import re
 import subprocess
 import sys
 
 DPI = 300
 arguments = sys.argv[1:]
-paper = arguments[:1] == ["--paper"]
-pdf, lines = arguments[paper], arguments[paper + 1:]
+paper = "--paper" in arguments
+guides = "--guides" in arguments
+arguments = [argument for argument in arguments if argument not in ("--paper", "--guides")]
+pdf, lines = arguments[0], arguments[1:]
 png = subprocess.run(["pdftocairo", "-r", str(DPI), "-png", "-singlefile", pdf, "-"],
                      check=True, capture_output=True).stdout
 size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=png, check=True,
@@ -38,6 +43,10 @@ if paper:
 else:
     AREA, FRAME, AXES, CURVE = BLACK, WHITE, (255, 255, 0), (0, 255, 0)
 PALETTE = {AREA, FRAME, AXES, CURVE}
+# The guides' grid and numbers.
+GRID, NUMBER = ((200, 200, 200), BLACK) if paper else ((64, 64, 64), (192, 192, 192))
+if guides:
+    PALETTE |= {GRID, NUMBER}
 
 
 def colour(x, y):
@@ -92,10 +101,29 @@ if paper:  # nothing but black, white and the text's greys anywhere on the sheet
 pen = round(DPI / 96)
 
 
+def contiguous(points):
+    """The runs of neighbouring points in `points` (sorted)."""
+    runs = []
+    for point in points:
+        if runs and point == runs[-1][-1] + 1:
+            runs[-1].append(point)
+        else:
+            runs.append([point])
+    return runs
+
+
 def axis_runs(positions, across, across_point):
     """The yellow run across each of `positions` (rows for the vertical axis), skipping the
-    other axis and the places where a curve crosses or touches the axis."""
+    other axis and the places where a curve crosses or touches the axis; with the guides, the
+    run nearest the axis (the numbers may share its colour), and not where a tick crosses."""
     runs = {p: [q for q in across if colour(*across_point(p, q)) == AXES] for p in positions}
+    if guides:
+        widest = {p: max(contiguous(run), key=len) for p, run in runs.items() if run}
+        starts = sorted(run[0] for run in widest.values())
+        axis = starts[len(starts) // 2] if starts else 0
+        runs = {p: min(contiguous(run), key=lambda part: abs(part[0] - axis))
+                for p, run in runs.items() if run}
+        runs = {p: run for p, run in runs.items() if len(run) <= pen}  # ticks cross there
     runs = {p: run for p, run in runs.items() if len(run) < 50}  # not along the other axis
     starts = sorted(run[0] for run in runs.values() if run)
     if not starts:
@@ -117,6 +145,17 @@ for name, positions, across, across_point in [
             sys.exit(f"FAIL: the {name} {position} is {len(run)} dots across, not {pen}")
 if checked < 40:
     sys.exit(f"FAIL: the axes were found in only {checked} places")
+if guides:
+    # The grid's vertical lines along a row near the area's top, each as wide as a pen; the
+    # numbers somewhere in the area.
+    y = top + 20
+    lines_across = contiguous([x for x in range(left, right) if colour(x, y) == GRID])
+    if len(lines_across) < 10 or any(len(line) != pen for line in lines_across):
+        sys.exit(f"FAIL: the grid's lines on row {y}: {[len(line) for line in lines_across]} "
+                 f"dots wide, not {pen} each")
+    numbers = sum(colour(x, yy) == NUMBER for yy in range(top, bottom, 2) for x in range(left, right, 2))
+    if numbers < 200:
+        sys.exit(f"FAIL: {numbers} dots of the numbers in the area")
 text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
                       text=True).stdout
 for wanted in ["Parabola"] + lines:

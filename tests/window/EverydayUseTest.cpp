@@ -507,6 +507,10 @@ TEST_F(EverydayUseTest, PrintsTheSheetSharpAtThePrintersResolution) {
     SetEntries("-1", "0.5", "3", "30");
     Draw();
     EXPECT_EQ(CheckedSheet(*form, {}), "");
+    // With the numbers and the grid, beneath the curves, on whole dots.
+    form->Cisla1->trigger();
+    form->Mrizka1->trigger();
+    EXPECT_EQ(CheckedSheet(*form, {QStringLiteral("--guides")}), "");
 }
 
 // The print dialog's tab "Barvy" offers a sheet for paper: chosen once, it holds until the

@@ -592,6 +592,23 @@ describe('the page', { timeout: 600000 }, () => {
     writeFileSync(again, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
     execFileSync('python3', [checker, again, 'a = 2, b = −2, c = −2, měřítko 25'],
                  { stdio: 'inherit', timeout: 120000 });
+    // With the numbers and the grid, in the screen's colours and in the paper sheet's.
+    for (const id of ['cisla', 'mrizka']) {
+      await page.locator('#menu-kresli').click();
+      await page.locator(`#${id}`).click();
+    }
+    await page.evaluate(() => { dispatchEvent(new Event('afterprint')); dispatchEvent(new Event('beforeprint')); });
+    const guided = path.join(work, 'guided.pdf');
+    writeFileSync(guided, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    execFileSync('python3', [checker, '--guides', guided, 'a = 2, b = −2, c = −2, měřítko 25'],
+                 { stdio: 'inherit', timeout: 120000 });
+    await page.evaluate(() => dispatchEvent(new Event('afterprint')));
+    await page.locator('#menu-soubor').click();
+    await page.locator('#paper').click();
+    const guidedPaper = path.join(work, 'guided-paper.pdf');
+    writeFileSync(guidedPaper, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    execFileSync('python3', [checker, '--paper', '--guides', guidedPaper,
+                             'a = 2, b = −2, c = −2, měřítko 25'], { stdio: 'inherit', timeout: 120000 });
     await context.close();
   });
 
