@@ -291,6 +291,50 @@ async function previewSession(browser) {
   assert.ok(!s.hash.includes('-1.9'), `${browser.name}: the preview in the address`);
 }
 
+// "Kresli › Čísla na osách" and "Kresli › Mřížka": their pixels only where the plot area is
+// black, every drawn pixel kept, and the area as before once they are off.
+async function guidesSession(browser) {
+  // The plot area once `ready` finds it so and two pictures in turn agree (a screen that X
+  // shows lags a frame or two behind the page).
+  const settled = async (ready, what) => {
+    let last = null;
+    return until(async () => {
+      const picture = await browser.picture('#plot').catch(() => null);
+      const done = picture && ready(picture) && last && last.rgba.equals(picture.rgba);
+      last = picture;
+      return done ? picture : null;
+    }, 10000, `${browser.name}: ${what}`);
+  };
+  await browser.open(site.url);
+  await until(() => browser.evaluate(() => document.documentElement.dataset.ready === 'true'),
+              30000, 'the plot module');
+  await browser.click('#menu-kresli');
+  await browser.click('#parabola');
+  await browser.click('#kresli');
+  const bare = await settled((p) => countColour(p, Lime) > 0, 'the curve');
+  for (const id of ['#cisla', '#mrizka']) {
+    await browser.click('#menu-kresli');
+    await browser.click(id);
+  }
+  const shown = await settled((p) => countColour(p, 0x404040) > 0, 'the grid');
+  let covered = 0, foreign = 0;
+  for (let y = 0; y < bare.height; y++) {
+    for (let x = 0; x < bare.width; x++) {
+      const was = colour(bare, x, y), is = colour(shown, x, y);
+      if (was !== 0) covered += is !== was;
+      else foreign += ![0, 0xc0c0c0, 0x404040].includes(is);
+    }
+  }
+  assert.equal(covered, 0, `${browser.name}: drawn pixels covered`);
+  assert.equal(foreign, 0, `${browser.name}: colours neither the numbers' nor the grid's`);
+  assert.ok(countColour(shown, 0xc0c0c0) > 0, `${browser.name}: no numbers`);
+  for (const id of ['#cisla', '#mrizka']) {
+    await browser.click('#menu-kresli');
+    await browser.click(id);
+  }
+  await settled((p) => differences(p, bare) === '', 'the plot area as before');
+}
+
 const engines = { firefox, webkit };
 const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
 describe('the page in every engine', { timeout: 600000 }, () => {
@@ -318,6 +362,14 @@ describe('the page in every engine', { timeout: 600000 }, () => {
       const browser = await launch();
       try {
         await addressSession(browser);
+      } finally {
+        await browser.close();
+      }
+    });
+    test(`${name}: the numbers and the grid lie beneath the drawing`, async () => {
+      const browser = await launch();
+      try {
+        await guidesSession(browser);
       } finally {
         await browser.close();
       }
