@@ -287,8 +287,16 @@ void PlotDocument::AddScreen(Screen& screen) {
 }
 
 void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
+    SwitchGuide(numbers_, on, fields);
+}
+
+void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {
+    SwitchGuide(grid_, on, fields);
+}
+
+void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
     Begin();
-    numbers_ = on;
+    guide = on;
     fields_ = fields;
     status_.ShowPrompt();
     UpdateGuides(true);
@@ -299,14 +307,6 @@ void PlotDocument::ShowMarkerLabels() {
     for (Screen* screen : screens_) {
         screen->SetMarkerLabel(numbers_ ? pointLabel_ : "");
     }
-}
-
-void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {
-    Begin();
-    grid_ = on;
-    fields_ = fields;
-    status_.ShowPrompt();
-    UpdateGuides(true);
 }
 
 void PlotDocument::EntriesEdited(const EntryTexts& fields) {

@@ -171,6 +171,8 @@ class PlotDocument {
     // The screens shown the guides as they are now; `say`: the status bar tells where they
     // have no scale, or follow one of several.
     void UpdateGuides(bool say);
+    // The numbers or the grid (`guide`) turned on or off, with the fields' texts.
+    void SwitchGuide(bool& guide, bool on, const EntryTexts& fields);
     // The screens write the point explored's coordinates beside its mark while the numbers
     // are on.
     void ShowMarkerLabels();

@@ -148,6 +148,16 @@ TEST_F(WindowTest, TheWindowStartsAgainLargerWithWhatItShows) {
         EXPECT_EQ(Zoom::Asked(c.arguments), c.size) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(Zoom::Without(c.arguments), c.rest) << c.arguments.join(' ').toStdString();
     }
+    // The size asked for is the display scale that the scaled windows' pictures are taken at.
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    Zoom::Apply(1.5);
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.5");
+    Zoom::Apply(0); // none asked for: the system's scale stays
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.5");
+    qputenv("QT_SCALE_FACTOR", before);
+    if (before.isEmpty()) {
+        qunsetenv("QT_SCALE_FACTOR");
+    }
     EXPECT_EQ(form->RestartArguments(2), (QStringList{"--zvetseni", "2"})); // the formula look
     form->DrawCurves({"--cisla", "2", "-2", "-2", "25", "1", "0", "0", "30"});
     EXPECT_TRUE(form->Cisla1->isChecked());
