@@ -54,9 +54,12 @@ void Screen::SetGuides(const Guides& guides) {
 }
 
 void Screen::PaintGuides() {
-    guideLayer_ = PixelCanvas(0, 0);
-    if (HasPixels() && guides_.Shown()) {
-        guideLayer_ = PixelCanvas(DeviceWidth(), DeviceHeight());
+    if (!HasPixels() || !guides_.Shown()) {
+        guideLayer_ = PixelCanvas(0, 0);
+    } else {
+        if (guideLayer_.Width() != DeviceWidth() || guideLayer_.Height() != DeviceHeight()) {
+            guideLayer_ = PixelCanvas(DeviceWidth(), DeviceHeight());
+        }
         std::fill_n(guideLayer_.Pixels(), std::size_t(DeviceWidth()) * DeviceHeight(), 0u);
         // The numbers scaled as the picture is, or larger where the text beside the plot area
         // is larger than the window's.
