@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The points of a curve y = a·(x − b)^(2/3) + c that a pupil asks for, computed from its
+// entries as numbers: its vertex, and where it crosses the axes.
+struct PointOfInterest {
+    enum class Kind { Vertex, XAxis, YAxis } kind;
+    double x, y;
+    // In Czech, to at most two decimals: "vrchol [−2; −2]", "průsečík s osou x [−1; 0]".
+    std::string text;
+};
+
+// The vertex [b; c] (the curve's cusp, where it starts); the crossing with the x axis at
+// x = b + (−c/a)^(3/2) where c and a have opposite signs, the vertex where c = 0, none
+// otherwise; the crossing with the y axis at y = a·(−b)^(2/3) + c where b ≤ 0. Where a = 0 and
+// c = 0 the whole curve lies on the x axis, and its x crossing is its start, the vertex. A b
+// or a value beyond what double holds gives no point.
+std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c);
+
+// A b entry's text as a number, as the entry conversion reads it (blanks before it, a sign, a
+// full stop, an exponent); none where it is not one.
+std::optional<double> EntryNumber(const std::string& text);
