@@ -33,6 +33,12 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
         return {Action::Kind::Explore, Step::Home};
     case Key::End:
         return {Action::Kind::Explore, Step::End};
+    case Key::PageUp:
+    case Key::PageDown: {
+        Action jump{Action::Kind::Jump};
+        jump.up = key == Key::PageUp;
+        return jump;
+    }
     case Key::Other:
     case Key::Up:
     case Key::Down:

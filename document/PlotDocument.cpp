@@ -7,10 +7,13 @@
 #include "FloatFault.h"
 #include "PlotArea.h"
 #include "PlotFault.h"
+#include "PointsOfInterest.h"
 #include "Texts.h"
 #include "Trace.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -191,6 +194,65 @@ std::optional<Listener::Point> PlotDocument::Explore(CurveSound::Step step) {
 std::optional<Listener::Point> PlotDocument::ExploreAt(int column) {
     Begin();
     return Named(sound_.At(column));
+}
+
+std::optional<Listener::Point> PlotDocument::Jump(bool previous) {
+    using namespace Geometry;
+    // The curve that exploring walks: the last one drawn with a point in the plot area.
+    std::size_t curve = drawn_.size();
+    while (curve > 0 && outside_[curve - 1]) {
+        --curve;
+    }
+    PlotState entries;
+    const std::optional<double> b = curve > 0 ? EntryNumber(drawn_[curve - 1].b) : std::nullopt;
+    if (!b || !sound_.HasCurves() || ReadEntries(drawn_[curve - 1], entries) ||
+        entries.Scale <= 0) {
+        return std::nullopt;
+    }
+    // Its points in the plot area, by column; points on one column are named together.
+    std::vector<std::pair<long long, std::string>> columns;
+    for (const PointOfInterest& point : PointsOfInterest(entries.A, *b, entries.C)) {
+        const double column = std::round(OriginColumn + point.x * entries.Scale);
+        const double row = std::round(OriginRow - point.y * entries.Scale);
+        if (column < PlotLeft || column >= PlotRight || row < PlotTop || row > PlotBottom) {
+            continue;
+        }
+        const auto at = std::find_if(columns.begin(), columns.end(), [&](const auto& named) {
+            return named.first == static_cast<long long>(column);
+        });
+        if (at != columns.end()) {
+            at->second += ", " + point.text;
+        } else {
+            columns.emplace_back(static_cast<long long>(column), point.text);
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    const long long from = point_ ? point_->column : previous ? PlotRight : -1;
+    const auto to = previous ? std::find_if(columns.rbegin(), columns.rend(),
+                                            [&](const auto& named) { return named.first < from; })
+                                   .base()
+                             : std::find_if(columns.begin(), columns.end(),
+                                            [&](const auto& named) { return named.first > from; });
+    const auto chosen = previous ? (to == columns.begin() ? columns.end() : to - 1) : to;
+    if (chosen == columns.end()) {
+        return std::nullopt;
+    }
+    Begin();
+    std::optional<Listener::Point> point = sound_.At(static_cast<int>(chosen->first));
+    if (!point) {
+        return point;
+    }
+    point->text = chosen->second;
+    point->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(point->text[0])));
+    point = Named(point);
+    // Beside the mark, the point's coordinates: "[−2; −2]" read as "x = −2; y = −2".
+    const std::string& text = chosen->second;
+    const std::size_t open = text.find('['), middle = text.find("; ", open),
+                      close = text.find(']', middle);
+    pointLabel_ = "x = " + text.substr(open + 1, middle - open - 1) +
+                  "; y = " + text.substr(middle + 2, close - middle - 2);
+    ShowMarkerLabels();
+    return point;
 }
 
 std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point> point) {

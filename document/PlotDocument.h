@@ -147,6 +147,10 @@ class PlotDocument {
     // a curve names the curve (Texts::WalkedPoint). Empty while there is no such curve.
     std::optional<Listener::Point> Explore(CurveSound::Step step);
     std::optional<Listener::Point> ExploreAt(int column);
+    // The exploring cursor put on the column of the next (or, `previous`, the previous) point
+    // of interest of the last curve with a point in the plot area, the point named exactly
+    // ("Vrchol [−2; −2]"); empty where there is none that way.
+    std::optional<Listener::Point> Jump(bool previous);
     // The plot area lost the focus: the point explored leaves the status bar.
     void FocusLeft();
     // What a view's own command said (a copy, a link shared), for the status bar and screen

@@ -8,12 +8,17 @@
 
 // Qt's keys in the terms of the input table (Input.h).
 inline Input::Key InputKey(const QKeyEvent& event) {
-    static constexpr std::pair<int, Input::Key> keys[] = {
-        {Qt::Key_H, Input::Key::H},         {Qt::Key_Left, Input::Key::Left},
-        {Qt::Key_Right, Input::Key::Right}, {Qt::Key_Home, Input::Key::Home},
-        {Qt::Key_End, Input::Key::End},     {Qt::Key_Up, Input::Key::Up},
-        {Qt::Key_Down, Input::Key::Down},   {Qt::Key_Menu, Input::Key::Menu},
-        {Qt::Key_F10, Input::Key::F10}};
+    static constexpr std::pair<int, Input::Key> keys[] = {{Qt::Key_H, Input::Key::H},
+                                                          {Qt::Key_Left, Input::Key::Left},
+                                                          {Qt::Key_Right, Input::Key::Right},
+                                                          {Qt::Key_Home, Input::Key::Home},
+                                                          {Qt::Key_End, Input::Key::End},
+                                                          {Qt::Key_Up, Input::Key::Up},
+                                                          {Qt::Key_Down, Input::Key::Down},
+                                                          {Qt::Key_Menu, Input::Key::Menu},
+                                                          {Qt::Key_F10, Input::Key::F10},
+                                                          {Qt::Key_PageUp, Input::Key::PageUp},
+                                                          {Qt::Key_PageDown, Input::Key::PageDown}};
     for (const auto& [code, key] : keys) {
         if (event.key() == code) {
             return key;

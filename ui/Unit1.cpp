@@ -208,6 +208,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case Input::Action::Kind::Explore:
         Explore(action.step);
         return true;
+    case Input::Action::Kind::Jump:
+        if (document_.Jump(action.up)) {
+            ShowView();
+        }
+        return true;
     case Input::Action::Kind::None:
     case Input::Action::Kind::StepField:
     case Input::Action::Kind::OpenMenu: // the surface opens it

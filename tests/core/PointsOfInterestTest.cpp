@@ -1,5 +1,6 @@
 // A curve's points of interest: its vertex and where it crosses the axes, from its entries.
 #include "PointsOfInterest.h"
+#include "PlotDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,60 @@ TEST(PointsOfInterest, BIsReadAsTheEntryReadsIt) {
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(EntryNumber(text), value) << text;
     }
+}
+
+// An audio output that plays whatever it is given.
+struct Silent : SoundOutput {
+    bool Play(std::vector<std::int16_t>) override { return true; }
+    void Stop() override {}
+    bool Playing() const override { return false; }
+};
+
+// PageDown and PageUp jump along the points of interest of the last curve that lie in the plot
+// area, each named exactly; PageUp from the first drawn column goes to the vertex.
+TEST(PointsOfInterest, KeysJumpFromPointToPoint) {
+    const struct {
+        EntryTexts entries;
+        std::vector<std::pair<bool, std::string>> jumps; // previous?, what is said ("" none)
+    } cases[] = {
+        {{"2", "-2", "-2", "25"},
+         {{false, "Křivka a = 2, b = -2, c = -2, měřítko 25: Vrchol [−2; −2]"},
+          {false, "Průsečík s osou x [−1; 0]"},
+          {false, "Průsečík s osou y [0; 1,17]"},
+          {false, ""},
+          {true, "Průsečík s osou x [−1; 0]"},
+          {true, "Vrchol [−2; −2]"},
+          {true, ""}}},
+        {{"-1", "3", "2", "25"},
+         {{true, "Křivka a = -1, b = 3, c = 2, měřítko 25: Průsečík s osou x [5,83; 0]"},
+          {true, "Vrchol [3; 2]"},
+          {true, ""},
+          {false, "Průsečík s osou x [5,83; 0]"}}},
+        {{"1", "-20", "-1", "25"}, {{false, ""}, {true, ""}}}, // all three outside the area
+    };
+    for (const auto& c : cases) {
+        PlotState state;
+        PlotDocument document(state, [] { return std::make_unique<Silent>(); });
+        document.PaintArea();
+        document.Draw(c.entries);
+        for (const auto& [previous, said] : c.jumps) {
+            const std::string before = document.View().status;
+            const auto point = document.Jump(previous);
+            EXPECT_EQ(point.has_value(), !said.empty()) << said;
+            EXPECT_EQ(document.View().status, said.empty() ? before : said);
+        }
+    }
+    PlotState state;
+    PlotDocument document(state, [] { return std::make_unique<Silent>(); });
+    document.PaintArea();
+    document.Draw({"2", "-2", "-2", "25"});
+    const auto first = document.Explore(CurveSound::Step::Home);
+    ASSERT_TRUE(first);
+    const auto vertex = document.Jump(true);
+    ASSERT_TRUE(vertex);
+    EXPECT_LT(vertex->column, first->column);
+    EXPECT_EQ(vertex->column, 228 - 50);
+    EXPECT_EQ(document.View().status, "Vrchol [−2; −2]");
 }
 
 } // namespace

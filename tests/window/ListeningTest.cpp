@@ -183,6 +183,30 @@ TEST_F(ListeningTest, TheMouseExploresAndReadsThePointUnderIt) {
     EXPECT_EQ(form->StatusBar1->currentMessage(), QString::fromUtf8(Texts::Prompt));
 }
 
+// PageDown and PageUp jump along the last curve's vertex and axis crossings, each named.
+TEST_F(ListeningTest, PageKeysJumpAlongThePointsOfInterest) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    form->ClientArea->setFocus();
+    const struct {
+        Qt::Key key;
+        int column;
+        const char* said;
+    } jumps[] = {
+        {Qt::Key_PageDown, 178, "Křivka a = 2, b = -2, c = -2, měřítko 25: Vrchol [−2; −2]"},
+        {Qt::Key_PageDown, 203, "Průsečík s osou x [−1; 0]"},
+        {Qt::Key_PageDown, 228, "Průsečík s osou y [0; 1,17]"},
+        {Qt::Key_PageDown, 228, "Průsečík s osou y [0; 1,17]"}, // none further
+        {Qt::Key_PageUp, 203, "Průsečík s osou x [−1; 0]"},
+    };
+    for (const auto& jump : jumps) {
+        Key(jump.key);
+        EXPECT_EQ(form->ClientArea->Marker(), jump.column) << jump.said;
+        EXPECT_EQ(form->StatusBar1->currentMessage(), QString::fromUtf8(jump.said));
+        EXPECT_EQ(form->ClientArea->accessibleDescription(), QString::fromUtf8(jump.said));
+    }
+}
+
 TEST_F(ListeningTest, HWhileAColumnsToneSoundsPlaysTheCurves) {
     SetEntries("2", "-2", "-2", "25");
     Draw();
