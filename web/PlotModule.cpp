@@ -171,6 +171,11 @@ EMSCRIPTEN_KEEPALIVE void PlotExploreAt(int column) {
     Document.ExploreAt(column);
     ShowPoint();
 }
+// The exploring cursor on the next (or, `previous`, the previous) point of interest.
+EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
+    Document.Jump(previous != 0);
+    ShowPoint();
+}
 // The plot area lost the focus.
 EMSCRIPTEN_KEEPALIVE void PlotFocusLeft() {
     Document.FocusLeft();
@@ -212,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotKey(int field, int key, int modifiers) {
     static std::string json;
     const Input::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
                                 (modifiers & 8) != 0};
-    const auto code = key >= 0 && key <= static_cast<int>(Input::Key::F10)
+    const auto code = key >= 0 && key <= static_cast<int>(Input::Key::PageDown)
                           ? static_cast<Input::Key>(key)
                           : Input::Key::Other;
     const Input::Action action =
@@ -260,8 +265,9 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             "{\"pictureWidth\":" + std::to_string(PictureWidth) +
             ",\"pictureHeight\":" + std::to_string(PictureHeight) +
             ",\"steps\":" + names({"left", "right", "home", "end"}) + ",\"keys\":" +
-            names({"other", "h", "left", "right", "home", "end", "up", "down", "menu", "f10"}) +
-            ",\"actions\":" + names({"none", "play", "explore", "stepField", "openMenu"}) +
+            names({"other", "h", "left", "right", "home", "end", "up", "down", "menu", "f10",
+                   "pageUp", "pageDown"}) +
+            ",\"actions\":" + names({"none", "play", "explore", "stepField", "openMenu", "jump"}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
             ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +

@@ -268,10 +268,10 @@ document.addEventListener('keydown', (event) => {
 });
 
 // The plot area's keys, as the module's table says: its menu, H to play, the arrows, Home and
-// End to explore.
+// End to explore, PageUp and PageDown to jump along the curve's points of interest.
 canvas.addEventListener('keydown', (event) => {
   if (!plot) return;
-  const { kind, step } = plot.key(false, event);
+  const { kind, step, up } = plot.key(false, event);
   const { actions } = plot.constants;
   if (kind === actions.openMenu) {
     event.preventDefault();
@@ -283,6 +283,10 @@ canvas.addEventListener('keydown', (event) => {
   } else if (plotting && kind === actions.explore) {
     event.preventDefault();
     plot.explore(step);
+    present();
+  } else if (plotting && kind === actions.jump) {
+    event.preventDefault(); // the page does not scroll
+    plot.jump(up);
     present();
   }
 });

@@ -26,7 +26,8 @@ export async function loadPlot() {
 // The keys of the module's table, by the names that keydown events give them.
 const KeyNames = {
   h: 'h', H: 'h', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end',
-  ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10',
+  ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10', PageUp: 'pageUp',
+  PageDown: 'pageDown',
 };
 
 export class Plot {
@@ -87,6 +88,8 @@ export class Plot {
   playOrStop() { this.module._PlotPlayOrStop(); }
   explore(step) { this.module._PlotExplore(step); }
   exploreAt(column) { this.module._PlotExploreAt(column); }
+  // The cursor on the next (or, `previous`, the previous) point of interest.
+  jump(previous) { this.module._PlotJump(previous ? 1 : 0); }
   // The plot area lost the focus; what a command of the page said (a copy, a share).
   focusLeft() { this.module._PlotFocusLeft(); }
   say(text) { this.call('PlotSay', text); }
