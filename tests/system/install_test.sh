@@ -26,8 +26,9 @@ grep -qE "error|warning" <<<"$out" && fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli: $out"
 grep -qE "^[EW]:" <<<"$out" && fail "appstreamcli: $out"
+# As man(1) formats them for a terminal: the PostScript device has no glyphs for Č, ř or ě.
 for page in parabola parabola-trace; do
-    out=$(zcat "$usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+    out=$(zcat "$usr/share/man/man1/$page.1.gz" | groff -man -ww -z -Tutf8 2>&1)
     [[ -z "$out" ]] || fail "groff on $page.1: $out"
 done
 
