@@ -2,8 +2,9 @@
 
 #include "AxisTicks.h"
 
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace {
 
@@ -41,15 +42,12 @@ std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int
 }
 
 std::optional<double> EntryNumber(const std::string& text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) {
-        return std::nullopt;
-    }
-    start += text[start] == '+';
+    // In the C locale's notation, whatever the program's locale is (a decimal comma in Czech);
+    // a stream, for not every standard library reads a double with from_chars.
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data() + start, end, value);
-    if (error != std::errc() || stop != end) {
+    if (!(in >> value) || in.peek() != std::char_traits<char>::eof()) {
         return std::nullopt;
     }
     return value;
