@@ -31,7 +31,34 @@ std::vector<Canvas*> Targets(RecordingCanvas& record, const std::vector<Canvas*>
     return targets;
 }
 
+// The signals of a curve's points of interest in the plot area: one a column, the vertex's
+// where it shares one with a crossing.
+std::vector<CurveSound::Signal> SignalsOf(const std::vector<PointsColumn>& columns) {
+    std::vector<CurveSound::Signal> marks;
+    for (const PointsColumn& column : columns) {
+        marks.push_back({column.column, column.vertex ? CurveSound::SignalKind::Vertex
+                                                      : CurveSound::SignalKind::Crossing});
+    }
+    return marks;
+}
+
 } // namespace
+
+CurvePoints PointsOf(const EntryTexts& texts) {
+    PlotState entries;
+    try {
+        if (ReadEntries(texts, entries) || entries.Scale <= 0) {
+            return {};
+        }
+    } catch (const FloatFault&) {
+        return {};
+    }
+    const std::optional<double> b = EntryNumber(texts.b);
+    if (!b) {
+        return {};
+    }
+    return {PointsOfInterest(entries.A, *b, entries.C), entries.Scale};
+}
 
 PlotDocument::PlotDocument(PlotState& state, Listener::OutputMaker makeOutput)
     : state_(state), sound_(std::move(makeOutput)) {}
@@ -83,6 +110,8 @@ void PlotDocument::PaintArea() {
     lines_.clear();
     outside_.clear();
     walked_.clear();
+    walkedPoints_.clear();
+    lastPoints_ = {};
     named_ = false;
     sound_.Clear();
     point_.reset();
@@ -96,12 +125,15 @@ void PlotDocument::PaintArea() {
     UpdateGuides(true);
 }
 
-bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line) {
+bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line,
+                        const CurvePoints& points) {
     calls_.insert(calls_.end(), calls.begin(), calls.end());
-    if (!sound_.Add(state_, calls)) {
+    std::vector<PointsColumn> columns = ColumnsInArea(points.points, points.scale);
+    if (!sound_.Add(state_, calls, SignalsOf(columns))) {
         return false;
     }
     walked_ = line;
+    walkedPoints_ = std::move(columns);
     named_ = false;
     return true;
 }
@@ -128,7 +160,8 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         Canvases canvas(targets);
         Trace(state_, canvas);
         const std::string line = Texts::CurveLine(texts);
-        const bool inArea = Keep(record.calls, line);
+        lastPoints_ = PointsOf(texts);
+        const bool inArea = Keep(record.calls, line, lastPoints_);
         if (!inArea) {
             outcome.status = Texts::OutsideReport(WhereOutside(state_));
         }
@@ -138,7 +171,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         description_ = Texts::CurvesDescription(lines_, outside_);
         announcement_ = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
     } catch (const FloatFault& fault) {
-        Keep(record.calls, Texts::CurveLine(texts)); // as far as the fault let it be drawn
+        Keep(record.calls, Texts::CurveLine(texts), {}); // as far as the fault let it be drawn
         outcome.kind = DrawOutcome::Kind::Faulted;
         outcome.fault = fault.what();
         outcome.message = outcome.fault + ".";
@@ -197,60 +230,34 @@ std::optional<Listener::Point> PlotDocument::ExploreAt(int column) {
 }
 
 std::optional<Listener::Point> PlotDocument::Jump(bool previous) {
-    using namespace Geometry;
-    // The curve that exploring walks: the last one drawn with a point in the plot area.
-    std::size_t curve = drawn_.size();
-    while (curve > 0 && outside_[curve - 1]) {
-        --curve;
-    }
-    PlotState entries;
-    const std::optional<double> b = curve > 0 ? EntryNumber(drawn_[curve - 1].b) : std::nullopt;
-    if (!b || !sound_.HasCurves() || ReadEntries(drawn_[curve - 1], entries) ||
-        entries.Scale <= 0) {
+    // Along the points of the curve that exploring walks, from the point explored (from either
+    // end of the plot area before the first step).
+    if (!sound_.HasCurves()) {
         return std::nullopt;
     }
-    // Its points in the plot area, by column; points on one column are named together.
-    std::vector<std::pair<long long, std::string>> columns;
-    for (const PointOfInterest& point : PointsOfInterest(entries.A, *b, entries.C)) {
-        const double column = std::round(OriginColumn + point.x * entries.Scale);
-        const double row = std::round(OriginRow - point.y * entries.Scale);
-        if (column < PlotLeft || column >= PlotRight || row < PlotTop || row > PlotBottom) {
-            continue;
-        }
-        const auto at = std::find_if(columns.begin(), columns.end(), [&](const auto& named) {
-            return named.first == static_cast<long long>(column);
-        });
-        if (at != columns.end()) {
-            at->second += ", " + point.text;
-        } else {
-            columns.emplace_back(static_cast<long long>(column), point.text);
+    const int from = point_ ? point_->column : previous ? Geometry::PlotRight : -1;
+    const PointsColumn* chosen = nullptr;
+    for (const PointsColumn& column : walkedPoints_) {
+        if (previous ? column.column < from : column.column > from && chosen == nullptr) {
+            chosen = &column;
         }
     }
-    std::sort(columns.begin(), columns.end());
-    const long long from = point_ ? point_->column : previous ? PlotRight : -1;
-    const auto to = previous ? std::find_if(columns.rbegin(), columns.rend(),
-                                            [&](const auto& named) { return named.first < from; })
-                                   .base()
-                             : std::find_if(columns.begin(), columns.end(),
-                                            [&](const auto& named) { return named.first > from; });
-    const auto chosen = previous ? (to == columns.begin() ? columns.end() : to - 1) : to;
-    if (chosen == columns.end()) {
+    if (chosen == nullptr) {
         return std::nullopt;
     }
     Begin();
-    std::optional<Listener::Point> point = sound_.At(static_cast<int>(chosen->first));
+    std::optional<Listener::Point> point = sound_.At(chosen->column);
     if (!point) {
         return point;
     }
-    point->text = chosen->second;
+    point->text = chosen->text;
     point->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(point->text[0])));
     point = Named(point);
     // Beside the mark, the point's coordinates: "[−2; −2]" read as "x = −2; y = −2".
-    const std::string& text = chosen->second;
-    const std::size_t open = text.find('['), middle = text.find("; ", open),
-                      close = text.find(']', middle);
-    pointLabel_ = "x = " + text.substr(open + 1, middle - open - 1) +
-                  "; y = " + text.substr(middle + 2, close - middle - 2);
+    const std::string& text = chosen->coordinates;
+    const std::size_t middle = text.find("; ");
+    pointLabel_ = "x = " + text.substr(1, middle - 1) +
+                  "; y = " + text.substr(middle + 2, text.size() - middle - 3);
     ShowMarkerLabels();
     return point;
 }

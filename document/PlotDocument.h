@@ -5,6 +5,7 @@
 #include "Guides.h"
 #include "Listener.h"
 #include "PlotState.h"
+#include "PointsOfInterest.h"
 #include "PreviewLayer.h"
 #include "RecordingCanvas.h"
 #include "Screen.h"
@@ -15,6 +16,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The points of interest of a curve drawn or previewed with four entry texts, at its scale;
+// none where the texts do not read as a curve with a positive scale.
+struct CurvePoints {
+    std::vector<PointOfInterest> points;
+    std::int32_t scale = 0;
+};
+CurvePoints PointsOf(const EntryTexts& texts);
 
 // What a draw ended in.
 struct DrawOutcome {
@@ -164,7 +173,8 @@ class PlotDocument {
   private:
     // Keeps what a draw drew (up to a fault), for the pictures and the sound: whether any of
     // it lies in the plot area.
-    bool Keep(const std::vector<CanvasCall>& calls, const std::string& line);
+    bool Keep(const std::vector<CanvasCall>& calls, const std::string& line,
+              const CurvePoints& points);
     // The layers show the preview, or (`shown` false) nothing.
     void ShowOnLayers(bool shown);
     // The point explored, named after its curve where it is the first read along it, and
@@ -199,10 +209,12 @@ class PlotDocument {
     std::string announcement_; // what the last command tells screen readers
     bool atRest_ = false;      // once the entries rest
     std::optional<ReportBox> report_;
-    std::optional<Listener::Point> point_; // the point explored, until the area is painted
-    std::string pointLabel_;               // its coordinates; empty off the curve
-    bool explored_ = false;                // the last command explored it
-    std::string walked_;                   // the line of the curve that exploring walks
-    bool named_ = false;                   // whether exploring has named it
+    std::optional<Listener::Point> point_;   // the point explored, until the area is painted
+    std::string pointLabel_;                 // its coordinates; empty off the curve
+    bool explored_ = false;                  // the last command explored it
+    std::string walked_;                     // the line of the curve that exploring walks
+    std::vector<PointsColumn> walkedPoints_; // and its points of interest in the plot area
+    CurvePoints lastPoints_;                 // those of the last curve drawn whole
+    bool named_ = false;                     // whether exploring has named it
     Listener sound_;
 };

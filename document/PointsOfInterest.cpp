@@ -1,7 +1,9 @@
 #include "PointsOfInterest.h"
 
 #include "AxisTicks.h"
+#include "Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -39,6 +41,35 @@ std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int
         add(PointOfInterest::Kind::YAxis, 0, a * std::cbrt(b * b) + c, "průsečík s osou y");
     }
     return points;
+}
+
+std::vector<PointsColumn> ColumnsInArea(const std::vector<PointOfInterest>& points,
+                                        std::int32_t scale) {
+    using namespace Geometry;
+    std::vector<PointsColumn> columns;
+    for (const PointOfInterest& point : points) {
+        const double column = std::round(OriginColumn + point.x * scale);
+        const double row = std::round(OriginRow - point.y * scale);
+        if (scale <= 0 ||
+            !(column >= PlotLeft && column < PlotRight && row >= PlotTop && row <= PlotBottom)) {
+            continue;
+        }
+        const bool vertex = point.kind == PointOfInterest::Kind::Vertex;
+        const auto at =
+            std::find_if(columns.begin(), columns.end(), [&](const PointsColumn& named) {
+                return named.column == static_cast<int>(column);
+            });
+        if (at != columns.end()) {
+            at->text += ", " + point.text;
+            at->vertex = at->vertex || vertex;
+        } else {
+            columns.push_back({static_cast<int>(column), static_cast<int>(row), vertex, point.text,
+                               point.text.substr(point.text.find('['))});
+        }
+    }
+    std::sort(columns.begin(), columns.end(),
+              [](const PointsColumn& a, const PointsColumn& b) { return a.column < b.column; });
+    return columns;
 }
 
 std::optional<double> EntryNumber(const std::string& text) {

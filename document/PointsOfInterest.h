@@ -21,6 +21,17 @@ struct PointOfInterest {
 // or a value beyond what double holds gives no point.
 std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c);
 
+// The points of `points` that lie in the plot area at `scale`, one a column from left to right:
+// the pixel nearest the first on the column, whether the vertex is among them, and their texts
+// together ("vrchol [0,5; 0], průsečík s osou x [0,5; 0]"); its coordinates alone ("[0,5; 0]").
+struct PointsColumn {
+    int column, row;
+    bool vertex;
+    std::string text, coordinates;
+};
+std::vector<PointsColumn> ColumnsInArea(const std::vector<PointOfInterest>& points,
+                                        std::int32_t scale);
+
 // A b entry's text as a number, as the entry conversion reads it (blanks before it, a sign, a
 // full stop, an exponent); none where it is not one.
 std::optional<double> EntryNumber(const std::string& text);

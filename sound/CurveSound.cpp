@@ -63,6 +63,52 @@ void AddFrames(int row, int column, std::int64_t first, int count, std::int64_t 
     }
 }
 
+// A signal's beeps: each `beepFrames` long at `hertz`, `pauseFrames` apart.
+struct Beeps {
+    int count, beepFrames, pauseFrames;
+    std::uint32_t hertz;
+};
+constexpr Beeps VertexBeeps{2, 1103, 662, 3000}; // 25 ms, 15 ms apart
+constexpr Beeps CrossingBeeps{1, 1764, 0, 2500}; // 40 ms
+constexpr std::int32_t SignalAmplitude = 12000;
+
+const Beeps& BeepsOf(SignalKind kind) {
+    return kind == SignalKind::Vertex ? VertexBeeps : CrossingBeeps;
+}
+
+// The frames a signal lasts.
+int SignalLength(SignalKind kind) {
+    const Beeps& beeps = BeepsOf(kind);
+    return beeps.count * beeps.beepFrames + (beeps.count - 1) * beeps.pauseFrames;
+}
+
+// Mixes `kind`'s signal, panned to `column`, into the frames of `out` from frame `first` on,
+// up to `out`'s end.
+void MixSignal(SignalKind kind, int column, std::size_t first, std::vector<std::int16_t>& out) {
+    const Beeps& beeps = BeepsOf(kind);
+    const auto turn = static_cast<std::uint32_t>(std::uint64_t{QuarterTurn} * column / 456);
+    const std::int64_t left = Sine(turn + QuarterTurn), right = Sine(turn);
+    const auto step = static_cast<std::uint32_t>((std::uint64_t{beeps.hertz} << 32) / SampleRate);
+    std::uint32_t phase = 0;
+    for (int beep = 0; beep < beeps.count; ++beep) {
+        const std::size_t start =
+            first + std::size_t(beep) * (beeps.beepFrames + beeps.pauseFrames);
+        for (int frame = 0; frame < beeps.beepFrames; ++frame) {
+            const std::size_t at = 2 * (start + frame);
+            if (at + 1 >= out.size()) {
+                return;
+            }
+            const std::int64_t fade =
+                std::min<std::int64_t>({FadeFrames, frame, beeps.beepFrames - 1 - frame});
+            const std::int64_t value =
+                (std::int64_t{Sine(phase)} * SignalAmplitude >> 16) * fade / FadeFrames;
+            out[at] = Clamp(out[at] + (value * left >> 16));
+            out[at + 1] = Clamp(out[at + 1] + (value * right >> 16));
+            phase += step;
+        }
+    }
+}
+
 // Appends one curve's samples.
 void AddCurve(const std::vector<CanvasCall>& calls, std::vector<std::int16_t>& out) {
     const std::array<int, Columns> rows = SoundingRows(calls);
@@ -111,7 +157,8 @@ std::uint32_t PhaseStep(int row) {
     return static_cast<std::uint32_t>((step + 128) >> 8);
 }
 
-std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves) {
+std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves,
+                                  const std::vector<std::vector<Signal>>& marks) {
     std::vector<std::int16_t> out;
     const std::size_t curveSamples = std::size_t(2) * Columns * FramesPerColumn;
     out.reserve(curves.empty() ? 0 : curves.size() * (curveSamples + 2 * GapFrames));
@@ -119,16 +166,29 @@ std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& cu
         if (i > 0) {
             out.insert(out.end(), 2 * GapFrames, 0);
         }
+        const std::size_t start = out.size() / 2; // the curve's first frame
         AddCurve(curves[i], out);
+        for (const Signal& signal : i < marks.size() ? marks[i] : std::vector<Signal>{}) {
+            if (signal.column >= 0 && signal.column < Columns) {
+                MixSignal(signal.kind, signal.column,
+                          start + std::size_t(signal.column) * FramesPerColumn, out);
+            }
+        }
     }
     return out;
 }
 
-std::vector<std::int16_t> ColumnTone(int row, int column) {
+std::vector<std::int16_t> ColumnTone(int row, int column, std::optional<SignalKind> signal) {
     std::vector<std::int16_t> out;
-    out.reserve(2 * ToneFrames);
-    Voice voice;
-    AddFrames(row, column, 0, ToneFrames, 0, ToneFrames - 1, voice, out);
+    if (row != NoRow) {
+        out.reserve(2 * ToneFrames);
+        Voice voice;
+        AddFrames(row, column, 0, ToneFrames, 0, ToneFrames - 1, voice, out);
+    }
+    if (signal) {
+        out.resize(std::max(out.size(), std::size_t(2) * SignalLength(*signal)), 0);
+        MixSignal(*signal, column, 0, out);
+    }
     return out;
 }
 

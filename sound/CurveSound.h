@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,28 @@ std::array<int, Columns> SoundingRows(const std::vector<CanvasCall>& calls);
 // phase per sample (2^32 is one cycle).
 std::uint32_t PhaseStep(int row);
 
+// A signal over the tone where a curve has a point of interest, on that point's column: two
+// short high beeps where the curve starts (its vertex), one lower beep where it crosses an
+// axis. Both lie above the tones' pitches, so that they are heard over any of them.
+enum class SignalKind { Vertex, Crossing };
+struct Signal {
+    int column;
+    SignalKind kind;
+    friend bool operator==(const Signal&, const Signal&) = default;
+};
+
 // Two channels, left then right, 16 bits a sample: the curves one after the other, in the
-// order they were drawn, with half a second of silence between them.
-std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves);
+// order they were drawn, with half a second of silence between them; each curve's `marks`
+// (one list a curve, or none) over its tones, each from the start of its column on and cut
+// at the curve's end.
+std::vector<std::int16_t> Samples(const std::vector<std::vector<CanvasCall>>& curves,
+                                  const std::vector<std::vector<Signal>>& marks = {});
 
 // The tone of one column while exploring: ToneFrames frames as Samples makes them for a curve
-// at `row` in `column`, faded in and out.
-std::vector<std::int16_t> ColumnTone(int row, int column);
+// at `row` in `column`, faded in and out, with `signal` over it from its start. A column with
+// no row (NoRow) gives the signal alone, or nothing.
+std::vector<std::int16_t> ColumnTone(int row, int column,
+                                     std::optional<SignalKind> signal = std::nullopt);
 
 // Exploring a curve by keys: a cursor moves along the columns, one at a time, or to the first
 // or last sounding column.

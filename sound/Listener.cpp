@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-bool Listener::Add(const PlotState& entries, const std::vector<CanvasCall>& calls) {
+bool Listener::Add(const PlotState& entries, const std::vector<CanvasCall>& calls,
+                   std::vector<CurveSound::Signal> marks) {
     const std::array<int, CurveSound::Columns> rows = CurveSound::SoundingRows(calls);
     if (std::all_of(rows.begin(), rows.end(), [](int row) { return row == CurveSound::NoRow; })) {
         return false;
     }
-    curves_.push_back(Curve{entries, calls, rows});
+    curves_.push_back(Curve{entries, calls, rows, std::move(marks)});
     return true;
 }
 
@@ -30,10 +31,12 @@ SoundOutput* Listener::Output() {
 
 std::vector<std::int16_t> Listener::Samples() const {
     std::vector<std::vector<CanvasCall>> calls;
+    std::vector<std::vector<CurveSound::Signal>> marks;
     for (const Curve& curve : curves_) {
         calls.push_back(curve.calls);
+        marks.push_back(curve.marks);
     }
-    return CurveSound::Samples(calls);
+    return CurveSound::Samples(calls, marks);
 }
 
 Listener::Outcome Listener::PlayOrStop() {
@@ -71,14 +74,21 @@ std::optional<Listener::Point> Listener::At(int column) {
     if (row != CurveSound::NoRow) {
         point.text = PointText(curve.entries, cursor_).value_or("");
     }
+    const auto signal =
+        std::find_if(curve.marks.begin(), curve.marks.end(),
+                     [&](const CurveSound::Signal& s) { return s.column == cursor_; });
+    std::optional<CurveSound::SignalKind> kind;
+    if (signal != curve.marks.end()) {
+        kind = signal->kind;
+    }
     SoundOutput* output = Output();
     playingCurves_ = false;
-    if (row == CurveSound::NoRow) {
+    if (row == CurveSound::NoRow && !kind) {
         if (output) {
             output->Stop(); // whatever sounded ends; this column is silent
         }
     } else {
-        point.noOutput = !output || !output->Play(CurveSound::ColumnTone(row, cursor_));
+        point.noOutput = !output || !output->Play(CurveSound::ColumnTone(row, cursor_, kind));
     }
     return point;
 }

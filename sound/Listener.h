@@ -19,9 +19,11 @@ class Listener {
     using OutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
     explicit Listener(OutputMaker makeOutput) : makeOutput_(std::move(makeOutput)) {}
 
-    // A curve drawn with `entries` by `calls` (up to a fault, where one ended it). One that
-    // sounds nowhere (drawn outside the plot band, or not at all) is not kept: false.
-    bool Add(const PlotState& entries, const std::vector<CanvasCall>& calls);
+    // A curve drawn with `entries` by `calls` (up to a fault, where one ended it), with the
+    // signals of its points of interest. One that sounds nowhere (drawn outside the plot band,
+    // or not at all) is not kept: false.
+    bool Add(const PlotState& entries, const std::vector<CanvasCall>& calls,
+             std::vector<CurveSound::Signal> marks = {});
     // The plot area painted again: no curves, no cursor, and silence.
     void Clear();
     bool HasCurves() const { return !curves_.empty(); }
@@ -40,7 +42,10 @@ class Listener {
     };
     std::optional<Point> Step(CurveSound::Step step);
     // The cursor put on a column (within the plot area's), as a finger or the mouse points.
+    // A column with a signal plays it with the tone, or alone where the curve has no point.
     std::optional<Point> At(int column);
+    // The column of the cursor (CurveSound::NoColumn before the first step).
+    int Cursor() const { return cursor_; }
 
     // The samples of every curve kept, in the order they were drawn.
     std::vector<std::int16_t> Samples() const;
@@ -50,6 +55,7 @@ class Listener {
         PlotState entries;
         std::vector<CanvasCall> calls;
         std::array<int, CurveSound::Columns> rows;
+        std::vector<CurveSound::Signal> marks;
     };
     // The output, made on first use; null where the maker gives none.
     SoundOutput* Output();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,106 @@ TEST(PointsOfInterest, KeysJumpFromPointToPoint) {
     EXPECT_LT(vertex->column, first->column);
     EXPECT_EQ(vertex->column, 228 - 50);
     EXPECT_EQ(document.View().status, "Vrchol [−2; −2]");
+}
+
+// An audio output that keeps what it was last given to play.
+struct Recorded : SoundOutput {
+    std::vector<std::int16_t>& last;
+    explicit Recorded(std::vector<std::int16_t>& samples) : last(samples) {}
+    bool Play(std::vector<std::int16_t> samples) override {
+        last = std::move(samples);
+        return true;
+    }
+    void Stop() override { last.clear(); }
+    bool Playing() const override { return false; }
+};
+
+// A signal found in a sound: the 10-ms window it starts in, its pitch, and how many bursts it
+// has (runs of loud windows at most two quiet ones apart).
+struct Heard {
+    int window;
+    double hertz;
+    int bursts;
+};
+
+// The signals above the curves' tones (which reach 2,000 Hz at most): in each window of 441
+// frames, both channels summed under a Hann window, the strongest frequency from 2,300 to
+// 6,000 Hz where its amplitude is over 1,500.
+std::vector<Heard> SignalsIn(const std::vector<std::int16_t>& samples) {
+    constexpr int Frames = 441;
+    std::vector<Heard> heard;
+    int quiet = 3; // windows since the last loud one
+    for (std::size_t start = 0; start + 2 * Frames <= samples.size(); start += 2 * Frames) {
+        double best = 0, bestHertz = 0;
+        for (double hertz = 2300; hertz <= 6000; hertz += 25) {
+            const double w = 2 * std::numbers::pi * hertz / 44100;
+            double c = 0, s = 0;
+            for (int i = 0; i < Frames; ++i) {
+                const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (Frames - 1));
+                const double x = (samples[start + 2 * i] + samples[start + 2 * i + 1]) * hann;
+                c += x * std::cos(w * i);
+                s += x * std::sin(w * i);
+            }
+            const double amplitude = 4 * std::hypot(c, s) / Frames; // Hann's gain is a half
+            if (amplitude > best) {
+                best = amplitude, bestHertz = hertz;
+            }
+        }
+        const int window = static_cast<int>(start / (2 * Frames));
+        if (best > 1500) {
+            if (quiet > 2) {
+                heard.push_back({window, bestHertz, 1});
+            } else if (quiet > 0) {
+                ++heard.back().bursts;
+            }
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+    return heard;
+}
+
+// "Přehrát křivku" plays a signal where the curve passes a point of interest: two bursts at the
+// vertex, where the sound starts, and one at each axis crossing, all of one pitch but the
+// vertex's; exploring plays the same signal on a point's column.
+TEST(PointsOfInterest, HeardWhereTheCurvePassesThem) {
+    std::vector<std::int16_t> played;
+    PlotState state;
+    PlotDocument document(state, [&] { return std::make_unique<Recorded>(played); });
+    document.PaintArea();
+    document.Draw({"2", "-2", "-2", "25"});
+    ASSERT_EQ(document.PlayOrStop(), Listener::Outcome::Playing);
+    const std::vector<Heard> heard = SignalsIn(played);
+    // The vertex [−2; −2], and the crossings [−1; 0] and [0; 1,17], at 25 px a unit from the
+    // origin's column 228.
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].window, 228 - 2 * 25);
+    EXPECT_EQ(heard[1].window, 228 - 25);
+    EXPECT_EQ(heard[2].window, 228);
+    EXPECT_EQ(heard[0].bursts, 2);
+    EXPECT_EQ(heard[1].bursts, 1);
+    EXPECT_EQ(heard[2].bursts, 1);
+    EXPECT_NEAR(heard[1].hertz, heard[2].hertz, 50);
+    EXPECT_GT(std::fabs(heard[0].hertz - heard[1].hertz), 200);
+    const auto first = std::find_if(played.begin(), played.end(), [](auto v) { return v != 0; });
+    EXPECT_EQ((first - played.begin()) / (2 * 441), heard[0].window) << "the sound starts later";
+
+    // Exploring: the vertex's column (where no curve is drawn yet) plays its signal alone; a
+    // column beside a crossing's plays none.
+    ASSERT_TRUE(document.Jump(false));
+    std::vector<Heard> at = SignalsIn(played);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at[0].window, 0);
+    EXPECT_EQ(at[0].bursts, 2);
+    ASSERT_TRUE(document.Jump(false));
+    at = SignalsIn(played);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at[0].bursts, 1);
+    EXPECT_FALSE(played.empty());
+    ASSERT_TRUE(document.Explore(CurveSound::Step::Right));
+    EXPECT_FALSE(played.empty()) << "the tone";
+    EXPECT_TRUE(SignalsIn(played).empty());
 }
 
 } // namespace

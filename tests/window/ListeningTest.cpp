@@ -84,8 +84,16 @@ TEST_F(ListeningTest, HPlaysTheCurvesInTheOrderDrawnAndAgainStopsThem) {
     Draw();
     Key(Qt::Key_H);
     ASSERT_EQ(log->played.size(), 1u);
-    EXPECT_EQ(log->played[0], CurveSound::Samples({TracedCalls({"2", "-2", "-2", "25"}),
-                                                   TracedCalls({"-1", "0.5", "3", "30"})}));
+    // Each with the signals of its points of interest: the vertex at [−2; −2] (column 178), the
+    // crossings at [−1; 0] and [0; 1,17]; the vertex at [0,5; 3] (243), the crossing at
+    // [5,7; 0] (399).
+    using CurveSound::SignalKind;
+    EXPECT_EQ(
+        log->played[0],
+        CurveSound::Samples(
+            {TracedCalls({"2", "-2", "-2", "25"}), TracedCalls({"-1", "0.5", "3", "30"})},
+            {{{178, SignalKind::Vertex}, {203, SignalKind::Crossing}, {228, SignalKind::Crossing}},
+             {{243, SignalKind::Vertex}, {399, SignalKind::Crossing}}}));
     EXPECT_TRUE(log->playing);
     Key(Qt::Key_H);
     EXPECT_FALSE(log->playing);
@@ -215,7 +223,11 @@ TEST_F(ListeningTest, HWhileAColumnsToneSoundsPlaysTheCurves) {
     log->played.clear();
     Key(Qt::Key_H);
     ASSERT_EQ(log->played.size(), 1u);
-    EXPECT_EQ(log->played[0], CurveSound::Samples({TracedCalls({"2", "-2", "-2", "25"})}));
+    using CurveSound::SignalKind;
+    EXPECT_EQ(log->played[0], CurveSound::Samples({TracedCalls({"2", "-2", "-2", "25"})},
+                                                  {{{178, SignalKind::Vertex},
+                                                    {203, SignalKind::Crossing},
+                                                    {228, SignalKind::Crossing}}}));
     EXPECT_TRUE(log->playing);
 }
 
