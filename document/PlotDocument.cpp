@@ -44,6 +44,14 @@ std::vector<CurveSound::Signal> SignalsOf(const std::vector<PointsColumn>& colum
 
 } // namespace
 
+std::vector<std::string> PointLines(const CurvePoints& points) {
+    std::vector<std::string> lines;
+    for (const PointOfInterest& point : points.points) {
+        lines.push_back(Texts::PointLine(point.text, !PixelOf(point, points.scale)));
+    }
+    return lines;
+}
+
 CurvePoints PointsOf(const EntryTexts& texts) {
     PlotState entries;
     try {
@@ -170,6 +178,10 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         outside_.push_back(!inArea);
         description_ = Texts::CurvesDescription(lines_, outside_);
         announcement_ = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
+        const std::string points = Texts::PointsDescription(PointLines(lastPoints_), lines_.size());
+        if (!points.empty()) {
+            description_ += " " + points;
+        }
     } catch (const FloatFault& fault) {
         Keep(record.calls, Texts::CurveLine(texts), {}); // as far as the fault let it be drawn
         outcome.kind = DrawOutcome::Kind::Faulted;

@@ -24,6 +24,8 @@ struct CurvePoints {
     std::int32_t scale = 0;
 };
 CurvePoints PointsOf(const EntryTexts& texts);
+// Their lines as the description and the trace tool list them (Texts::PointLine).
+std::vector<std::string> PointLines(const CurvePoints& points);
 
 // What a draw ended in.
 struct DrawOutcome {

@@ -43,27 +43,34 @@ std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int
     return points;
 }
 
+std::optional<PlotPixel> PixelOf(const PointOfInterest& point, std::int32_t scale) {
+    using namespace Geometry;
+    const double column = std::round(OriginColumn + point.x * scale);
+    const double row = std::round(OriginRow - point.y * scale);
+    if (scale <= 0 ||
+        !(column >= PlotLeft && column < PlotRight && row >= PlotTop && row <= PlotBottom)) {
+        return std::nullopt;
+    }
+    return PlotPixel{static_cast<int>(column), static_cast<int>(row)};
+}
+
 std::vector<PointsColumn> ColumnsInArea(const std::vector<PointOfInterest>& points,
                                         std::int32_t scale) {
-    using namespace Geometry;
     std::vector<PointsColumn> columns;
     for (const PointOfInterest& point : points) {
-        const double column = std::round(OriginColumn + point.x * scale);
-        const double row = std::round(OriginRow - point.y * scale);
-        if (scale <= 0 ||
-            !(column >= PlotLeft && column < PlotRight && row >= PlotTop && row <= PlotBottom)) {
+        const std::optional<PlotPixel> pixel = PixelOf(point, scale);
+        if (!pixel) {
             continue;
         }
         const bool vertex = point.kind == PointOfInterest::Kind::Vertex;
         const auto at =
-            std::find_if(columns.begin(), columns.end(), [&](const PointsColumn& named) {
-                return named.column == static_cast<int>(column);
-            });
+            std::find_if(columns.begin(), columns.end(),
+                         [&](const PointsColumn& named) { return named.column == pixel->column; });
         if (at != columns.end()) {
             at->text += ", " + point.text;
             at->vertex = at->vertex || vertex;
         } else {
-            columns.push_back({static_cast<int>(column), static_cast<int>(row), vertex, point.text,
+            columns.push_back({pixel->column, pixel->row, vertex, point.text,
                                point.text.substr(point.text.find('['))});
         }
     }

@@ -21,6 +21,12 @@ struct PointOfInterest {
 // or a value beyond what double holds gives no point.
 std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c);
 
+// The pixel of the picture nearest `point` at `scale`, where it lies in the plot area.
+struct PlotPixel {
+    int column, row;
+};
+std::optional<PlotPixel> PixelOf(const PointOfInterest& point, std::int32_t scale);
+
 // The points of `points` that lie in the plot area at `scale`, one a column from left to right:
 // the pixel nearest the first on the column, whether the vertex is among them, and their texts
 // together ("vrchol [0,5; 0], průsečík s osou x [0,5; 0]"); its coordinates alone ("[0,5; 0]").

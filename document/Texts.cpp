@@ -56,6 +56,22 @@ std::string CurvesDescription(const std::vector<std::string>& lines,
     return "Křivka y = a·(x − b)^(2/3) + c pro " + joined + ".";
 }
 
+std::string PointLine(const std::string& point, bool outside) {
+    return outside ? point + " (mimo oblast grafu)" : point;
+}
+
+std::string PointsDescription(const std::vector<std::string>& points, std::size_t curves) {
+    if (points.empty()) {
+        return {};
+    }
+    std::string joined;
+    for (const std::string& point : points) {
+        joined += (joined.empty() ? "" : ", ") + point;
+    }
+    return std::string(curves > 1 ? "Význačné body poslední křivky: " : "Význačné body křivky: ") +
+           joined + ".";
+}
+
 std::string FaultDescription(const std::string& message, const std::string& explanation) {
     return "Kreslení skončilo chybou: " + message + " " + explanation;
 }

@@ -68,6 +68,14 @@ std::string SheetLine(const std::string& line);
 std::string CurvesDescription(const std::vector<std::string>& lines,
                               const std::vector<bool>& outside);
 
+// A point of interest ("vrchol [−2; −2]") as the description and the trace tool list it, with
+// "(mimo oblast grafu)" where it lies outside the plot area.
+std::string PointLine(const std::string& point, bool outside);
+// What the description adds of the last curve's points of interest (PointLine each), after
+// `curves` curves: "Význačné body křivky: vrchol [−2; −2], průsečík s osou x [−1; 0]."; empty
+// for none.
+std::string PointsDescription(const std::vector<std::string>& points, std::size_t curves);
+
 // The status bar's report of a curve drawn whole with no point in the plot area.
 std::string OutsideReport(Outside where);
 

@@ -49,7 +49,9 @@ TEST_F(DocumentTest, ADrawDrawsTheTraceOnTheViewAndKeepsIt) {
     EXPECT_EQ(state.Scale, 25);
     EXPECT_TRUE(document.Sound().HasCurves());
     EXPECT_EQ(document.Description(),
-              "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.");
+              "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. Význačné "
+              "body křivky: vrchol [−2; −2], průsečík s osou x [−1; 0], průsečík s osou y [0; "
+              "1,17].");
 }
 
 TEST_F(DocumentTest, AFaultKeepsWhatItDrewAndSaysWhy) {
@@ -171,14 +173,19 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
         ASSERT_EQ(outcome.kind, Kind::Drawn) << line << " " << outcome.message;
         if (!test.where) {
             EXPECT_EQ(outcome.status, "") << line;
-            EXPECT_EQ(document.Description(), "Křivka y = a·(x − b)^(2/3) + c pro " + line + ".");
+            EXPECT_EQ(document.Description().rfind("Křivka y = a·(x − b)^(2/3) + c pro " + line +
+                                                       ". Význačné body křivky: ",
+                                                   0),
+                      0u)
+                << document.Description();
             continue;
         }
         EXPECT_NE(outcome.status.find(test.where), std::string::npos)
             << line << ": " << outcome.status;
         EXPECT_NE(outcome.status.find("není vidět"), std::string::npos) << outcome.status;
-        EXPECT_EQ(document.Description(),
-                  "Křivka y = a·(x − b)^(2/3) + c pro " + line + " (mimo oblast grafu).");
+        const std::string curve =
+            "Křivka y = a·(x − b)^(2/3) + c pro " + line + " (mimo oblast grafu).";
+        EXPECT_EQ(document.Description().substr(0, curve.size()), curve);
     }
     // Among others, only the curve outside is marked.
     document.PaintArea();
@@ -186,7 +193,9 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
     document.Draw({"1", "0", "100", "25"});
     EXPECT_EQ(document.Description(),
               "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25; pro a = 1, "
-              "b = 0, c = 100, měřítko 25 (mimo oblast grafu).");
+              "b = 0, c = 100, měřítko 25 (mimo oblast grafu). Význačné body poslední křivky: "
+              "vrchol [0; 100] (mimo oblast grafu), průsečík s osou y [0; 100] (mimo oblast "
+              "grafu).");
 }
 
 // An audio output that is there or not, as a step of a test sets it.

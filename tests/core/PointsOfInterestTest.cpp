@@ -1,6 +1,7 @@
 // A curve's points of interest: its vertex and where it crosses the axes, from its entries.
 #include "PointsOfInterest.h"
 #include "PlotDocument.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,34 @@ TEST(PointsOfInterest, TheVertexAndTheCrossingsOfEachKindOfCurve) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Texts(c.a, c.b, c.c), c.texts) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
+// The points as the description and the trace tool list them: those outside the plot area at
+// the curve's scale marked so; none for entries that do not read as a curve with a scale.
+TEST(PointsOfInterest, ListedWithThoseOutsideThePlotArea) {
+    const struct {
+        EntryTexts entries;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"2", "-2", "-2", "25"},
+         {"vrchol [−2; −2]", "průsečík s osou x [−1; 0]", "průsečík s osou y [0; 1,17]"}},
+        // The crossing with the x axis at 5^(3/2) = 11,18, right of the area.
+        {{"1", "0", "-5", "25"},
+         {"vrchol [0; −5]", "průsečík s osou x [11,18; 0] (mimo oblast grafu)",
+          "průsečík s osou y [0; −5]"}},
+        // The vertex left of the area, the crossing with the y axis above it.
+        {{"1", "-20", "-1", "25"},
+         {"vrchol [−20; −1] (mimo oblast grafu)", "průsečík s osou x [−19; 0] (mimo oblast grafu)",
+          "průsečík s osou y [0; 6,37] (mimo oblast grafu)"}},
+        {{"0", "$A", "0", "40"}, {}},  // b as no number reads it
+        {{"2", "-2", "-2", "0"}, {}},  // a scale that faults
+        {{"2", "-2", "-2", "-5"}, {}}, // nor a negative one
+        {{"2", "0.5", "x", "25"}, {}}, // a malformed entry
+        {{"0", "1", "0", "25"}, {"vrchol [1; 0]", "průsečík s osou x [1; 0]"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PointLines(PointsOf(c.entries)), c.lines) << Texts::CurveLine(c.entries);
     }
 }
 

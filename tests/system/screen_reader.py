@@ -59,8 +59,9 @@ act(find(app, "menu item", "Parabola"))
 expect("the plot area after Parabola", plot.description,
        "Prázdná oblast grafu s osou x a osou y.")
 act(find(app, "push button", "Kresli"))
-expect("the plot area after Kresli", plot.description,
-       "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25.")
+drawn = ("Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. Význačné body "
+         "křivky: vrchol [−2; −2], průsečík s osou x [−1; 0], průsečík s osou y [0; 1,17].")
+expect("the plot area after Kresli", plot.description, drawn)
 
 # Exploring by a click, which gives the plot area the focus and explores the column under it,
 # then by keys.
@@ -81,6 +82,10 @@ for key, description in [
     ("Left", "x = −1,92; y = −1,63"),
     ("Left", "mimo křivku"),
     ("End", "x = 5,72; y = 5,81"),
+    ("Page_Up", "Průsečík s osou y [0; 1,17]"),
+    ("Page_Up", "Průsečík s osou x [−1; 0]"),
+    ("Page_Up", "Vrchol [−2; −2]"),
+    ("Page_Down", "Průsečík s osou x [−1; 0]"),
 ]:
     subprocess.run(["xdotool", "key", key], check=True)
     for _ in range(50):
@@ -105,8 +110,7 @@ for _ in range(50):
     if plot.description.endswith(said):
         break
     time.sleep(0.1)
-expect("the plot area after Náhled", plot.description,
-       "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. " + said)
+expect("the plot area after Náhled", plot.description, drawn + " " + said)
 
 
 def dialog_named(title):

@@ -325,11 +325,15 @@ TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
     SetEntries("2", "-2", "-2", "25");
     Draw();
     EXPECT_EQ(Description(), QStringLiteral("Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, "
-                                            "c = -2, měřítko 25."));
+                                            "c = -2, měřítko 25. Význačné body křivky: vrchol "
+                                            "[−2; −2], průsečík s osou x [−1; 0], průsečík s "
+                                            "osou y [0; 1,17]."));
     SetEntries("-1", "0.5", "3", "40");
     Draw();
-    EXPECT_TRUE(
-        Description().endsWith(QStringLiteral("; pro a = -1, b = 0.5, c = 3, měřítko 40.")));
+    EXPECT_TRUE(Description().endsWith(
+        QStringLiteral("; pro a = -1, b = 0.5, c = 3, měřítko 40. Význačné body poslední "
+                       "křivky: vrchol [0,5; 3], průsečík s osou x [5,7; 0].")))
+        << Description().toStdString();
     // A fault adds itself to the curves that stay on the area; long texts are cut short.
     SetEntries("2", "-2", "-2", "0");
     Draw();
@@ -340,7 +344,7 @@ TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
         QString::fromUtf8(FaultExplanation(FaultCause::ScaleZero))));
     SetEntries("2", ("-2." + std::string(100, '0')).c_str(), "-2", "25");
     Draw();
-    EXPECT_TRUE(Description().endsWith(QStringLiteral("0…, c = -2, měřítko 25.")));
+    EXPECT_TRUE(Description().contains(QStringLiteral("0…, c = -2, měřítko 25. ")));
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(Description(), empty);
 }
@@ -354,7 +358,9 @@ TEST_F(EverydayUseTest, ACurveOutsideThePlotAreaIsReportedNotSilent) {
     EXPECT_EQ(form->StatusBar1->currentMessage(),
               "Křivka leží celá nad oblastí grafu, a proto není vidět.");
     EXPECT_EQ(Description(), "Křivka y = a·(x − b)^(2/3) + c pro a = 1, b = 0, c = 1000, "
-                             "měřítko 25 (mimo oblast grafu).");
+                             "měřítko 25 (mimo oblast grafu). Význačné body křivky: vrchol [0; "
+                             "1000] (mimo oblast grafu), průsečík s osou y [0; 1000] (mimo "
+                             "oblast grafu).");
     SetEntries("2", "-2", "-2", "25");
     Draw();
     EXPECT_EQ(form->StatusBar1->currentMessage(), prompt);
@@ -446,8 +452,9 @@ TEST_F(EverydayUseTest, TheCommandLinesCurvesAreDrawnAsKresliDrawsThem) {
     form->DrawCurves(first + second);
     const QImage both = picture();
     EXPECT_EQ(form->Edit1->text() + " " + form->Edit4->text(), "-1 30"); // the last curve's
-    EXPECT_EQ(Description(), "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, "
-                             "měřítko 25; pro a = -1, b = 0.5, c = 3, měřítko 30.");
+    EXPECT_TRUE(Description().startsWith("Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, "
+                                         "c = -2, měřítko 25; pro a = -1, b = 0.5, c = 3, "
+                                         "měřítko 30. "));
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     SetEntries("2", "-2", "-2", "25");
     Draw();
