@@ -435,8 +435,24 @@ Guides PlotDocument::GuidesNow() const {
 
 void PlotDocument::UpdateGuides(bool say) {
     const Guides guides = GuidesNow();
+    // While the numbers are on, the points of interest of the last curve drawn and of the
+    // preview's, the preview's vertex without its coordinates, which its label gives.
+    std::vector<ScreenPoint> points;
+    const auto mark = [&](const CurvePoints& curve, bool previewed) {
+        for (const PointsColumn& column : ColumnsInArea(curve.points, curve.scale)) {
+            points.push_back(
+                {column.column, column.row, previewed && column.vertex ? "" : column.coordinates});
+        }
+    };
+    if (numbers_) {
+        mark(lastPoints_, false);
+        if (preview_ && preview_->kind == Preview::Kind::Shown) {
+            mark(PointsOf(previewTexts_), true);
+        }
+    }
     for (Screen* screen : screens_) {
         screen->SetGuides(guides);
+        screen->SetPoints(points);
     }
     const bool wanted = numbers_ || grid_;
     if (status_.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {

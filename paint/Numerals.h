@@ -4,12 +4,11 @@
 #include <vector>
 
 // A pixel font of the numbers on the axes and of a point's coordinates: the digits, the decimal
-// comma, the minus sign U+2212, and "x", "y", "=", ";" and the space, each on a grid of cells
-// seven high (and one below the line, for the comma's tail).
-// At a size of `cell` device pixels to the cell, a set cell is a square of ceil(cell) device
-// pixels centred where the cell's centre falls, as a curve's pixels are scaled: strokes are
-// equally wide along their length at any display scale, and at whole sizes the font is the
-// grid itself.
+// comma, the minus sign U+2212, and "x", "y", "=", ";", the brackets and the space, each on a grid
+// of cells seven high (and one below the line, for the comma's tail). At a size of `cell` device
+// pixels to the cell, a set cell is a square of ceil(cell) device pixels centred where the cell's
+// centre falls, as a curve's pixels are scaled: strokes are equally wide along their length at any
+// display scale, and at whole sizes the font is the grid itself.
 namespace Numerals {
 
 constexpr int Height = 7;        // cells from the top of a digit to the line

@@ -41,6 +41,7 @@ void Screen::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     preview_.TakeChanged();
     picture_.Device().TakeDirty();
     PaintGuides();
+    PlacePoints();
     placed_ = false;
     PlaceLabel();
     changed_ = {0, 0, DeviceWidth(), DeviceHeight()};
@@ -154,7 +155,13 @@ void Screen::SetLeastFontPixels(int pixels) {
         if (guides_.numbers) {
             PaintGuides();
         }
+        PlacePoints();
     }
+}
+
+void Screen::SetPoints(const std::vector<ScreenPoint>& points) {
+    points_ = points;
+    PlacePoints(); // anew also for the same points: what their texts must stay clear of changes
 }
 
 const std::optional<ScreenLabel>& Screen::PreviewLabel() {
@@ -195,6 +202,10 @@ PixelRect Screen::TakeChanged() {
 }
 
 bool Screen::Free(const PixelRect& box) const {
+    if (std::any_of(pointBoxes_.begin(), pointBoxes_.end(),
+                    [&](const PixelRect& taken) { return !Intersected(box, taken).Empty(); })) {
+        return false;
+    }
     const PixelCanvas& picture = picture_.Device();
     const PixelCanvas& layer = preview_.Layer();
     const bool layered = layer.Width() == picture.Width() && layer.Height() == picture.Height();
@@ -254,11 +265,7 @@ void Screen::PlaceLabel() {
         // Room for the text in any of the fonts that views write it in, and a line's height.
         const int width = device(Letters(vertex->text) * 0.64 * font) + 2;
         const int height = device(font * 1.4);
-        // Inside the frame of the plot area.
-        const PixelRect room{device((Geometry::PlotLeft + 2 - originX_) * ratio),
-                             device((Geometry::PlotTop + 2 - originY_) * ratio),
-                             device((Geometry::PlotRight - 2 - originX_) * ratio),
-                             device((Geometry::PlotBottom - 2 - originY_) * ratio)};
+        const PixelRect room = Room();
         const auto places =
             LabelPlaces(device((vertex->column - originX_ + 0.5) * ratio),
                         device((vertex->row - originY_ + 0.5) * ratio), width, height,
@@ -286,6 +293,76 @@ void Screen::PlaceLabel() {
         if (label_) {
             Changed(label_->box);
         }
+    }
+}
+
+PixelRect Screen::Room() const {
+    const double ratio = Ratio();
+    const auto device = [&](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    return {device((Geometry::PlotLeft + 2 - originX_) * ratio),
+            device((Geometry::PlotTop + 2 - originY_) * ratio),
+            device((Geometry::PlotRight - 2 - originX_) * ratio),
+            device((Geometry::PlotBottom - 2 - originY_) * ratio)};
+}
+
+void Screen::PlacePoints() {
+    const std::vector<Mark> before = std::move(pointMarks_);
+    pointMarks_.clear();
+    pointBoxes_.clear();
+    if (HasPixels()) {
+        const double ratio = Ratio();
+        const auto device = [&](double pixels) { return static_cast<int>(std::lround(pixels)); };
+        const double cell = std::max(1.0, leastFont_ / (LabelFontPixels * ratio)) * ratio;
+        const int pad = device(ratio);
+        const PixelRect room = Room();
+        constexpr std::uint32_t Pink = PixelCanvas::Value(PointColor);
+        // The rings first, so that no text covers one.
+        for (const ScreenPoint& point : points_) {
+            const double x = (point.column - originX_ + 0.5) * ratio;
+            const double y = (point.row - originY_ + 0.5) * ratio;
+            const double radius = PointRingRadius * ratio, width = std::max(1.0, std::round(ratio));
+            for (const ScreenMark& ring : RingMarks(x, y, radius, width)) {
+                pointMarks_.push_back(
+                    {{ring.left, ring.top, ring.left + ring.width, ring.top + ring.height}, Pink});
+            }
+            const int reach = device(radius + width);
+            pointBoxes_.push_back({device(x) - reach, device(y) - reach, device(x) + reach + 1,
+                                   device(y) + reach + 1});
+        }
+        for (const ScreenPoint& point : points_) {
+            if (point.text.empty()) {
+                continue;
+            }
+            const int textWidth = device(Numerals::WidthOf(point.text) * cell);
+            const int width = textWidth + 2 * pad;
+            const int height = device((Numerals::Height + Numerals::Descent) * cell) + 2 * pad;
+            const auto places =
+                LabelPlaces(device((point.column - originX_ + 0.5) * ratio),
+                            device((point.row - originY_ + 0.5) * ratio), width, height,
+                            device((PointRingRadius + 2) * ratio), true, room);
+            const auto chosen = std::find_if(places.begin(), places.end(), [&](const auto& place) {
+                return Inside(place.box, room) && Free(place.box);
+            });
+            if (chosen == places.end()) {
+                continue; // nowhere free: the ring alone
+            }
+            pointBoxes_.push_back(chosen->box);
+            const int left =
+                chosen->right ? chosen->box.right - pad - textWidth : chosen->box.left + pad;
+            for (const Numerals::Square& square :
+                 Numerals::SquaresOf(point.text, left, chosen->box.top + pad, cell)) {
+                pointMarks_.push_back(
+                    {{square.left, square.top, square.left + square.side, square.top + square.side},
+                     Pink});
+            }
+        }
+    }
+    placed_ = false; // the preview's label stays clear of them
+    for (const Mark& mark : before) {
+        Changed(mark.rect);
+    }
+    for (const Mark& mark : pointMarks_) {
+        Changed(mark.rect);
     }
 }
 
@@ -317,6 +394,17 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
             for (std::size_t x = 0; x < across; ++x) {
                 if (under[x] != 0 && to[x] == Black) {
                     to[x] = under[x];
+                }
+            }
+        }
+    }
+    for (const Mark& mark : pointMarks_) { // where the picture and the preview are black
+        const PixelRect shown = Intersected(mark.rect, clipped);
+        for (int y = shown.top; y < shown.bottom; ++y) {
+            const std::size_t row = std::size_t(y) * picture.Width();
+            for (int x = shown.left; x < shown.right; ++x) {
+                if (picture.Pixels()[row + x] == Black && !(layered && layer.Pixels()[row + x])) {
+                    out[std::size_t(y - rect.top) * stride + (x - rect.left)] = mark.value;
                 }
             }
         }

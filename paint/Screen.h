@@ -23,6 +23,14 @@ struct ScreenLabel {
     friend bool operator==(const ScreenLabel&, const ScreenLabel&) = default;
 };
 
+// A curve's point of interest marked on screen: its pixel of the picture, and its coordinates
+// ("[−2; −2]") to write beside it, or none (the preview's vertex, which its label names).
+struct ScreenPoint {
+    int column, row;
+    std::string text;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
 // What the plot area shows on screen, at the display's resolution, in one order: the picture
 // (every call of the commands, painted on device pixels), the preview's layer over it, and
 // over both the marks of the screen alone: the point explored and the focus ring. The guides
@@ -68,6 +76,10 @@ class Screen {
     void SetGuides(const Guides& guides);
     const Guides& GuidesShown() const { return guides_; }
 
+    // The points of interest marked with a ring and their coordinates, over the picture and
+    // the preview where they are black, each text where no curve, number or other text goes.
+    void SetPoints(const std::vector<ScreenPoint>& points);
+
     // The preview's vertex label, where the preview shows one.
     const std::optional<ScreenLabel>& PreviewLabel();
 
@@ -88,11 +100,16 @@ class Screen {
     void MarksChanged(const std::vector<Mark>& before);
     // Places the preview's label anew where the picture or the layer changed.
     void PlaceLabel();
-    // Whether every device pixel of `box` is the plot area's black, the layer's too.
+    // The device pixels inside the plot area's frame, where labels may stand.
+    PixelRect Room() const;
+    // Whether every device pixel of `box` is the plot area's black, the layer's too, and clear
+    // of the points' rings and texts.
     bool Free(const PixelRect& box) const;
     void Changed(const PixelRect& rect);
     // The guides painted anew at the screen's resolution and font, all shown again.
     void PaintGuides();
+    // The points' rings and texts placed anew, at the screen's resolution and font.
+    void PlacePoints();
 
     int originX_, originY_;
     DevicePicture picture_;
@@ -103,6 +120,9 @@ class Screen {
     int leastFont_ = 0;
     Guides guides_;
     PixelCanvas guideLayer_{0, 0}; // 0 where the guides show nothing; no pixels while off
+    std::vector<ScreenPoint> points_;
+    std::vector<Mark> pointMarks_;      // their rings and texts, in device pixels
+    std::vector<PixelRect> pointBoxes_; // the rings' and the texts' boxes
     std::optional<ScreenLabel> label_;
     bool placed_ = true; // the label is placed for what the screen shows now
     PixelRect changed_;

@@ -21,3 +21,26 @@ std::vector<ScreenMark> ScreenMarks(int column, bool focused, int width, int hei
     }
     return marks;
 }
+
+std::vector<ScreenMark> RingMarks(double x, double y, double radius, double width) {
+    std::vector<ScreenMark> marks;
+    const double outer = radius + width / 2, inner = std::max(0.0, radius - width / 2);
+    const int top = static_cast<int>(std::floor(y - outer)),
+              bottom = static_cast<int>(std::ceil(y + outer));
+    const int left = static_cast<int>(std::floor(x - outer)),
+              right = static_cast<int>(std::ceil(x + outer));
+    for (int row = top; row < bottom; ++row) {
+        int start = -1;
+        for (int column = left; column <= right; ++column) {
+            const double distance = std::hypot(column + 0.5 - x, row + 0.5 - y);
+            const bool on = column < right && distance >= inner && distance <= outer;
+            if (on && start < 0) {
+                start = column;
+            } else if (!on && start >= 0) {
+                marks.push_back({start, row, column - start, 1, PointColor});
+                start = -1;
+            }
+        }
+    }
+    return marks;
+}

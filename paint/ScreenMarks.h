@@ -15,6 +15,12 @@ constexpr Color MarkerColor{0, 255, 255};
 constexpr Color FocusRingColor{0x00, 0x60, 0xDF};
 constexpr int FocusRingWidth = 2;
 
+// The rings round a curve's points of interest and their coordinates: a pink seen against
+// black (8:1) and told apart from every colour the plot area shows. A ring's radius, in
+// pixels of the picture.
+constexpr Color PointColor{0xFF, 0x80, 0xFF};
+constexpr double PointRingRadius = 4;
+
 // A rectangle of device pixels, filled with one colour.
 struct ScreenMark {
     int left, top, width, height;
@@ -27,3 +33,7 @@ struct ScreenMark {
 // the focus, the ring's four bands along the edge. All on whole device pixels, the ring as
 // wide on every side.
 std::vector<ScreenMark> ScreenMarks(int column, bool focused, int width, int height, double ratio);
+
+// The device pixels of a ring of `radius` device pixels round the device point (x, y), a
+// line `width` device pixels wide: one mark for each run of them along a row.
+std::vector<ScreenMark> RingMarks(double x, double y, double radius, double width);

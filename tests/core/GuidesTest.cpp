@@ -23,6 +23,7 @@ using namespace Geometry;
 constexpr std::uint32_t Black = PixelCanvas::Value(clBlack);
 constexpr std::uint32_t Number = PixelCanvas::Value(NumberColor);
 constexpr std::uint32_t Grid = PixelCanvas::Value(GridColor);
+constexpr std::uint32_t Pink = PixelCanvas::Value(PointColor);
 
 std::vector<std::string> XNumbers(std::int32_t scale) {
     std::vector<std::string> texts;
@@ -137,19 +138,22 @@ TEST(Guides, ShowOnlyWhereThePlotAreaIsBlack) {
         plot.document.SetNumbers(true, Initial);
         plot.document.SetGrid(true, Initial);
         const auto shown = plot.All();
-        int numbers = 0, grid = 0, covered = 0;
+        int numbers = 0, grid = 0, points = 0, covered = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (bare[i] != Black) {
                 covered += shown[i] != bare[i];
             } else {
                 numbers += shown[i] == Number;
                 grid += shown[i] == Grid;
-                EXPECT_TRUE(shown[i] == Black || shown[i] == Number || shown[i] == Grid);
+                points += shown[i] == Pink; // the points of interest's rings and texts
+                EXPECT_TRUE(shown[i] == Black || shown[i] == Number || shown[i] == Grid ||
+                            shown[i] == Pink);
             }
         }
         EXPECT_EQ(covered, 0) << ratio;
         EXPECT_GT(numbers, 0) << ratio;
         EXPECT_GT(grid, 0) << ratio;
+        EXPECT_GT(points, 0) << ratio;
         // Off again: the screen as it was, pixel for pixel.
         plot.document.SetNumbers(false, Initial);
         plot.document.SetGrid(false, Initial);
@@ -301,13 +305,22 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_EQ(bare.find("<text"), std::string::npos);
     plot.document.SetNumbers(true, Initial);
     plot.document.SetGrid(true, Initial);
-    // The picture's pixels with the guides composed at ratio 1: the screen's, pixel for pixel.
+    // The picture's pixels with the guides composed at ratio 1: the screen's, pixel for pixel,
+    // but for the rings and texts of the points of interest, which the screen alone shows.
     const PixelCanvas& drawn = plot.screen.Picture().Device();
     std::vector<std::uint32_t> picture(drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) *
                                                                             drawn.Height());
     ComposeGuides(plot.document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
                   std::size_t(drawn.Width()), 1, 0, PictureTop);
-    EXPECT_EQ(picture, plot.All());
+    const auto screen = plot.All();
+    ASSERT_EQ(picture.size(), screen.size());
+    int differing = 0, points = 0;
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        points += screen[i] == Pink;
+        differing += screen[i] != Pink && screen[i] != picture[i];
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(points, 0);
     // Every number as text, the grid as rectangles in its colour, all before the curve.
     const std::string svg = plot.document.Svg();
     for (const GuideNumber& number : GuideNumbers(plot.document.GuidesNow(), 1)) {

@@ -95,6 +95,10 @@ TEST(Screen, WhatChangedIsAllAViewPaintsAgain) {
              [&] {
                  plot.document.Draw({"2", "-2", "-2", "25"});
              }},
+            {"the numbers on",
+             [&] {
+                 plot.document.SetNumbers(true, {"2", "-2", "-2", "25"});
+             }},
             {"a preview",
              [&] {
                  plot.document.ShowPreview({"1", "0", "0", "25"});
@@ -117,6 +121,11 @@ TEST(Screen, WhatChangedIsAllAViewPaintsAgain) {
              }},
             {"Vymaž", [&] { plot.document.PaintArea(); }},
             {"Náhled off", [&] { plot.document.HidePreview(); }},
+            {"the numbers off",
+             [&] {
+                 plot.document.Draw({"2", "-2", "-2", "25"});
+                 plot.document.SetNumbers(false, {"2", "-2", "-2", "25"});
+             }},
         };
         for (const auto& [name, act] : steps) {
             act();
@@ -141,6 +150,62 @@ TEST(Screen, WhatChangedIsAllAViewPaintsAgain) {
             }
             EXPECT_TRUE(view == plot.All()) << name << " at " << ratio;
         }
+    }
+}
+
+// While the numbers are on, the last curve's points of interest and the preview's are ringed
+// where they lie, hollow, and their coordinates written beside them on black; a point outside
+// the plot area is not; with the numbers off the screen is as it was.
+TEST(Screen, ThePointsOfInterestAreRingedWhileTheNumbersAreOn) {
+    constexpr std::uint32_t Pink = Value(PointColor);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        Fixture plot(ratio);
+        plot.document.Draw({"2", "-2", "-2", "25"});
+        const auto bare = plot.All();
+        EXPECT_EQ(plot.Count(Pink), 0) << ratio;
+        plot.document.SetNumbers(true, {"2", "-2", "-2", "25"});
+        const auto shown = plot.All();
+        const int width = plot.screen.DeviceWidth();
+        // Pink on the ring's line round [−2; −2], [−1; 0] and [0; 1,17] (pixels (178, 295),
+        // (203, 245) and (228, 216)), none inside it.
+        const auto pinkAt = [&](double x, double y) {
+            const int column = static_cast<int>(std::floor(x)),
+                      row = static_cast<int>(std::floor(y));
+            return shown[std::size_t(row) * width + column] == Pink;
+        };
+        for (const auto& [column, row] : {std::pair{178, 295}, {203, 245}, {228, 216}}) {
+            const double x = (column + 0.5) * ratio, y = (row + 0.5 - PictureTop) * ratio;
+            int onRing = 0, inside = 0;
+            for (int degrees = 0; degrees < 360; degrees += 15) {
+                const double angle = degrees * 3.14159265358979 / 180;
+                onRing += pinkAt(x + 4 * ratio * std::cos(angle), y + 4 * ratio * std::sin(angle));
+                inside += pinkAt(x + 2 * ratio * std::cos(angle), y + 2 * ratio * std::sin(angle));
+            }
+            EXPECT_GT(onRing, 12) << column << " at " << ratio; // but where a line crosses it
+            EXPECT_EQ(inside, 0) << column << " at " << ratio;
+        }
+        // Nothing drawn is covered; and the texts add more pink than the three rings.
+        int covered = 0, pink = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            covered += bare[i] != Value(clBlack) && shown[i] != bare[i];
+            pink += shown[i] == Pink;
+        }
+        EXPECT_EQ(covered, 0) << ratio;
+        EXPECT_GT(pink, 3 * 2 * 3.14 * 4 * ratio * ratio * 2) << ratio;
+        // The preview's vertex [1; 0] is ringed too, above the x axis it lies on.
+        plot.document.ShowPreview({"1", "1", "0", "25"});
+        EXPECT_TRUE(plot.All()[std::size_t((245.5 - 4 - PictureTop) * ratio) * width +
+                               std::size_t(253.5 * ratio)] == Pink)
+            << ratio;
+        plot.document.HidePreview();
+        // Points outside the plot area are not ringed.
+        plot.document.PaintArea();
+        plot.document.Draw({"1", "-20", "-1", "25"});
+        EXPECT_EQ(plot.Count(Pink), 0) << ratio;
+        plot.document.Draw({"2", "-2", "-2", "25"});
+        EXPECT_GT(plot.Count(Pink), 0) << ratio;
+        plot.document.SetNumbers(false, {"2", "-2", "-2", "25"});
+        EXPECT_EQ(plot.Count(Pink), 0) << ratio;
     }
 }
 
