@@ -256,8 +256,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             std::string json = "{";
             int value = 0;
             for (const char* name : list) {
-                json +=
-                    (value ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(value++);
+                json += (value ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(value);
+                ++value;
             }
             return json + "}";
         };

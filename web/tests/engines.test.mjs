@@ -322,12 +322,13 @@ async function guidesSession(browser) {
     for (let x = 0; x < bare.width; x++) {
       const was = colour(bare, x, y), is = colour(shown, x, y);
       if (was !== 0) covered += is !== was;
-      else foreign += ![0, 0xc0c0c0, 0x404040].includes(is);
+      else foreign += ![0, 0xc0c0c0, 0x404040, 0xff80ff].includes(is); // 0xff80ff: points ringed
     }
   }
   assert.equal(covered, 0, `${browser.name}: drawn pixels covered`);
   assert.equal(foreign, 0, `${browser.name}: colours neither the numbers' nor the grid's`);
   assert.ok(countColour(shown, 0xc0c0c0) > 0, `${browser.name}: no numbers`);
+  assert.ok(countColour(shown, 0xff80ff) > 0, `${browser.name}: no points of interest ringed`);
   for (const id of ['#cisla', '#mrizka']) {
     await browser.click('#menu-kresli');
     await browser.click(id);

@@ -174,7 +174,7 @@ describe('the page', { timeout: 600000 }, () => {
   }
 
   test('shows numbers and a grid beneath the curves, and takes them off again', async () => {
-    const Number = 0xc0c0c0, Grid = 0x404040, Black = 0x000000;
+    const Number = 0xc0c0c0, Grid = 0x404040, Black = 0x000000, PointPink = 0xff80ff;
     for (const ratio of [1, 1.5, 2]) {
       const { context, page } = await openPage(ratio);
       await choosePlotting(page);
@@ -192,12 +192,13 @@ describe('the page', { timeout: 600000 }, () => {
         for (let x = 0; x < bare.width; x++) {
           const was = colour(bare, x, y), is = colour(shown, x, y);
           if (was !== Black) covered += is !== was;
-          else foreign += ![Black, Number, Grid].includes(is);
+          else foreign += ![Black, Number, Grid, PointPink].includes(is);
         }
       }
       assert.equal(covered, 0, `drawn pixels covered at ${ratio}`);
       assert.equal(foreign, 0, `colours neither the numbers' nor the grid's at ${ratio}`);
       assert.ok(countColour(shown, Number) > 0 && countColour(shown, Grid) > 0, `none at ${ratio}`);
+      assert.ok(countColour(shown, PointPink) > 0, `no points of interest ringed at ${ratio}`);
       assert.match(await page.locator('#plot-description').textContent(),
                    /Čísla na osách v měřítku 25: osa x od −9,12 do 9,12, osa y od −5,6 do 5,8\./);
       // The point under the mouse, at the numbers' scale; the status bar as it was once it leaves.
@@ -391,6 +392,21 @@ describe('the page', { timeout: 600000 }, () => {
     await until(async () => (await point()) === 'mimo křivku', 5000, 'mimo křivku');
     assert.match(await live.textContent(), /^Křivka y = /, 'the description stays the curves\'');
     assert.equal(colour(await shownPlot(page), 372, 50), 0x00ffff, 'the marker at column 372');
+    // PageUp and PageDown jump along the points of interest, each named; the vertex's column,
+    // where the curve is not drawn yet, plays its signal alone, shorter than a tone.
+    for (const [key, text, column] of [
+      ['PageUp', 'Průsečík s osou y [0; 1,17]', 228], ['PageUp', 'Průsečík s osou x [−1; 0]', 203],
+      ['PageUp', 'Vrchol [−2; −2]', 178], ['PageDown', 'Průsečík s osou x [−1; 0]', 203],
+    ]) {
+      await page.keyboard.press(key);
+      await until(async () => (await point()) === text, 5000, `${key}: ${text}`);
+      assert.equal(await statusLine(), text, `${key}: the status bar`);
+      assert.equal(await page.locator('#plot').getAttribute('aria-valuenow'), String(column));
+      const length = (await handed(++count)).length;
+      if (column === 178) assert.ok(length > 0 && length < 2 * 4410 * 2, `${key}: ${length}`);
+      else assert.equal(length, 2 * 4410 * 2, `${key}: a tenth of a second`);
+    }
+    assert.equal(await page.evaluate(() => window.scrollY), 0, 'the page scrolled');
     // The focus leaves the plot area: the prompt is back in the status bar, and the marker
     // goes with the focus (pupils take it for a line of the plot).
     await page.keyboard.press('Tab');
@@ -431,7 +447,8 @@ describe('the page', { timeout: 600000 }, () => {
     await page.locator('#kresli').click();
     await until(async () => (await statusLine()) ===
                 'Křivka leží celá nad oblastí grafu, a proto není vidět.', 5000, 'above the area');
-    assert.match(await live.textContent(), /c = 1000, měřítko 25 \(mimo oblast grafu\)\.$/);
+    assert.match(await live.textContent(), /c = 1000, měřítko 25 \(mimo oblast grafu\)\. Význačné body/);
+    assert.match(await live.textContent(), /vrchol \[−2; 1000\] \(mimo oblast grafu\)/);
     await page.locator('#vymaz').click();
     assert.equal(await play.getAttribute('aria-disabled'), 'true', 'after Vymaž');
     assert.equal(await statusLine(), Prompt, 'the prompt after Vymaž');
