@@ -1,6 +1,7 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
 // drawing surface, one a line; with --png, also writes the picture of the plot area, with --svg
-// and --pdf the same as vectors, and with --wav the sound of the curve.
+// and --pdf the same as vectors, and with --wav the sound of the curve; with --points, the
+// curve's points of interest in place of the calls.
 #include "CurveSound.h"
 #include "PlotDocument.h"
 #include "SystemText.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE] [--cisla]\n"
-    "                      [--mrizka] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+    "                      [--mrizka] [--points] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
     "       parabola-trace --help | --version\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
@@ -98,10 +99,11 @@ std::unique_ptr<Picture> MakePicture() {
 struct Files {
     const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
     bool numbers = false, grid = false; // --cisla, --mrizka: the pictures with them
+    bool points = false;                // --points: the points of interest, not the calls
 };
 
-// Takes the options --png, --svg, --pdf and --wav FILE, --cisla and --mrizka off the front of
-// the arguments.
+// Takes the options --png, --svg, --pdf and --wav FILE, --cisla, --mrizka and --points off the
+// front of the arguments.
 Files TakeFileOptions(int& argc, char**& argv) {
     Files files;
     const struct {
@@ -112,7 +114,8 @@ Files TakeFileOptions(int& argc, char**& argv) {
     const struct {
         const char* option;
         bool* on;
-    } switches[] = {{"--cisla", &files.numbers}, {"--mrizka", &files.grid}};
+    } switches[] = {
+        {"--cisla", &files.numbers}, {"--mrizka", &files.grid}, {"--points", &files.points}};
     for (bool found = true; found && argc >= 2;) {
         found = false;
         for (const auto& option : switches) {
@@ -187,6 +190,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
                "  --cisla     the pictures with numbers on the axes\n"
                "  --mrizka    the pictures with a grid\n"
+               "  --points    print the curve's vertex and axis crossings, one a line, in place\n"
+               "              of the calls\n"
                "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
                "64 wrong arguments.\n";
         return 0;
@@ -226,8 +231,14 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "parabola-trace: " << outcome.message << "\n";
         return 2;
     }
-    for (const CanvasCall& call : outcome.calls) {
-        out << call << '\n';
+    if (files.points) {
+        for (const std::string& line : PointLines(PointsOf(texts))) {
+            out << line << '\n';
+        }
+    } else {
+        for (const CanvasCall& call : outcome.calls) {
+            out << call << '\n';
+        }
     }
     const bool faulted = outcome.kind == DrawOutcome::Kind::Faulted;
     if (faulted) {

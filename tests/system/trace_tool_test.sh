@@ -58,6 +58,16 @@ check "the grid's lines" 30 "$(grep -c 'fill="#404040"' "$numbered/plot.svg")"
 check "no numbers unasked" 0 "$(grep -c '</text>' "$numbered/bare.svg")"
 rm -rf "$numbered"
 
+# --points: the vertex and the crossings in Czech, one a line, those outside the plot area
+# marked; the exit status as the trace's.
+out=$("${tool[@]}" --points 2 -2 -2 25); rc=$?
+check "points" "0 vrchol [−2; −2]|průsečík s osou x [−1; 0]|průsečík s osou y [0; 1,17]" \
+    "$rc $(paste -sd'|' <<<"$out")"
+out=$("${tool[@]}" --points 1 0 -5 25 | sed -n 2p)
+check "a point outside" "průsečík s osou x [11,18; 0] (mimo oblast grafu)" "$out"
+out=$("${tool[@]}" --points 2 -2 -2 0 2>/dev/null); rc=$?
+check "points of a fault" "1 Fault: Floating point division by zero" "$rc $out"
+
 # A fault's cause is explained on stderr; stdout keeps the fault line alone.
 out=$("${tool[@]}" 2 -2 -2 0 2>&1 >/dev/null)
 [[ "$out" == *"Měřítko je 0"* ]] || { echo "FAIL: no explanation of scale 0: [$out]"; failures=$((failures + 1)); }
