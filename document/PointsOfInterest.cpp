@@ -22,12 +22,19 @@ std::optional<std::string> Hundredths(double value) {
 
 } // namespace
 
+std::optional<std::string> CoordinatesText(double x, double y) {
+    const auto xText = Hundredths(x), yText = Hundredths(y);
+    if (!xText || !yText) {
+        return std::nullopt;
+    }
+    return "[" + *xText + "; " + *yText + "]";
+}
+
 std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c) {
     std::vector<PointOfInterest> points;
     const auto add = [&](PointOfInterest::Kind kind, double x, double y, const char* name) {
-        const auto xText = Hundredths(x), yText = Hundredths(y);
-        if (xText && yText) {
-            points.push_back({kind, x, y, std::string(name) + " [" + *xText + "; " + *yText + "]"});
+        if (const auto coordinates = CoordinatesText(x, y)) {
+            points.push_back({kind, x, y, std::string(name) + " " + *coordinates});
         }
     };
     add(PointOfInterest::Kind::Vertex, b, c, "vrchol");

@@ -21,6 +21,10 @@ struct PointOfInterest {
 // or a value beyond what double holds gives no point.
 std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c);
 
+// A point's coordinates in Czech notation, to at most two decimals, never "−0": "[−2; 1,17]";
+// none beyond what the texts hold.
+std::optional<std::string> CoordinatesText(double x, double y);
+
 // The pixel of the picture nearest `point` at `scale`, where it lies in the plot area.
 struct PlotPixel {
     int column, row;

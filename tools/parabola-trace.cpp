@@ -1,10 +1,11 @@
 // Traces the curve for four entry texts without a window and prints every call made on the
 // drawing surface, one a line; with --png, also writes the picture of the plot area, with --svg
 // and --pdf the same as vectors, and with --wav the sound of the curve; with --points, the
-// curve's points of interest in place of the calls.
+// curve's points of interest in place of the calls, with --popis what a, b and c did.
 #include "CurveSound.h"
 #include "PlotDocument.h"
 #include "SystemText.h"
+#include "Transformation.h"
 
 #if PARABOLA_TRACE_PNG
 #include "ImageCanvas.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE] [--cisla]\n"
-    "                      [--mrizka] [--points] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+    "                      [--mrizka] [--points] [--popis] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
     "       parabola-trace --help | --version\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
@@ -100,10 +101,11 @@ struct Files {
     const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
     bool numbers = false, grid = false; // --cisla, --mrizka: the pictures with them
     bool points = false;                // --points: the points of interest, not the calls
+    bool description = false; // --popis: what a, b and c did to y = x^(2/3), not the calls
 };
 
-// Takes the options --png, --svg, --pdf and --wav FILE, --cisla, --mrizka and --points off the
-// front of the arguments.
+// Takes the options --png, --svg, --pdf and --wav FILE, --cisla, --mrizka, --points and --popis
+// off the front of the arguments.
 Files TakeFileOptions(int& argc, char**& argv) {
     Files files;
     const struct {
@@ -114,8 +116,10 @@ Files TakeFileOptions(int& argc, char**& argv) {
     const struct {
         const char* option;
         bool* on;
-    } switches[] = {
-        {"--cisla", &files.numbers}, {"--mrizka", &files.grid}, {"--points", &files.points}};
+    } switches[] = {{"--cisla", &files.numbers},
+                    {"--mrizka", &files.grid},
+                    {"--points", &files.points},
+                    {"--popis", &files.description}};
     for (bool found = true; found && argc >= 2;) {
         found = false;
         for (const auto& option : switches) {
@@ -192,6 +196,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                "  --mrizka    the pictures with a grid\n"
                "  --points    print the curve's vertex and axis crossings, one a line, in place\n"
                "              of the calls\n"
+               "  --popis     print in Czech what a, b and c did to y = x^(2/3), and the images\n"
+               "              of its points [0; 0], [1; 1], [8; 4] and [27; 9], in place of the\n"
+               "              calls\n"
                "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
                "64 wrong arguments.\n";
         return 0;
@@ -231,7 +238,14 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "parabola-trace: " << outcome.message << "\n";
         return 2;
     }
-    if (files.points) {
+    if (files.description) {
+        if (const auto transformation = TransformationOf(texts)) {
+            out << transformation->sentence << '\n';
+        }
+        for (const MatchingRow& row : MatchingTable(texts)) {
+            out << row.parent << " \u2192 " << row.image << '\n';
+        }
+    } else if (files.points) {
         for (const std::string& line : PointLines(PointsOf(texts))) {
             out << line << '\n';
         }

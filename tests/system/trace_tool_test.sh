@@ -65,6 +65,10 @@ check "points" "0 vrchol [−2; −2]|průsečík s osou x [−1; 0]|průsečík
     "$rc $(paste -sd'|' <<<"$out")"
 out=$("${tool[@]}" --points 1 0 -5 25 | sed -n 2p)
 check "a point outside" "průsečík s osou x [11,18; 0] (mimo oblast grafu)" "$out"
+# --popis: what a, b and c did, then the parent's points and their images.
+out=$("${tool[@]}" --popis 2 -2 -2 25); rc=$?
+check "popis" "0 5|y = 2·(x + 2)^(2/3) − 2 vznikne z y = x^(2/3) protažením 2× ve směru osy y a \
+posunutím o 2 doleva a o 2 dolů.|[27; 9] → [25; 16]" "$rc $(wc -l <<<"$out")|$(head -1 <<<"$out")|$(tail -1 <<<"$out")"
 out=$("${tool[@]}" --points 2 -2 -2 0 2>/dev/null); rc=$?
 check "points of a fault" "1 Fault: Floating point division by zero" "$rc $out"
 

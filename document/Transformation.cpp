@@ -1,0 +1,212 @@
+#include "Transformation.h"
+
+#include "FloatFault.h"
+#include "PlotState.h"
+#include "PointsOfInterest.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+constexpr char Minus[] = "\u2212";
+
+bool Digit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A whole number in Czech notation: the minus sign U+2212.
+std::string CzechWhole(std::int64_t value) {
+    return (value < 0 ? Minus : "") + std::to_string(std::llabs(value));
+}
+
+// Parts of a sentence joined as Czech lists them: "p", "p a q", "p, q a r".
+std::string Listed(const std::vector<std::string>& parts) {
+    std::string listed;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == parts.size() ? " a " : ", ") + parts[i];
+    }
+    return listed;
+}
+
+// a, b and c of four entry texts, read as the entries are, the scale's text aside; false where
+// one does not read (or b lies beyond the range).
+bool ReadCoefficients(const EntryTexts& texts, PlotState& entries) {
+    try {
+        return !ReadEntries({texts.a, texts.b, texts.c, "1"}, entries);
+    } catch (const FloatFault&) {
+        return false;
+    }
+}
+
+// Beyond this many zeros a number is written with a power of ten.
+constexpr long long MostZeros = 24;
+
+} // namespace
+
+std::optional<CzechMagnitude> PlainCzech(const std::string& text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    CzechMagnitude number{"", false};
+    if (text[at] == '+' || text[at] == '-') {
+        number.negative = text[at++] == '-';
+    }
+    std::string digits;
+    long long exponent = 0;
+    for (; at < text.size() && Digit(text[at]); ++at) {
+        digits += text[at];
+    }
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && Digit(text[at]); ++at) {
+            digits += text[at];
+            --exponent;
+        }
+    }
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        const bool down = at < text.size() && text[at] == '-';
+        at += at < text.size() && (text[at] == '-' || text[at] == '+');
+        long long written = 0;
+        const std::size_t first = at;
+        for (; at < text.size() && Digit(text[at]); ++at) {
+            written = std::min(written * 10 + (text[at] - '0'), 1000000LL);
+        }
+        if (at == first) {
+            return std::nullopt;
+        }
+        exponent += down ? -written : written;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) {
+        return CzechMagnitude{"0", false};
+    }
+    for (; exponent < 0 && digits.back() == '0'; ++exponent) {
+        digits.pop_back();
+    }
+    const auto size = static_cast<long long>(digits.size());
+    if (exponent > MostZeros || -exponent > size + MostZeros) { // 1,5·10^30
+        number.digits = digits.substr(0, 1) + (size > 1 ? "," + digits.substr(1) : "") + "·10^" +
+                        CzechWhole(exponent + size - 1);
+    } else if (exponent >= 0) {
+        number.digits = digits + std::string(std::size_t(exponent), '0');
+    } else {
+        const auto decimals = std::size_t(-exponent);
+        if (digits.size() <= decimals) {
+            digits.insert(0, decimals - digits.size() + 1, '0');
+        }
+        number.digits = digits.substr(0, digits.size() - decimals) + "," +
+                        digits.substr(digits.size() - decimals);
+    }
+    return number;
+}
+
+std::optional<Transformation> TransformationOf(const EntryTexts& texts) {
+    PlotState entries;
+    if (!ReadCoefficients(texts, entries)) {
+        return std::nullopt;
+    }
+    const std::optional<CzechMagnitude> b = PlainCzech(texts.b);
+    if (!b) {
+        return std::nullopt;
+    }
+    const std::int64_t a = entries.A, c = entries.C;
+    const bool shifted = b->digits != "0";
+    // The formula: no "· 1", no "+ −", no "+ 0".
+    const std::string power =
+        (shifted ? std::string("(x ") + (b->negative ? "+ " : "− ") + b->digits + ")" : "x") +
+        "^(2/3)";
+    const std::string factor = a == 1 ? "" : a == -1 ? Minus : CzechWhole(a) + "·";
+    const std::string added =
+        c == 0 ? "" : std::string(c > 0 ? " + " : " − ") + std::to_string(std::llabs(c));
+    Transformation transformation;
+    transformation.formula = "y = " + (a == 0 ? CzechWhole(c) : factor + power + added);
+    // The stretch and the flip, then the shifts.
+    std::vector<std::string> steps;
+    if (a == 0) {
+        steps.push_back("stlačením na osu x");
+    }
+    if (std::llabs(a) > 1) {
+        steps.push_back("protažením " + std::to_string(std::llabs(a)) + "× ve směru osy y");
+    }
+    if (a < 0) {
+        steps.push_back("překlopením podle osy x");
+    }
+    std::vector<std::string> shifts;
+    if (shifted) {
+        shifts.push_back("o " + b->digits + (b->negative ? " doleva" : " doprava"));
+    }
+    if (c != 0) {
+        shifts.push_back("o " + std::to_string(std::llabs(c)) + (c > 0 ? " nahoru" : " dolů"));
+    }
+    if (!shifts.empty()) {
+        steps.push_back("posunutím " + Listed(shifts));
+    }
+    const std::string& formula = transformation.formula;
+    if (a == 0) {
+        const std::string vertex =
+            (shifted && b->negative ? Minus : "") + b->digits + "; " + CzechWhole(c);
+        transformation.sentence = formula + " je vodorovná polopřímka z bodu [" + vertex +
+                                  "]: vznikne z y = x^(2/3) " + Listed(steps) + ".";
+    } else if (steps.empty()) {
+        transformation.sentence =
+            formula + " je sama základní křivka: nic ji neposouvá ani neroztahuje.";
+    } else {
+        transformation.sentence = formula + " vznikne z y = x^(2/3) " + Listed(steps) + ".";
+    }
+    return transformation;
+}
+
+std::string Spoken(const std::string& text) {
+    std::string spoken;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 6, "^(2/3)") == 0) {
+            spoken += " na dvě třetiny";
+            at += 6;
+        } else if (text.compare(at, 2, "·") == 0) {
+            spoken += " krát ";
+            at += 2;
+        } else if (text.compare(at, 2, "×") == 0) {
+            spoken += "krát";
+            at += 2;
+        } else {
+            spoken += text[at++];
+        }
+    }
+    return spoken;
+}
+
+std::vector<MatchingPoint> MatchingPoints(std::int32_t a, double b, std::int32_t c) {
+    std::vector<MatchingPoint> points;
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 1}, {8, 4}, {27, 9}}) {
+        points.push_back({double(x), double(y), b + x, double(a) * y + c});
+    }
+    return points;
+}
+
+std::vector<MatchingRow> MatchingTable(const EntryTexts& texts) {
+    PlotState entries;
+    if (!ReadCoefficients(texts, entries)) {
+        return {};
+    }
+    const std::optional<double> b = EntryNumber(texts.b);
+    if (!b) {
+        return {};
+    }
+    std::vector<MatchingRow> rows;
+    for (const MatchingPoint& point : MatchingPoints(entries.A, *b, entries.C)) {
+        const auto parent = CoordinatesText(point.x, point.y);
+        const auto image = CoordinatesText(point.imageX, point.imageY);
+        if (parent && image) {
+            rows.push_back({*parent, *image});
+        }
+    }
+    return rows;
+}
