@@ -99,6 +99,7 @@ ViewState PlotDocument::View() const {
     view.numbers = numbers_;
     view.grid = grid_;
     view.guideScale = guides.scale;
+    view.parent = parent_;
     if (guides.Shown()) {
         view.description += " " + Texts::GuidesDescription(guides.scale);
     }
@@ -365,6 +366,8 @@ void PlotDocument::AddScreen(Screen& screen) {
     AddPreviewLayer(screen.Preview());
     screens_.push_back(&screen);
     screen.SetGuides(GuidesNow());
+    parentScale_ = 0; // shown anew on every screen
+    UpdateParent();
 }
 
 void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
@@ -415,22 +418,64 @@ bool PlotDocument::PointerLeft() {
     return status_.Text() != before;
 }
 
+std::int32_t PlotDocument::FollowedScale() const {
+    if (preview_ && preview_->kind == Preview::Kind::Shown) {
+        return preview_->scale;
+    }
+    if (!scales_.empty()) {
+        return scales_.back();
+    }
+    PlotState field;
+    try {
+        if (!ReadEntries({"0", "0", "0", fields_.scale}, field) && field.Scale > 0) {
+            return field.Scale;
+        }
+    } catch (const FloatFault&) {
+    }
+    return 0;
+}
+
 Guides PlotDocument::GuidesNow() const {
     Guides guides{numbers_, grid_, 0};
-    if (!numbers_ && !grid_) {
-        return guides; // as the screens are without them
-    }
-    if (preview_ && preview_->kind == Preview::Kind::Shown) {
-        guides.scale = preview_->scale;
-    } else if (!scales_.empty()) {
-        guides.scale = scales_.back();
-    } else {
-        PlotState field;
-        if (!ReadEntries({"0", "0", "0", fields_.scale}, field) && field.Scale > 0) {
-            guides.scale = field.Scale;
-        }
+    if (numbers_ || grid_) { // else as the screens are without them
+        guides.scale = FollowedScale();
     }
     return guides;
+}
+
+void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
+    Begin();
+    parent_ = on;
+    fields_ = fields;
+    UpdateGuides(false);
+}
+
+void PlotDocument::UpdateParent() {
+    const std::int32_t scale = parent_ ? FollowedScale() : 0;
+    if (scale == parentScale_) {
+        return;
+    }
+    parentScale_ = scale;
+    std::vector<CanvasCall> calls;
+    if (scale > 0) {
+        PlotState parent; // a = 1, b = 0, c = 0
+        parent.A = 1;
+        parent.Scale = scale;
+        RecordingCanvas record;
+        try {
+            Trace(parent, record);
+            calls = std::move(record.calls);
+        } catch (const FloatFault&) {
+            // no parent curve at a scale the trace faults at
+        }
+    }
+    for (Screen* screen : screens_) {
+        if (!calls.empty()) {
+            screen->Parent().Show(calls, std::nullopt);
+        } else if (screen->Parent().Shown()) {
+            screen->Parent().Hide();
+        }
+    }
 }
 
 void PlotDocument::UpdateGuides(bool say) {
@@ -454,6 +499,7 @@ void PlotDocument::UpdateGuides(bool say) {
         screen->SetGuides(guides);
         screen->SetPoints(points);
     }
+    UpdateParent();
     const bool wanted = numbers_ || grid_;
     if (status_.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
         status_.ShowPrompt(); // no longer so

@@ -122,6 +122,9 @@ class PlotDocument {
     // they show nothing, and the status bar says why.
     void SetNumbers(bool on, const EntryTexts& fields);
     void SetGrid(bool on, const EntryTexts& fields);
+    // "Kresli › Základní křivka": the parent curve y = x^(2/3), traced as "Kresli" traces
+    // a = 1, b = 0, c = 0 at the scale that the guides follow, on or off.
+    void SetParent(bool on, const EntryTexts& fields);
     void EntriesEdited(const EntryTexts& fields);
     // The mouse pointer over the pixel (column, row) of the picture (rows from the client
     // area's top): while the numbers are on and it lies inside the plot area, the status bar
@@ -187,6 +190,11 @@ class PlotDocument {
     // The screens shown the guides as they are now; `say`: the status bar tells where they
     // have no scale, or follow one of several.
     void UpdateGuides(bool say);
+    // The scale the guides and the parent curve follow, whether they are on or not: the
+    // preview's, the last curve's, the field's; 0 for none.
+    std::int32_t FollowedScale() const;
+    // The screens shown the parent curve at the scale followed, where it is on.
+    void UpdateParent();
     // The numbers or the grid (`guide`) turned on or off, with the fields' texts.
     void SwitchGuide(bool& guide, bool on, const EntryTexts& fields);
     // The screens write the point explored's coordinates beside its mark while the numbers
@@ -198,6 +206,8 @@ class PlotDocument {
     std::vector<PreviewLayer*> layers_;
     std::vector<Screen*> screens_;
     bool numbers_ = false, grid_ = false; // the guides asked for
+    bool parent_ = false;                 // the parent curve asked for
+    std::int32_t parentScale_ = 0;        // the scale it is shown at (0: not shown)
     EntryTexts fields_;                   // the fields' texts, as last given
     std::vector<std::int32_t> scales_;    // the scale of each curve drawn since the paint
     std::optional<Preview> preview_;

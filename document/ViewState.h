@@ -43,6 +43,8 @@ struct ViewState {
     bool numbers = false;
     bool grid = false;
     std::int32_t guideScale = 0;
+    // Whether the parent curve y = x^(2/3) is on ("Kresli › Základní křivka").
+    bool parent = false;
     // The fragment of a link to the curves drawn (without '#'); empty for none.
     std::string fragment;
     // The box that the command ends in, if it ends in one.

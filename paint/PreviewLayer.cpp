@@ -6,13 +6,13 @@
 
 namespace {
 
-// Passes calls on with every pen and brush in the preview's colour.
+// Passes calls on with every pen and brush in the layer's colour.
 class PreviewPen : public Canvas {
   public:
-    explicit PreviewPen(Canvas& device) : device_(device) {}
-    void SetPenColor(Color) override { device_.SetPenColor(PreviewColor); }
+    PreviewPen(Canvas& device, Color color) : device_(device), color_(color) {}
+    void SetPenColor(Color) override { device_.SetPenColor(color_); }
     void SetPenWidth(int width) override { device_.SetPenWidth(width); }
-    void SetBrushColor(Color) override { device_.SetBrushColor(PreviewColor); }
+    void SetBrushColor(Color) override { device_.SetBrushColor(color_); }
     void MoveTo(std::int32_t X, std::int32_t Y) override { device_.MoveTo(X, Y); }
     void LineTo(std::int32_t X, std::int32_t Y) override { device_.LineTo(X, Y); }
     void Rectangle(int left, int top, int right, int bottom) override {
@@ -21,12 +21,14 @@ class PreviewPen : public Canvas {
 
   private:
     Canvas& device_;
+    Color color_;
 };
 
 } // namespace
 
-PreviewLayer::PreviewLayer(int width, int height, int originX, int originY)
-    : width_(width), height_(height), originX_(originX), originY_(originY), layer_(0, 0) {}
+PreviewLayer::PreviewLayer(int width, int height, int originX, int originY, Color color)
+    : width_(width), height_(height), originX_(originX), originY_(originY), color_(color),
+      layer_(0, 0) {}
 
 void PreviewLayer::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     const DeviceSize size = DeviceSizeOf(width_, height_, ratio, deviceWidth, deviceHeight);
@@ -82,7 +84,7 @@ void PreviewLayer::Paint() {
         return;
     }
     ScaledCanvas scaled(layer_, ratio_, originX_, originY_);
-    PreviewPen pen(scaled);
+    PreviewPen pen(scaled, color_);
     Replay(calls_, pen);
     if (vertex_) {
         const int column = vertex_->column, row = vertex_->row;

@@ -12,6 +12,8 @@
 // marked and labelled in a pale green, both told apart from the lime of drawn curves.
 constexpr Color PreviewColor{0, 128, 0};
 constexpr Color PreviewMarkColor{0x99, 0xE6, 0x99};
+// The parent curve y = x^(2/3) beneath the drawing: a dim blue of its own (5:1 against black).
+constexpr Color ParentColor{0x70, 0x70, 0xFF};
 
 // How far the vertex's cross reaches from its centre, in pixels of the picture.
 constexpr int PreviewMarkReach = 3;
@@ -31,8 +33,10 @@ struct PreviewVertex {
 class PreviewLayer {
   public:
     // Over a picture `width` x `height` whose pixel (originX, originY) is the device's top left,
-    // as DevicePicture places it. It has no pixels until it first shows the preview.
-    PreviewLayer(int width, int height, int originX = 0, int originY = 0);
+    // as DevicePicture places it, its curves in `color`. It has no pixels until it first shows
+    // a curve.
+    PreviewLayer(int width, int height, int originX = 0, int originY = 0,
+                 Color color = PreviewColor);
 
     // The layer at `ratio` device pixels to the pixel, on `deviceWidth` x `deviceHeight` (0:
     // the picture's size times the ratio); the preview shown painted again.
@@ -62,6 +66,7 @@ class PreviewLayer {
     void ClearAll();
 
     int width_, height_, originX_, originY_;
+    Color color_;
     double ratio_ = 1;
     int deviceWidth_ = 0, deviceHeight_ = 0; // 0: the picture's size times the ratio
     PixelCanvas layer_;

@@ -33,12 +33,15 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
 
 Screen::Screen(int width, int height, int originX, int originY)
     : originX_(originX), originY_(originY), picture_(width, height, originX, originY),
-      preview_(width, height, originX, originY) {}
+      preview_(width, height, originX, originY),
+      parent_(width, height, originX, originY, ParentColor) {}
 
 void Screen::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     picture_.SetRatio(ratio, deviceWidth, deviceHeight);
     preview_.SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
     preview_.TakeChanged();
+    parent_.SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
+    parent_.TakeChanged();
     picture_.Device().TakeDirty();
     PaintGuides();
     PlacePoints();
@@ -183,9 +186,11 @@ PixelRect Screen::TakeChanged() {
     }
     const PixelRect drawn = picture_.Device().TakeDirty();
     const PixelRect previewed = preview_.TakeChanged();
+    const PixelRect parented = parent_.TakeChanged();
     Changed(drawn);
     Changed(previewed);
-    if (!drawn.Empty() || !previewed.Empty()) {
+    Changed(parented);
+    if (!drawn.Empty() || !previewed.Empty() || !parented.Empty()) {
         placed_ = false; // what the label must stay clear of has changed
     }
     if (!placed_) {
@@ -210,11 +215,15 @@ bool Screen::Free(const PixelRect& box) const {
     const PixelCanvas& layer = preview_.Layer();
     const bool layered = layer.Width() == picture.Width() && layer.Height() == picture.Height();
     const bool guided = guideLayer_.Width() == picture.Width();
+    const PixelCanvas& parent = parent_.Layer();
+    const bool parented =
+        parent_.Shown() && parent.Width() == picture.Width() && parent.Height() == picture.Height();
     constexpr std::uint32_t Number = PixelCanvas::Value(NumberColor);
     for (int y = box.top; y < box.bottom; ++y) {
         const std::size_t row = std::size_t(y) * picture.Width();
         for (int x = box.left; x < box.right; ++x) {
             if (picture.Pixels()[row + x] != Black || (layered && layer.Pixels()[row + x] != 0) ||
+                (parented && parent.Pixels()[row + x] != 0) ||
                 (guided && guideLayer_.Pixels()[row + x] == Number)) {
                 return false;
             }
@@ -376,6 +385,9 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
     const bool layered =
         preview_.Shown() && layer.Width() == picture.Width() && layer.Height() == picture.Height();
     const bool guided = guideLayer_.Width() == picture.Width();
+    const PixelCanvas& parent = parent_.Layer();
+    const bool parented =
+        parent_.Shown() && parent.Width() == picture.Width() && parent.Height() == picture.Height();
     const std::size_t across = std::size_t(clipped.right - clipped.left);
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         const std::size_t row = std::size_t(y) * picture.Width() + clipped.left;
@@ -386,6 +398,14 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
             for (std::size_t x = 0; x < across; ++x) {
                 if (over[x] != 0) {
                     to[x] = over[x];
+                }
+            }
+        }
+        if (parented) { // beneath everything drawn and previewed: where the plot area is black
+            const std::uint32_t* under = parent.Pixels() + row;
+            for (std::size_t x = 0; x < across; ++x) {
+                if (under[x] != 0 && to[x] == Black) {
+                    to[x] = under[x];
                 }
             }
         }

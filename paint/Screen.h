@@ -47,9 +47,12 @@ class Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    // The canvas that the commands draw on, and the layer that the preview shows on.
+    // The canvas that the commands draw on, the layer that the preview shows on, and the one
+    // that shows the parent curve y = x^(2/3), beneath the drawing and the preview where they
+    // are black, over the guides.
     DevicePicture& Picture() { return picture_; }
     PreviewLayer& Preview() { return preview_; }
+    PreviewLayer& Parent() { return parent_; }
 
     // The screen at `ratio` device pixels to the pixel, on the device size that the display
     // gives it (0: the picture's size times the ratio): everything painted again.
@@ -114,6 +117,7 @@ class Screen {
     int originX_, originY_;
     DevicePicture picture_;
     PreviewLayer preview_;
+    PreviewLayer parent_;
     int marker_ = -1;
     std::string markerLabel_;
     bool focused_ = false;

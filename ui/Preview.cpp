@@ -1,6 +1,6 @@
 // The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
 // Up, Down and the wheel step, and what it shows and says; and the numbers on the axes and the
-// grid, which follow the same fields.
+// grid, and the parent curve, which follow the same fields.
 #include "EntryStep.h"
 #include "InputKeys.h"
 #include "Unit1.h"
@@ -23,6 +23,7 @@ void TForm1::SetUpPreview() {
     connect(Nahled1, &QAction::toggled, this, &TForm1::NahledClick);
     connect(Cisla1, &QAction::toggled, this, &TForm1::CislaClick);
     connect(Mrizka1, &QAction::toggled, this, &TForm1::MrizkaClick);
+    connect(ZakladniKrivka1, &QAction::toggled, this, &TForm1::ZakladniKrivkaClick);
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
         field->installEventFilter(this);
@@ -64,11 +65,18 @@ void TForm1::MrizkaClick(bool on) {
     }
 }
 
+void TForm1::ZakladniKrivkaClick(bool on) {
+    if (on != document_.View().parent) {
+        document_.SetParent(on, FieldTexts());
+        ShowView();
+    }
+}
+
 void TForm1::FieldChanged() {
     if (Nahled1->isChecked()) {
         document_.ShowPreview(FieldTexts());
         ShowView();
-    } else if (Cisla1->isChecked() || Mrizka1->isChecked()) {
+    } else if (Cisla1->isChecked() || Mrizka1->isChecked() || ZakladniKrivka1->isChecked()) {
         document_.EntriesEdited(FieldTexts()); // the numbers may follow the field's scale
         ShowView();
     }

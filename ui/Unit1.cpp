@@ -108,6 +108,7 @@ void TForm1::Parabola1Click() {
     Form1->Nahled1->setEnabled(true);
     Form1->Cisla1->setEnabled(true);
     Form1->Mrizka1->setEnabled(true);
+    Form1->ZakladniKrivka1->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The plot area joins the tab order, where its keys play and explore the curves. It takes
     // the focus from the user alone (a click or Tab), so that the window, given the focus by
@@ -136,6 +137,7 @@ bool TForm1::ShowView() {
     Nahled1->setChecked(view.previewing);
     Cisla1->setChecked(view.numbers);
     Mrizka1->setChecked(view.grid);
+    ZakladniKrivka1->setChecked(view.parent);
     Describe(view.explored ? view.point : view.description);
     // Told at rest by the description's last sentence: Qt has no announcements of its own.
     restingAnnouncement_ = view.atRest ? view.description + " " + view.announcement : "";

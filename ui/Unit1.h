@@ -54,6 +54,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // beneath what is drawn, on or off.
     void CislaClick(bool on);
     void MrizkaClick(bool on);
+    // "Kresli › Základní křivka": the parent curve y = x^(2/3) on or off.
+    void ZakladniKrivkaClick(bool on);
     // "Kresli › Zvětšení okna": the program started again at `size` (Zoom::Sizes) with the
     // same curves, views and fields, and this window closed.
     void ZoomClick(double size);

@@ -142,6 +142,11 @@ EMSCRIPTEN_KEEPALIVE void PlotSetGrid(int on, const char* a, const char* b, cons
                                       const char* scale) {
     Document.SetGrid(on != 0, Texts4(a, b, c, scale));
 }
+// "Kresli › Základní křivka", on or off, with the fields' texts.
+EMSCRIPTEN_KEEPALIVE void PlotSetParent(int on, const char* a, const char* b, const char* c,
+                                        const char* scale) {
+    Document.SetParent(on != 0, Texts4(a, b, c, scale));
+}
 EMSCRIPTEN_KEEPALIVE void PlotEntriesEdited(const char* a, const char* b, const char* c,
                                             const char* scale) {
     Document.EntriesEdited(Texts4(a, b, c, scale));
@@ -197,7 +202,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            ",\"point\":" + JsonString(view.point) + ",\"explored\":" + JsonBool(view.explored) +
            ",\"curves\":" + JsonBool(view.curves) + ",\"previewing\":" + JsonBool(view.previewing) +
            ",\"numbers\":" + JsonBool(view.numbers) + ",\"grid\":" + JsonBool(view.grid) +
-           ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
+           ",\"parent\":" + JsonBool(view.parent) + ",\"fragment\":" + JsonString(view.fragment) +
+           ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +
                 JsonString(report->kind == ReportBox::Kind::Warning ? "warning" : "critical") +

@@ -104,7 +104,8 @@ function updateMenuItems() {
   setAttribute($('play'), 'aria-disabled', off(shown && shown.curves));
   setAttribute($('link'), 'aria-disabled', off(shown && shown.fragment));
   setAttribute($('paper'), 'aria-disabled', off(true));
-  for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid]]) {
+  for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid],
+                          ['zakladni', shown && shown.parent]]) {
     setAttribute($(id), 'aria-disabled', off(true));
     setAttribute($(id), 'aria-checked', String(Boolean(on)));
   }
@@ -223,8 +224,8 @@ function exploreAt(column, again) {
   present();
 }
 
-// "Kresli › Čísla na osách" and "Kresli › Mřížka": on or off; while either is on without the
-// preview, they follow the fields' scale as it is typed.
+// "Kresli › Čísla na osách", "Kresli › Mřížka" and "Kresli › Základní křivka": on or off;
+// while any is on without the preview, they follow the fields' scale as it is typed.
 function switchGuides(name, on) {
   if (!plotting) return;
   plot[name](on, entryTexts());
@@ -232,7 +233,7 @@ function switchGuides(name, on) {
 }
 for (const field of fields) {
   field.addEventListener('input', () => {
-    if (plotting && shown && !shown.previewing && (shown.numbers || shown.grid)) {
+    if (plotting && shown && !shown.previewing && (shown.numbers || shown.grid || shown.parent)) {
       plot.entriesEdited(entryTexts());
       present();
     }
@@ -251,6 +252,7 @@ const menus = new MenuBar({
     nahled: () => preview.toggle(),
     cisla: () => switchGuides('setNumbers', !shown.numbers),
     mrizka: () => switchGuides('setGrid', !shown.grid),
+    zakladni: () => switchGuides('setParent', !shown.parent),
     play: () => playClick(),
     copy: copyPictureClick, save: () => savePicture(plot),
   },

@@ -79,6 +79,8 @@ export class Plot {
   // the texts edited.
   setNumbers(on, texts) { this.switchWith('PlotSetNumbers', on, texts); }
   setGrid(on, texts) { this.switchWith('PlotSetGrid', on, texts); }
+  // "Kresli › Základní křivka" on or off, with the four entry texts.
+  setParent(on, texts) { this.switchWith('PlotSetParent', on, texts); }
   entriesEdited(texts) { this.call('PlotEntriesEdited', ...texts); }
   // The mouse pointer over the plot area's column and row, or gone: whether the status bar
   // changed.

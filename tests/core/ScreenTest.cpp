@@ -209,6 +209,50 @@ TEST(Screen, ThePointsOfInterestAreRingedWhileTheNumbersAreOn) {
     }
 }
 
+// "Kresli › Základní křivka": the pixels that "Kresli" draws for a = 1, b = 0, c = 0 at the
+// scale followed, in the parent's colour, wherever the picture is black; beneath the drawing
+// and the preview, and gone again without a pixel left.
+TEST(Screen, TheParentCurveIsTheTraceOfItsEntriesWhereThePictureIsBlack) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        for (const char* scale : {"25", "40"}) {
+            Fixture plot(ratio), parent(ratio);
+            plot.document.Draw({"2", "-2", "-2", "25"});
+            plot.document.Draw({"-1", "3", "2", scale}); // the scale followed
+            parent.document.Draw({"1", "0", "0", scale});
+            const auto bare = plot.All(), traced = parent.All(), empty = Fixture(ratio).All();
+            plot.document.SetParent(true, {"2", "-2", "-2", "25"});
+            EXPECT_TRUE(plot.document.View().parent);
+            const auto shown = plot.All();
+            ASSERT_EQ(shown.size(), bare.size());
+            int wrong = 0, parented = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const bool curve = traced[i] != empty[i]; // what "Kresli" drew for 1, 0, 0
+                const std::uint32_t want = bare[i] != Value(clBlack) ? bare[i]
+                                           : curve                   ? Value(ParentColor)
+                                                                     : bare[i];
+                wrong += shown[i] != want;
+                parented += shown[i] == Value(ParentColor);
+            }
+            EXPECT_EQ(wrong, 0) << ratio << " " << scale;
+            EXPECT_GT(parented, 100) << ratio << " " << scale;
+            plot.document.SetParent(false, {"2", "-2", "-2", "25"});
+            EXPECT_EQ(plot.All(), bare) << ratio << " " << scale;
+        }
+    }
+    // It follows the preview's scale while the preview shows a curve.
+    Fixture plot(1), parent(1);
+    plot.document.Draw({"2", "-2", "-2", "25"});
+    plot.document.SetParent(true, {"2", "-2", "-2", "25"});
+    plot.document.ShowPreview({"1", "5", "0", "40"});
+    parent.document.Draw({"1", "0", "0", "40"});
+    const auto traced = parent.All(), shown = plot.All();
+    int along = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        along += traced[i] == Value(clLime) && shown[i] == Value(ParentColor);
+    }
+    EXPECT_GT(along, 100);
+}
+
 // The preview's label stands inside the frame, on the plot area's black alone: never on an
 // axis, the frame, a drawn curve or the preview's own, where the vertex leaves room.
 TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {

@@ -351,6 +351,32 @@ TEST_F(EverydayUseTest, AScreenReaderReadsTheFieldsTheFormulaAndThePlot) {
 
 // "Kresli" with a curve that lies wholly outside the plot area draws nothing visible: the
 // description and the status bar say so, and which way it lies, until the next command.
+// "Kresli › Základní křivka" shows the parent curve on the plot area, beneath the curve drawn,
+// and takes it off again; the saved picture never holds it while the item is off.
+TEST_F(EverydayUseTest, TheParentCurveComesAndGoesWithItsItem) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    Screen& screen = form->ClientArea->Shown();
+    const auto shown = [&] {
+        std::vector<std::uint32_t> pixels(std::size_t(screen.DeviceWidth()) *
+                                          screen.DeviceHeight());
+        screen.Compose({0, 0, screen.DeviceWidth(), screen.DeviceHeight()}, pixels.data(),
+                       std::size_t(screen.DeviceWidth()));
+        return pixels;
+    };
+    const auto bare = shown();
+    const auto parentPixels = [](const std::vector<std::uint32_t>& pixels) {
+        return std::count(pixels.begin(), pixels.end(), PixelCanvas::Value(ParentColor));
+    };
+    EXPECT_EQ(parentPixels(bare), 0);
+    form->ZakladniKrivka1->trigger();
+    EXPECT_TRUE(form->ZakladniKrivka1->isChecked());
+    EXPECT_GT(parentPixels(shown()), 100);
+    form->ZakladniKrivka1->trigger();
+    EXPECT_FALSE(form->ZakladniKrivka1->isChecked());
+    EXPECT_EQ(shown(), bare);
+}
+
 TEST_F(EverydayUseTest, ACurveOutsideThePlotAreaIsReportedNotSilent) {
     const QString prompt = form->StatusBar1->currentMessage();
     SetEntries("1", "0", "1000", "25");

@@ -101,16 +101,17 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
     EXPECT_EQ(form->Soubor1->actions(), (QList<QAction*>{form->Tisk1, form->Konec1}));
     const QList<QAction*> kresli = form->Kresli1->actions();
-    ASSERT_EQ(kresli.size(), 8);
+    ASSERT_EQ(kresli.size(), 9);
     EXPECT_EQ(kresli.mid(0, 3),
               (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves}));
     EXPECT_TRUE(kresli[3]->isSeparator());
-    EXPECT_EQ(kresli.mid(4, 2), (QList<QAction*>{form->Cisla1, form->Mrizka1}));
-    EXPECT_TRUE(kresli[6]->isSeparator());
-    ASSERT_NE(kresli[7]->menu(), nullptr);
-    EXPECT_EQ(kresli[7]->text(), QString::fromUtf8("Zvětšení okna"));
+    EXPECT_EQ(kresli.mid(4, 3),
+              (QList<QAction*>{form->Cisla1, form->Mrizka1, form->ZakladniKrivka1}));
+    EXPECT_TRUE(kresli[7]->isSeparator());
+    ASSERT_NE(kresli[8]->menu(), nullptr);
+    EXPECT_EQ(kresli[8]->text(), QString::fromUtf8("Zvětšení okna"));
     QStringList sizes;
-    for (const QAction* size : kresli[7]->menu()->actions()) {
+    for (const QAction* size : kresli[8]->menu()->actions()) {
         sizes.append(size->text() + (size->isChecked() ? "*" : ""));
     }
     EXPECT_EQ(sizes, (QStringList{QString::fromUtf8("100\u00a0%*"), QString::fromUtf8("150\u00a0%"),
@@ -121,7 +122,10 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(form->Konec1->text(), "Konec");
     EXPECT_EQ(form->Parabola1->text(), "Parabola");
     const std::pair<QAction*, const char*> checkable[] = {
-        {form->Nahled1, "Náhled"}, {form->Cisla1, "Čísla na osách"}, {form->Mrizka1, "Mřížka"}};
+        {form->Nahled1, "Náhled"},
+        {form->Cisla1, "Čísla na osách"},
+        {form->Mrizka1, "Mřížka"},
+        {form->ZakladniKrivka1, "Základní křivka"}};
     for (const auto& [item, text] : checkable) {
         EXPECT_EQ(item->text(), QString::fromUtf8(text));
         EXPECT_TRUE(item->isCheckable()) << text;

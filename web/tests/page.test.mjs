@@ -213,6 +213,24 @@ describe('the page', { timeout: 600000 }, () => {
         await page.locator(`#${id}`).click();
       }
       assert.equal(differences(await shownPlot(page), bare), '', `not as before at ${ratio}`);
+      // "Kresli › Základní křivka": the parent curve in its dim blue, only where the area is
+      // black; off again, the plot area as before.
+      await page.locator('#menu-kresli').click();
+      assert.equal(await page.locator('#zakladni').getAttribute('aria-disabled'), 'false');
+      await page.locator('#zakladni').click();
+      assert.equal(await page.locator('#zakladni').getAttribute('aria-checked'), 'true');
+      const parented = await shownPlot(page);
+      assert.ok(countColour(parented, 0x7070ff) > 100, `no parent curve at ${ratio}`);
+      let drawnOver = 0;
+      for (let y = 0; y < bare.height; y++) {
+        for (let x = 0; x < bare.width; x++) {
+          drawnOver += colour(bare, x, y) !== Black && colour(parented, x, y) !== colour(bare, x, y);
+        }
+      }
+      assert.equal(drawnOver, 0, `the parent curve over the drawing at ${ratio}`);
+      await page.locator('#menu-kresli').click();
+      await page.locator('#zakladni').click();
+      assert.equal(differences(await shownPlot(page), bare), '', `the parent curve stays at ${ratio}`);
       await context.close();
     }
   });
