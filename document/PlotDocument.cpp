@@ -1,5 +1,6 @@
 #include "PlotDocument.h"
 
+#include "Arrows.h"
 #include "Canvases.h"
 #include "CurveSound.h"
 #include "EntryReport.h"
@@ -10,6 +11,7 @@
 #include "PointsOfInterest.h"
 #include "Texts.h"
 #include "Trace.h"
+#include "Transformation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,6 +42,15 @@ std::vector<CurveSound::Signal> SignalsOf(const std::vector<PointsColumn>& colum
                                                       : CurveSound::SignalKind::Crossing});
     }
     return marks;
+}
+
+// A layer shown the curve of `calls`, or hidden where there are none.
+void ShowOrHide(PreviewLayer& layer, const std::vector<CanvasCall>& calls) {
+    if (!calls.empty()) {
+        layer.Show(calls, std::nullopt);
+    } else if (layer.Shown()) {
+        layer.Hide();
+    }
 }
 
 } // namespace
@@ -452,29 +463,51 @@ void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
 
 void PlotDocument::UpdateParent() {
     const std::int32_t scale = parent_ ? FollowedScale() : 0;
-    if (scale == parentScale_) {
-        return;
+    if (scale != parentScale_) {
+        parentScale_ = scale;
+        std::vector<CanvasCall> calls;
+        if (scale > 0) {
+            PlotState parent; // a = 1, b = 0, c = 0
+            parent.A = 1;
+            parent.Scale = scale;
+            RecordingCanvas record;
+            try {
+                Trace(parent, record);
+                calls = std::move(record.calls);
+            } catch (const FloatFault&) {
+                // no parent curve at a scale the trace faults at
+            }
+        }
+        for (Screen* screen : screens_) {
+            ShowOrHide(screen->Parent(), calls);
+        }
     }
-    parentScale_ = scale;
-    std::vector<CanvasCall> calls;
-    if (scale > 0) {
-        PlotState parent; // a = 1, b = 0, c = 0
-        parent.A = 1;
-        parent.Scale = scale;
-        RecordingCanvas record;
+    // The parent's whole points and their images on the preview's curve, or the last drawn.
+    std::vector<CanvasCall> matching;
+    const bool previewed = preview_ && preview_->kind == Preview::Kind::Shown;
+    if (scale > 0 && (previewed || !drawn_.empty())) {
+        const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back();
+        PlotState entries;
+        const std::optional<double> b = EntryNumber(texts.b);
         try {
-            Trace(parent, record);
-            calls = std::move(record.calls);
+            if (b && !ReadEntries(texts, entries) && entries.Scale == scale) {
+                for (const MatchingPoint& point : MatchingPoints(entries.A, *b, entries.C)) {
+                    const auto from =
+                        PixelOf({PointOfInterest::Kind::Vertex, point.x, point.y, ""}, scale);
+                    const auto to = PixelOf(
+                        {PointOfInterest::Kind::Vertex, point.imageX, point.imageY, ""}, scale);
+                    if (from && to) {
+                        const auto calls =
+                            MatchingCalls(from->column, from->row, to->column, to->row);
+                        matching.insert(matching.end(), calls.begin(), calls.end());
+                    }
+                }
+            }
         } catch (const FloatFault&) {
-            // no parent curve at a scale the trace faults at
         }
     }
     for (Screen* screen : screens_) {
-        if (!calls.empty()) {
-            screen->Parent().Show(calls, std::nullopt);
-        } else if (screen->Parent().Shown()) {
-            screen->Parent().Hide();
-        }
+        ShowOrHide(screen->Matching(), matching);
     }
 }
 

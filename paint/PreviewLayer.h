@@ -14,6 +14,8 @@ constexpr Color PreviewColor{0, 128, 0};
 constexpr Color PreviewMarkColor{0x99, 0xE6, 0x99};
 // The parent curve y = x^(2/3) beneath the drawing: a dim blue of its own (5:1 against black).
 constexpr Color ParentColor{0x70, 0x70, 0xFF};
+// Its whole points, their images and the arrows between them, lighter (9:1).
+constexpr Color MatchColor{0xB0, 0xB0, 0xFF};
 
 // How far the vertex's cross reaches from its centre, in pixels of the picture.
 constexpr int PreviewMarkReach = 3;

@@ -34,14 +34,17 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
 Screen::Screen(int width, int height, int originX, int originY)
     : originX_(originX), originY_(originY), picture_(width, height, originX, originY),
       preview_(width, height, originX, originY),
-      parent_(width, height, originX, originY, ParentColor) {}
+      parent_(width, height, originX, originY, ParentColor),
+      matching_(width, height, originX, originY, MatchColor) {}
 
 void Screen::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     picture_.SetRatio(ratio, deviceWidth, deviceHeight);
     preview_.SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
     preview_.TakeChanged();
-    parent_.SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
-    parent_.TakeChanged();
+    for (PreviewLayer* layer : {&parent_, &matching_}) {
+        layer->SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
+        layer->TakeChanged();
+    }
     picture_.Device().TakeDirty();
     PaintGuides();
     PlacePoints();
@@ -186,7 +189,7 @@ PixelRect Screen::TakeChanged() {
     }
     const PixelRect drawn = picture_.Device().TakeDirty();
     const PixelRect previewed = preview_.TakeChanged();
-    const PixelRect parented = parent_.TakeChanged();
+    const PixelRect parented = parent_.TakeChanged().United(matching_.TakeChanged());
     Changed(drawn);
     Changed(previewed);
     Changed(parented);
@@ -215,15 +218,15 @@ bool Screen::Free(const PixelRect& box) const {
     const PixelCanvas& layer = preview_.Layer();
     const bool layered = layer.Width() == picture.Width() && layer.Height() == picture.Height();
     const bool guided = guideLayer_.Width() == picture.Width();
-    const PixelCanvas& parent = parent_.Layer();
-    const bool parented =
-        parent_.Shown() && parent.Width() == picture.Width() && parent.Height() == picture.Height();
+    const std::vector<const PixelCanvas*> under = Beneath();
     constexpr std::uint32_t Number = PixelCanvas::Value(NumberColor);
     for (int y = box.top; y < box.bottom; ++y) {
         const std::size_t row = std::size_t(y) * picture.Width();
         for (int x = box.left; x < box.right; ++x) {
             if (picture.Pixels()[row + x] != Black || (layered && layer.Pixels()[row + x] != 0) ||
-                (parented && parent.Pixels()[row + x] != 0) ||
+                std::any_of(
+                    under.begin(), under.end(),
+                    [&](const PixelCanvas* beneath) { return beneath->Pixels()[row + x] != 0; }) ||
                 (guided && guideLayer_.Pixels()[row + x] == Number)) {
                 return false;
             }
@@ -303,6 +306,18 @@ void Screen::PlaceLabel() {
             Changed(label_->box);
         }
     }
+}
+
+std::vector<const PixelCanvas*> Screen::Beneath() const {
+    std::vector<const PixelCanvas*> layers;
+    for (const PreviewLayer* layer : {&matching_, &parent_}) {
+        const PixelCanvas& pixels = layer->Layer();
+        if (layer->Shown() && pixels.Width() == DeviceWidth() &&
+            pixels.Height() == DeviceHeight()) {
+            layers.push_back(&pixels);
+        }
+    }
+    return layers;
 }
 
 PixelRect Screen::Room() const {
@@ -385,9 +400,7 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
     const bool layered =
         preview_.Shown() && layer.Width() == picture.Width() && layer.Height() == picture.Height();
     const bool guided = guideLayer_.Width() == picture.Width();
-    const PixelCanvas& parent = parent_.Layer();
-    const bool parented =
-        parent_.Shown() && parent.Width() == picture.Width() && parent.Height() == picture.Height();
+    const std::vector<const PixelCanvas*> under = Beneath();
     const std::size_t across = std::size_t(clipped.right - clipped.left);
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         const std::size_t row = std::size_t(y) * picture.Width() + clipped.left;
@@ -401,19 +414,19 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
                 }
             }
         }
-        if (parented) { // beneath everything drawn and previewed: where the plot area is black
-            const std::uint32_t* under = parent.Pixels() + row;
+        for (const PixelCanvas* beneath : under) { // where the plot area is black
+            const std::uint32_t* pixels = beneath->Pixels() + row;
             for (std::size_t x = 0; x < across; ++x) {
-                if (under[x] != 0 && to[x] == Black) {
-                    to[x] = under[x];
+                if (pixels[x] != 0 && to[x] == Black) {
+                    to[x] = pixels[x];
                 }
             }
         }
         if (guided) { // beneath everything drawn and previewed: where the plot area is black
-            const std::uint32_t* under = guideLayer_.Pixels() + row;
+            const std::uint32_t* guide = guideLayer_.Pixels() + row;
             for (std::size_t x = 0; x < across; ++x) {
-                if (under[x] != 0 && to[x] == Black) {
-                    to[x] = under[x];
+                if (guide[x] != 0 && to[x] == Black) {
+                    to[x] = guide[x];
                 }
             }
         }

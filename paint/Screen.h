@@ -53,6 +53,9 @@ class Screen {
     DevicePicture& Picture() { return picture_; }
     PreviewLayer& Preview() { return preview_; }
     PreviewLayer& Parent() { return parent_; }
+    // The parent's whole points and their images on a curve, marked and joined by arrows, over
+    // the parent curve.
+    PreviewLayer& Matching() { return matching_; }
 
     // The screen at `ratio` device pixels to the pixel, on the device size that the display
     // gives it (0: the picture's size times the ratio): everything painted again.
@@ -103,6 +106,9 @@ class Screen {
     void MarksChanged(const std::vector<Mark>& before);
     // Places the preview's label anew where the picture or the layer changed.
     void PlaceLabel();
+    // The layers shown beneath the drawing, where it is black: the matching points over the
+    // parent curve.
+    std::vector<const PixelCanvas*> Beneath() const;
     // The device pixels inside the plot area's frame, where labels may stand.
     PixelRect Room() const;
     // Whether every device pixel of `box` is the plot area's black, the layer's too, and clear
@@ -118,6 +124,7 @@ class Screen {
     DevicePicture picture_;
     PreviewLayer preview_;
     PreviewLayer parent_;
+    PreviewLayer matching_;
     int marker_ = -1;
     std::string markerLabel_;
     bool focused_ = false;

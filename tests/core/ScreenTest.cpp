@@ -230,7 +230,9 @@ TEST(Screen, TheParentCurveIsTheTraceOfItsEntriesWhereThePictureIsBlack) {
                 const std::uint32_t want = bare[i] != Value(clBlack) ? bare[i]
                                            : curve                   ? Value(ParentColor)
                                                                      : bare[i];
-                wrong += shown[i] != want;
+                // (The matching points and their arrows lie over it, where the area is black.)
+                wrong += shown[i] != want &&
+                         !(shown[i] == Value(MatchColor) && bare[i] == Value(clBlack));
                 parented += shown[i] == Value(ParentColor);
             }
             EXPECT_EQ(wrong, 0) << ratio << " " << scale;
@@ -251,6 +253,31 @@ TEST(Screen, TheParentCurveIsTheTraceOfItsEntriesWhereThePictureIsBlack) {
         along += traced[i] == Value(clLime) && shown[i] == Value(ParentColor);
     }
     EXPECT_GT(along, 100);
+}
+
+// With the parent curve, the parent's whole points and their images on the last curve are
+// marked, beside each point's pixel where the area is black, and gone with the item.
+TEST(Screen, TheParentsPointsAndTheirImagesAreMarked) {
+    for (const double ratio : {1.0, 2.0}) {
+        Fixture plot(ratio);
+        plot.document.Draw({"2", "-2", "-2", "25"});
+        plot.document.SetParent(true, {"2", "-2", "-2", "25"});
+        const auto shown = plot.All();
+        const auto at = [&](int column, int row) {
+            const auto x = static_cast<std::size_t>((column + 0.5) * ratio);
+            const auto y = static_cast<std::size_t>((row + 0.5 - PictureTop) * ratio);
+            return shown[y * std::size_t(plot.screen.DeviceWidth()) + x];
+        };
+        // [0; 0] and [1; 1] of the parent, at (228, 245) and (253, 220); their images [−2; −2]
+        // and [−1; 0] at (178, 295) and (203, 245); [8; 4] goes to [6; 6], above the area.
+        for (const auto& [column, row] :
+             {std::pair{228, 245}, {253, 220}, {178, 295}, {203, 245}}) {
+            EXPECT_EQ(at(column + 2, row + 2), Value(MatchColor)) << column << " at " << ratio;
+        }
+        EXPECT_NE(at(428 + 2, 145 + 2), Value(MatchColor)) << ratio; // [8; 4]: no image shown
+        plot.document.SetParent(false, {"2", "-2", "-2", "25"});
+        EXPECT_EQ(plot.Count(Value(MatchColor)), 0) << ratio;
+    }
 }
 
 // The preview's label stands inside the frame, on the plot area's black alone: never on an
