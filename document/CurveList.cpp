@@ -3,6 +3,7 @@
 #include "Texts.h"
 #include "Val.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -94,8 +95,12 @@ std::string Encoded(const std::string& text) {
 }
 
 // The views' names in links and, after "--", on command lines.
-constexpr char NumbersView[] = "cisla";
-constexpr char GridView[] = "mrizka";
+constexpr struct {
+    const char* name;
+    bool CurveViews::*on;
+} ViewNames[] = {{"cisla", &CurveViews::numbers},
+                 {"mrizka", &CurveViews::grid},
+                 {"zakladni", &CurveViews::parent}};
 
 } // namespace
 
@@ -108,8 +113,9 @@ CurveList CurvesOfFragment(std::string_view fragment) {
     const std::vector<std::string_view> parts = Split(fragment, '&');
     fragment = parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        list.numbers = list.numbers || parts[i] == NumbersView;
-        list.grid = list.grid || parts[i] == GridView;
+        for (const auto& view : ViewNames) {
+            list.*view.on = list.*view.on || parts[i] == view.name;
+        }
     }
     if (fragment.empty()) {
         return list;
@@ -135,10 +141,11 @@ CurveList CurvesOfArguments(const std::vector<std::string>& given) {
     CurveList list;
     std::vector<std::string> arguments;
     for (const std::string& argument : given) {
-        if (argument == "--" + std::string(NumbersView)) {
-            list.numbers = true;
-        } else if (argument == "--" + std::string(GridView)) {
-            list.grid = true;
+        const auto view =
+            std::find_if(std::begin(ViewNames), std::end(ViewNames),
+                         [&](const auto& v) { return argument == "--" + std::string(v.name); });
+        if (view != std::end(ViewNames)) {
+            list.*view->on = true;
         } else {
             arguments.push_back(argument);
         }
@@ -156,14 +163,13 @@ CurveList CurvesOfArguments(const std::vector<std::string>& given) {
     return list;
 }
 
-std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves, bool numbers,
-                                     bool grid) {
+std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves,
+                                     const CurveViews& views) {
     std::vector<std::string> arguments;
-    if (numbers) {
-        arguments.push_back("--" + std::string(NumbersView));
-    }
-    if (grid) {
-        arguments.push_back("--" + std::string(GridView));
+    for (const auto& view : ViewNames) {
+        if (views.*view.on) {
+            arguments.push_back("--" + std::string(view.name));
+        }
     }
     for (const EntryTexts& texts : curves) {
         arguments.insert(arguments.end(), {texts.a, texts.b, texts.c, texts.scale});
@@ -171,17 +177,16 @@ std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves, bool
     return arguments;
 }
 
-std::string FragmentOf(const std::vector<EntryTexts>& curves, bool numbers, bool grid) {
+std::string FragmentOf(const std::vector<EntryTexts>& curves, const CurveViews& views) {
     std::string fragment;
     for (const EntryTexts& texts : curves) {
         fragment += (fragment.empty() ? "" : ";") + Encoded(texts.a) + "," + Encoded(texts.b) +
                     "," + Encoded(texts.c) + "," + Encoded(texts.scale);
     }
-    if (!fragment.empty() && numbers) {
-        fragment += "&" + std::string(NumbersView);
-    }
-    if (!fragment.empty() && grid) {
-        fragment += "&" + std::string(GridView);
+    for (const auto& view : ViewNames) {
+        if (!fragment.empty() && views.*view.on) {
+            fragment += "&" + std::string(view.name);
+        }
     }
     return fragment;
 }

@@ -221,6 +221,7 @@ DrawOutcome PlotDocument::DrawList(const CurveList& list) {
     // A list made with the numbers or the grid on is shown with them.
     numbers_ = numbers_ || list.numbers;
     grid_ = grid_ || list.grid;
+    parent_ = parent_ || list.parent;
     UpdateGuides(false);
     ShowMarkerLabels();
     DrawOutcome outcome;

@@ -141,9 +141,11 @@ class PlotDocument {
     // The entries of the curves drawn whole since then, one line each (Texts::CurveLine).
     const std::vector<std::string>& CurveLines() const { return lines_; }
     // The fragment of a link to those curves (without '#'); empty for none.
-    std::string Fragment() const { return FragmentOf(drawn_, numbers_, grid_); }
+    std::string Fragment() const { return FragmentOf(drawn_, {numbers_, grid_, parent_}); }
     // The same as a command line's arguments.
-    std::vector<std::string> Arguments() const { return ArgumentsOf(drawn_, numbers_, grid_); }
+    std::vector<std::string> Arguments() const {
+        return ArgumentsOf(drawn_, {numbers_, grid_, parent_});
+    }
     // What the plot area shows, for screen readers: an empty area, the curves with their
     // entries, and the fault that ended the last draw, if one did.
     const std::string& Description() const { return description_; }

@@ -718,8 +718,11 @@ TEST(CurveList, ViewsTravelWithTheCurves) {
         EXPECT_TRUE(list.problem.empty()) << c.fragment;
     }
     EXPECT_EQ(CurvesOfFragment("2,-2,-2,25%26cisla").curves[0].scale, "25&cisla");
-    EXPECT_EQ(FragmentOf({{"2", "-2", "-2", "25"}}, true, true), "2,-2,-2,25&cisla&mrizka");
-    EXPECT_EQ(FragmentOf({}, true, true), "");
+    EXPECT_EQ(FragmentOf({{"2", "-2", "-2", "25"}}, {true, true}), "2,-2,-2,25&cisla&mrizka");
+    EXPECT_EQ(FragmentOf({{"2", "-2", "-2", "25"}}, {false, false, true}), "2,-2,-2,25&zakladni");
+    EXPECT_TRUE(CurvesOfFragment("2,-2,-2,25&zakladni").parent);
+    EXPECT_TRUE(CurvesOfArguments({"2", "-2", "-2", "25", "--zakladni"}).parent);
+    EXPECT_EQ(FragmentOf({}, {true, true}), "");
     const CurveList arguments = CurvesOfArguments({"--mrizka", "2", "-2", "-2", "25"});
     EXPECT_TRUE(arguments.grid);
     EXPECT_FALSE(arguments.numbers);
