@@ -553,19 +553,68 @@ void PlotDocument::ShowPreview(const EntryTexts& texts) {
     Begin();
     preview_ = PreviewOf(texts);
     previewTexts_ = texts;
+    const std::string changes = PreviewChanges(texts);
     fields_ = texts;
     status_.Show(preview_->status);
     ShowOnLayers(true);
     UpdateGuides(preview_->status.empty());
-    // Told once the entries rest: what the preview shows, or why it shows nothing.
-    announcement_ =
-        preview_->kind == Preview::Kind::Shown ? preview_->announcement : preview_->status;
+    // Told once the entries rest: what the preview shows and what changed, or why it shows
+    // nothing.
+    announcement_ = preview_->kind == Preview::Kind::Shown
+                        ? preview_->announcement + (changes.empty() ? "" : "; " + changes)
+                        : preview_->status;
     atRest_ = true;
+}
+
+std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
+    previewArrow_.clear();
+    if (preview_->kind != Preview::Kind::Shown) {
+        return {};
+    }
+    const CurvePoints now = PointsOf(texts);
+    const std::optional<double> b = EntryNumber(texts.b);
+    PlotState entries;
+    if (!b || now.points.empty() || ReadEntries(texts, entries)) {
+        return {};
+    }
+    std::vector<std::string> changes;
+    const auto sign = [](std::int32_t a) { return (a > 0) - (a < 0); };
+    std::optional<int> shape = previewShape_;
+    if (!drawn_.empty()) {
+        const CurvePoints drawn = PointsOf(drawn_.back());
+        const std::optional<double> drawnB = EntryNumber(drawn_.back().b);
+        PlotState drawnEntries;
+        if (drawnB && !drawn.points.empty() && !ReadEntries(drawn_.back(), drawnEntries)) {
+            const std::string move =
+                Texts::VertexMove(*b - *drawnB, std::int64_t{entries.C} - drawnEntries.C);
+            if (!move.empty()) {
+                changes.push_back(move);
+            }
+            shape = shape.value_or(sign(drawnEntries.A));
+            // The vertex's move on screen: an arrow from the drawn curve's to the preview's.
+            const auto from = PixelOf(drawn.points.front(), drawn.scale);
+            const auto to = PixelOf(now.points.front(), now.scale);
+            if (from && to) {
+                previewArrow_ = MatchingCalls(from->column, from->row, to->column, to->row, false);
+            }
+        }
+    }
+    if (shape && *shape != sign(entries.A)) {
+        changes.push_back(Texts::Shape(entries.A));
+    }
+    previewShape_ = sign(entries.A);
+    std::string joined;
+    for (const std::string& change : changes) {
+        joined += (joined.empty() ? "" : "; ") + change;
+    }
+    return joined;
 }
 
 void PlotDocument::HidePreview() {
     Begin();
     preview_.reset();
+    previewShape_.reset();
+    previewArrow_.clear();
     status_.ShowPrompt();
     ShowOnLayers(false);
     UpdateGuides(true);
@@ -573,9 +622,14 @@ void PlotDocument::HidePreview() {
 
 void PlotDocument::ShowOnLayers(bool shown) {
     const bool curve = shown && preview_ && preview_->kind == Preview::Kind::Shown;
+    std::vector<CanvasCall> calls;
+    if (curve) {
+        calls = preview_->calls;
+        calls.insert(calls.end(), previewArrow_.begin(), previewArrow_.end());
+    }
     for (PreviewLayer* layer : layers_) {
         if (curve) {
-            layer->Show(preview_->calls, preview_->vertex);
+            layer->Show(calls, preview_->vertex);
         } else if (layer->Shown()) {
             layer->Hide();
         }

@@ -182,6 +182,10 @@ class PlotDocument {
     // it lies in the plot area.
     bool Keep(const std::vector<CanvasCall>& calls, const std::string& line,
               const CurvePoints& points);
+    // What the preview of `texts` changed, for its announcement: how far its vertex moved from
+    // the last curve drawn's, and its shape where that changed since the last step (or from
+    // the curve drawn); the vertex's move as an arrow for the layers.
+    std::string PreviewChanges(const EntryTexts& texts);
     // The layers show the preview, or (`shown` false) nothing.
     void ShowOnLayers(bool shown);
     // The point explored, named after its curve where it is the first read along it, and
@@ -214,6 +218,8 @@ class PlotDocument {
     std::vector<std::int32_t> scales_;    // the scale of each curve drawn since the paint
     std::optional<Preview> preview_;
     EntryTexts previewTexts_;
+    std::optional<int> previewShape_;      // the sign of a at the last step of the preview
+    std::vector<CanvasCall> previewArrow_; // the vertex's move from the last curve drawn
     std::vector<CanvasCall> calls_;
     std::vector<EntryTexts> drawn_;
     std::vector<std::string> lines_;

@@ -5,6 +5,7 @@
 #include "Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Texts {
@@ -139,6 +140,26 @@ std::string VertexText(const std::string& b, std::int32_t c) {
 std::string PreviewAnnouncement(const std::string& vertexText, bool inArea) {
     return "Náhled: vrchol " + vertexText.substr(1) + ", křivka " +
            (inArea ? "v oblasti grafu" : "mimo oblast grafu");
+}
+
+std::string VertexMove(double right, std::int64_t up) {
+    std::vector<std::string> moves;
+    const double millionths = std::round(std::fabs(right) * 1e6);
+    if (millionths >= 1 && millionths < 9e18) {
+        moves.push_back("o " + CzechDecimal(static_cast<std::int64_t>(millionths), -6) +
+                        (right > 0 ? " doprava" : " doleva"));
+    }
+    if (up != 0) {
+        moves.push_back("o " + std::to_string(up > 0 ? up : -up) + (up > 0 ? " nahoru" : " dolů"));
+    }
+    if (moves.empty()) {
+        return {};
+    }
+    return "posun " + moves[0] + (moves.size() > 1 ? " a " + moves[1] : "");
+}
+
+std::string Shape(std::int32_t a) {
+    return a > 0 ? "křivka stoupá" : a < 0 ? "křivka klesá" : "vodorovná polopřímka";
 }
 
 std::string WalkedPoint(const std::string& line, const std::string& point) {

@@ -92,6 +92,11 @@ std::string VertexText(const std::string& b, std::int32_t c);
 
 // What a screen reader is told of a preview at rest.
 std::string PreviewAnnouncement(const std::string& vertexText, bool inArea);
+// How far the preview's vertex lies from the last curve drawn's, `right` units to the right and
+// `up` up (to a millionth): "posun o 0,5 doprava a o 1 nahoru"; empty where it has not moved.
+std::string VertexMove(double right, std::int64_t up);
+// A curve's shape from the sign of a: "křivka stoupá", "vodorovná polopřímka", "křivka klesá".
+std::string Shape(std::int32_t a);
 
 // What the status bar shows for a point explored: the point, and where its tone went unheard
 // for want of an audio output, that too.

@@ -19,12 +19,16 @@ std::int32_t Nearest(double value) {
 
 } // namespace
 
-std::vector<CanvasCall> MatchingCalls(int fromColumn, int fromRow, int toColumn, int toRow) {
+std::vector<CanvasCall> MatchingCalls(int fromColumn, int fromRow, int toColumn, int toRow,
+                                      bool marks) {
     using Op = CanvasCall::Op;
     // (The layer that shows them gives the pen and the brush its own colour.)
     std::vector<CanvasCall> calls{Call(Op::PenColor, 255, 255, 255), Call(Op::PenWidth, 1),
                                   Call(Op::BrushColor, 255, 255, 255)};
     for (const auto& [column, row] : {std::pair{fromColumn, fromRow}, {toColumn, toRow}}) {
+        if (!marks) {
+            break;
+        }
         calls.push_back(Call(Op::Rectangle, column - MarkReach, row - MarkReach,
                              column + MarkReach + 1, row + MarkReach + 1));
     }

@@ -342,7 +342,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
          [&] {
              document.ShowPreview({"1", "0", "0", "25"});
          },
-         "Náhled: vrchol [0; 0], křivka v oblasti grafu",
+         "Náhled: vrchol [0; 0], křivka v oblasti grafu; posun o 100 dolů",
          true,
          {},
          201,
@@ -747,6 +747,46 @@ TEST(PictureFiles, TheSuffixChoosesTheType) {
     for (const auto& [name, format] : cases) {
         EXPECT_EQ(PictureFileTypeOf(name).format, format) << name;
     }
+}
+
+// The preview's announcement says how far its vertex moved from the last curve drawn's, and the
+// curve's shape where that changed since the step before; an arrow shows the move.
+TEST(PreviewAnnouncement, SaysTheMoveAndTheShapeWhenItChanges) {
+    PlotState state;
+    PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+    Screen screen(PictureWidth, PictureHeight, 0, PictureTop);
+    screen.SetRatio(1);
+    document.AddView(screen.Picture());
+    document.AddScreen(screen);
+    document.PaintArea();
+    document.Draw({"1", "0", "0", "25"});
+    const std::pair<EntryTexts, const char*> steps[] = {
+        {{"1", "0.5", "0", "25"},
+         "Náhled: vrchol [0,5; 0], křivka v oblasti grafu; posun o 0,5 "
+         "doprava"},
+        {{"0", "0.5", "0", "25"},
+         "Náhled: vrchol [0,5; 0], křivka v oblasti grafu; posun o 0,5 "
+         "doprava; vodorovná polopřímka"},
+        {{"-1", "0.5", "2", "25"},
+         "Náhled: vrchol [0,5; 2], křivka v oblasti grafu; posun o 0,5 "
+         "doprava a o 2 nahoru; křivka klesá"},
+        {{"-2", "-1.25", "-3", "25"},
+         "Náhled: vrchol [−1,25; −3], křivka v oblasti grafu; posun o "
+         "1,25 doleva a o 3 dolů"},
+        {{"1", "0", "0", "25"}, "Náhled: vrchol [0; 0], křivka v oblasti grafu; křivka stoupá"},
+    };
+    for (const auto& [texts, said] : steps) {
+        document.ShowPreview(texts);
+        EXPECT_EQ(document.View().announcement, said);
+    }
+    // The arrow of the move lies on the layer, beside the preview's curve.
+    document.ShowPreview({"1", "-4", "0", "25"});
+    const PixelCanvas& layer = screen.Preview().Layer();
+    int arrow = 0; // the layer's pixels on the row of both vertices, between them
+    for (int x = 228 - 100 + 5; x < 228 - 5; ++x) {
+        arrow += layer.Pixel(x, 245 - PictureTop) != 0;
+    }
+    EXPECT_GT(arrow, 80);
 }
 
 } // namespace

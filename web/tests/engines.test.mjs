@@ -286,7 +286,7 @@ async function previewSession(browser) {
   await browser.click('#b');
   await browser.press('ArrowUp');
   s = await waitFor((t) => t.b === '-1.9', 'b stepped to -1.9');
-  s = await waitFor((t) => t.said === 'Náhled: vrchol [−1,9; −2], křivka v oblasti grafu',
+  s = await waitFor((t) => t.said.startsWith('Náhled: vrchol [−1,9; −2], křivka v oblasti grafu'),
                     'the announcement');
   assert.ok(!s.hash.includes('-1.9'), `${browser.name}: the preview in the address`);
 }
