@@ -18,6 +18,10 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
     if (OpensMenu(key, modifiers)) {
         return {Action::Kind::OpenMenu};
     }
+    if (key == Key::Z && modifiers.control && !modifiers.shift && !modifiers.alt &&
+        !modifiers.meta) {
+        return {Action::Kind::TakeBack};
+    }
     if (modifiers.control || modifiers.alt || modifiers.meta) {
         return {};
     }
@@ -40,6 +44,7 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
         return jump;
     }
     case Key::Other:
+    case Key::Z:
     case Key::Up:
     case Key::Down:
     case Key::Menu:

@@ -11,7 +11,7 @@ namespace Input {
 inline constexpr int RestMilliseconds = 500;
 
 // The keys that do something here; every other is Other.
-enum class Key { Other, H, Left, Right, Home, End, Up, Down, Menu, F10, PageUp, PageDown };
+enum class Key { Other, H, Left, Right, Home, End, Up, Down, Menu, F10, PageUp, PageDown, Z };
 
 struct Modifiers {
     bool shift = false, control = false, alt = false, meta = false;
@@ -26,6 +26,7 @@ struct Action {
         StepField, // the field's value a step `up` or down, ten steps where `large`
         OpenMenu,  // the context menu, as a right click opens it
         Jump,      // to the previous (`up`) or the next of the last curve's points of interest
+        TakeBack,  // "Kresli › Odebrat poslední křivku"
     } kind = Kind::None;
     CurveSound::Step step = CurveSound::Step::Left;
     bool up = false, large = false;
@@ -33,8 +34,8 @@ struct Action {
 };
 
 // A key on the plot area: H plays; Left, Right, Home and End explore the last curve, PageUp
-// and PageDown jump along its points of interest; the menu key and Shift+F10 open its menu.
-// With Ctrl, Alt or Meta held, none of these.
+// and PageDown jump along its points of interest; the menu key and Shift+F10 open its menu;
+// Ctrl+Z takes back the last curve. With Ctrl, Alt or Meta held, none of the others.
 Action PlotAreaKey(Key key, Modifiers modifiers);
 // A key in a field: Up and Down step its value, ten steps with Shift; the menu key and
 // Shift+F10 open the field's own menu.

@@ -106,6 +106,7 @@ ViewState PlotDocument::View() const {
     view.explored = explored_;
     view.curves = sound_.HasCurves();
     view.previewing = preview_.has_value();
+    view.takeBack = !draws_.empty();
     const Guides guides = GuidesNow();
     view.numbers = numbers_;
     view.grid = grid_;
@@ -127,6 +128,7 @@ void PlotDocument::PaintArea() {
     PaintPlotArea(canvas);
     calls_ = std::move(record.calls);
     drawn_.clear();
+    draws_.clear();
     lines_.clear();
     outside_.clear();
     walked_.clear();
@@ -176,6 +178,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             return outcome;
         }
         read = true;
+        draws_.push_back(texts);
         const std::vector<Canvas*> targets = Targets(record, views_);
         Canvases canvas(targets);
         Trace(state_, canvas);
@@ -215,6 +218,25 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     }
     UpdateGuides(outcome.status.empty() && outcome.kind == DrawOutcome::Kind::Drawn);
     return outcome;
+}
+
+bool PlotDocument::TakeBack() {
+    if (draws_.empty()) {
+        return false;
+    }
+    std::vector<EntryTexts> kept = std::move(draws_);
+    kept.pop_back();
+    const EntryTexts fields = fields_;
+    PaintArea();
+    for (const EntryTexts& texts : kept) {
+        Draw(texts);
+    }
+    Begin(); // what the draws told or reported was told before
+    fields_ = fields;
+    status_.Show(Texts::TakenBack);
+    announcement_ = description_;
+    UpdateGuides(false);
+    return true;
 }
 
 DrawOutcome PlotDocument::DrawList(const CurveList& list) {

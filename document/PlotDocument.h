@@ -97,6 +97,11 @@ class PlotDocument {
     void PaintArea();
     // "Kresli" on four entry texts.
     DrawOutcome Draw(const EntryTexts& texts);
+    // "Kresli › Odebrat poslední křivku": the plot area painted again and every draw since it
+    // was last painted but the last made again, as they were (a fault again where one was);
+    // false, with nothing changed, where nothing was drawn.
+    bool TakeBack();
+    bool CanTakeBack() const { return !draws_.empty(); }
     // Each curve of `list` drawn in turn as Draw draws it, up to the first that is rejected or
     // faults, then the list's own problem, if it has one: the outcome of the last.
     DrawOutcome DrawList(const CurveList& list);
@@ -222,6 +227,7 @@ class PlotDocument {
     std::vector<CanvasCall> previewArrow_; // the vertex's move from the last curve drawn
     std::vector<CanvasCall> calls_;
     std::vector<EntryTexts> drawn_;
+    std::vector<EntryTexts> draws_; // every draw since the paint that drew (or faulted)
     std::vector<std::string> lines_;
     std::vector<bool> outside_; // for each line: its curve has no point in the plot area
     std::string description_;

@@ -18,6 +18,8 @@ inline constexpr char EmptyPlot[] = "Prázdná oblast grafu s osou x a osou y.";
 // The status bar's report of "Kopírovat obrázek".
 inline constexpr char PictureCopied[] = "Obrázek grafu je ve schránce.";
 inline constexpr char PictureNotCopied[] = "Obrázek se nepodařilo zkopírovat do schránky.";
+// The status bar's word after "Kresli › Odebrat poslední křivku".
+inline constexpr char TakenBack[] = "Poslední křivka je odebrána.";
 // What is said of a column explored where the curve has no point.
 inline constexpr char OffCurve[] = "mimo křivku";
 // The status bar's report where the system has no audio output.

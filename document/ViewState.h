@@ -38,6 +38,8 @@ struct ViewState {
     // Whether curves are drawn to play and explore, and whether the preview is on.
     bool curves = false;
     bool previewing = false;
+    // Whether a draw since the plot area was painted can be taken back.
+    bool takeBack = false;
     // Whether the numbers on the axes and the grid are on ("Kresli › Čísla na osách",
     // "Kresli › Mřížka"), and the scale they show at (0: none).
     bool numbers = false;

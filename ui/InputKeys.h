@@ -18,7 +18,8 @@ inline Input::Key InputKey(const QKeyEvent& event) {
                                                           {Qt::Key_Menu, Input::Key::Menu},
                                                           {Qt::Key_F10, Input::Key::F10},
                                                           {Qt::Key_PageUp, Input::Key::PageUp},
-                                                          {Qt::Key_PageDown, Input::Key::PageDown}};
+                                                          {Qt::Key_PageDown, Input::Key::PageDown},
+                                                          {Qt::Key_Z, Input::Key::Z}};
     for (const auto& [code, key] : keys) {
         if (event.key() == code) {
             return key;

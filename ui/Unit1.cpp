@@ -134,6 +134,7 @@ bool TForm1::ShowView() {
     ClientArea->SetMarker(view.pointColumn);
     ClientArea->Refresh();
     PlayCurves->setEnabled(view.curves);
+    OdebratKrivku1->setEnabled(view.takeBack);
     Nahled1->setChecked(view.previewing);
     Cisla1->setChecked(view.numbers);
     Mrizka1->setChecked(view.grid);
@@ -177,6 +178,12 @@ void TForm1::PlayCurvesClick() {
     ShowView();
 }
 
+void TForm1::OdebratKrivkuClick() {
+    if (document_.TakeBack()) {
+        ShowView();
+    }
+}
+
 void TForm1::Explore(CurveSound::Step step) {
     if (document_.Explore(step)) {
         ShowView();
@@ -214,6 +221,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (document_.Jump(action.up)) {
             ShowView();
         }
+        return true;
+    case Input::Action::Kind::TakeBack:
+        OdebratKrivkuClick();
         return true;
     case Input::Action::Kind::None:
     case Input::Action::Kind::StepField:

@@ -48,6 +48,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // Plays the curves drawn since the plot area was painted, or stops them (also the key H
     // on the plot area).
     void PlayCurvesClick();
+    // "Kresli › Odebrat poslední křivku" (also Ctrl+Z on the plot area): the last curve drawn
+    // since the plot area was painted taken back, the others as they were.
+    void OdebratKrivkuClick();
     // "Kresli › Náhled": the curve that the fields' texts would draw, shown while they change.
     void NahledClick(bool on);
     // "Kresli › Čísla na osách" and "Kresli › Mřížka": the numbers on the axes and the grid

@@ -181,6 +181,10 @@ EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
     Document.Jump(previous != 0);
     ShowPoint();
 }
+// "Kresli › Odebrat poslední křivku".
+EMSCRIPTEN_KEEPALIVE void PlotTakeBack() {
+    Document.TakeBack();
+}
 // The plot area lost the focus.
 EMSCRIPTEN_KEEPALIVE void PlotFocusLeft() {
     Document.FocusLeft();
@@ -201,9 +205,9 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            ",\"pointColumn\":" + std::to_string(view.pointColumn) +
            ",\"point\":" + JsonString(view.point) + ",\"explored\":" + JsonBool(view.explored) +
            ",\"curves\":" + JsonBool(view.curves) + ",\"previewing\":" + JsonBool(view.previewing) +
-           ",\"numbers\":" + JsonBool(view.numbers) + ",\"grid\":" + JsonBool(view.grid) +
-           ",\"parent\":" + JsonBool(view.parent) + ",\"fragment\":" + JsonString(view.fragment) +
-           ",\"report\":";
+           ",\"takeBack\":" + JsonBool(view.takeBack) + ",\"numbers\":" + JsonBool(view.numbers) +
+           ",\"grid\":" + JsonBool(view.grid) + ",\"parent\":" + JsonBool(view.parent) +
+           ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +
                 JsonString(report->kind == ReportBox::Kind::Warning ? "warning" : "critical") +
@@ -223,7 +227,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotKey(int field, int key, int modifiers) {
     static std::string json;
     const Input::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
                                 (modifiers & 8) != 0};
-    const auto code = key >= 0 && key <= static_cast<int>(Input::Key::PageDown)
+    const auto code = key >= 0 && key <= static_cast<int>(Input::Key::Z)
                           ? static_cast<Input::Key>(key)
                           : Input::Key::Other;
     const Input::Action action =
@@ -272,8 +276,9 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"pictureHeight\":" + std::to_string(PictureHeight) +
             ",\"steps\":" + names({"left", "right", "home", "end"}) + ",\"keys\":" +
             names({"other", "h", "left", "right", "home", "end", "up", "down", "menu", "f10",
-                   "pageUp", "pageDown"}) +
-            ",\"actions\":" + names({"none", "play", "explore", "stepField", "openMenu", "jump"}) +
+                   "pageUp", "pageDown", "z"}) +
+            ",\"actions\":" +
+            names({"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack"}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
             ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +

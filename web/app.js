@@ -102,6 +102,7 @@ async function present(view = plot.view()) {
 function updateMenuItems() {
   const off = (usable) => String(!plot || !plotting || !usable);
   setAttribute($('play'), 'aria-disabled', off(shown && shown.curves));
+  setAttribute($('odebrat'), 'aria-disabled', off(shown && shown.takeBack));
   setAttribute($('link'), 'aria-disabled', off(shown && shown.fragment));
   setAttribute($('paper'), 'aria-disabled', off(true));
   for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid],
@@ -254,6 +255,7 @@ const menus = new MenuBar({
     mrizka: () => switchGuides('setGrid', !shown.grid),
     zakladni: () => switchGuides('setParent', !shown.parent),
     play: () => playClick(),
+    odebrat: () => takeBackClick(),
     copy: copyPictureClick, save: () => savePicture(plot),
   },
   canOpenPlotMenu: () => plotting,
@@ -269,8 +271,16 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
+// "Kresli › Odebrat poslední křivku" (Ctrl+Z on the plot area): the last curve taken back.
+function takeBackClick() {
+  if (!plotting || !shown || !shown.takeBack) return;
+  plot.takeBack();
+  present();
+}
+
 // The plot area's keys, as the module's table says: its menu, H to play, the arrows, Home and
-// End to explore, PageUp and PageDown to jump along the curve's points of interest.
+// End to explore, PageUp and PageDown to jump along the curve's points of interest, Ctrl+Z to
+// take back the last curve.
 canvas.addEventListener('keydown', (event) => {
   if (!plot) return;
   const { kind, step, up } = plot.key(false, event);
@@ -290,6 +300,9 @@ canvas.addEventListener('keydown', (event) => {
     event.preventDefault(); // the page does not scroll
     plot.jump(up);
     present();
+  } else if (kind === actions.takeBack) {
+    event.preventDefault();
+    takeBackClick();
   }
 });
 

@@ -27,7 +27,7 @@ export async function loadPlot() {
 const KeyNames = {
   h: 'h', H: 'h', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end',
   ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10', PageUp: 'pageUp',
-  PageDown: 'pageDown',
+  PageDown: 'pageDown', z: 'z', Z: 'z',
 };
 
 export class Plot {
@@ -92,6 +92,8 @@ export class Plot {
   exploreAt(column) { this.module._PlotExploreAt(column); }
   // The cursor on the next (or, `previous`, the previous) point of interest.
   jump(previous) { this.module._PlotJump(previous ? 1 : 0); }
+  // "Kresli › Odebrat poslední křivku".
+  takeBack() { this.module._PlotTakeBack(); }
   // The plot area lost the focus; what a command of the page said (a copy, a share).
   focusLeft() { this.module._PlotFocusLeft(); }
   say(text) { this.call('PlotSay', text); }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -787,6 +788,42 @@ TEST(PreviewAnnouncement, SaysTheMoveAndTheShapeWhenItChanges) {
         arrow += layer.Pixel(x, 245 - PictureTop) != 0;
     }
     EXPECT_GT(arrow, 80);
+}
+
+// Taking back the last of three curves leaves the picture of the first two, pixel for pixel,
+// and what is kept of them: their calls, lines, sound and link; a fault among them faults
+// again without a report; with nothing drawn there is nothing to take back.
+TEST(TakeBack, LeavesTheFirstCurvesAsTheyWere) {
+    const auto picture = [](const std::vector<EntryTexts>& curves, bool takeLast) {
+        PlotState state;
+        PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+        DevicePicture view(PictureWidth, PictureHeight, 0, PictureTop);
+        view.SetRatio(1.5);
+        document.AddView(view);
+        document.PaintArea();
+        EXPECT_FALSE(document.View().takeBack);
+        EXPECT_FALSE(document.TakeBack());
+        for (const EntryTexts& texts : curves) {
+            document.Draw(texts);
+        }
+        if (takeLast) {
+            EXPECT_TRUE(document.View().takeBack);
+            EXPECT_TRUE(document.TakeBack());
+            EXPECT_EQ(document.View().status, Texts::TakenBack);
+            EXPECT_FALSE(document.View().report);
+        }
+        const PixelCanvas& device = view.Device();
+        return std::tuple{std::vector<std::uint32_t>(device.Pixels(),
+                                                     device.Pixels() + std::size_t(device.Width()) *
+                                                                           device.Height()),
+                          document.Calls(), document.CurveLines(), document.Fragment(),
+                          document.Sound().Samples()};
+    };
+    const EntryTexts first{"2", "-2", "-2", "25"}, faulting{"2", "1e8", "-2", "25"},
+        second{"-1", "0.5", "3", "30"}, third{"1", "3", "-4", "40"};
+    EXPECT_TRUE(picture({first, faulting, second, third}, true) ==
+                picture({first, faulting, second}, false));
+    EXPECT_TRUE(picture({first}, true) == picture({}, false));
 }
 
 } // namespace

@@ -215,6 +215,32 @@ TEST_F(ListeningTest, PageKeysJumpAlongThePointsOfInterest) {
     }
 }
 
+// Ctrl+Z on the plot area, as "Kresli › Odebrat poslední křivku", takes back the last curve:
+// the plot area shows the first as it was drawn, and the item is off with nothing to take.
+TEST_F(ListeningTest, CtrlZTakesBackTheLastCurve) {
+    EXPECT_FALSE(form->OdebratKrivku1->isEnabled());
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    form->ClientArea->setFocus(); // its ring in both pictures
+    // The plot area alone, below the fields' panel.
+    const auto plotArea = [&] {
+        return form->ClientArea->grab(QRect(0, PictureTop, PictureWidth, PictureHeight)).toImage();
+    };
+    const QImage first = plotArea();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
+    EXPECT_TRUE(form->OdebratKrivku1->isEnabled());
+    EXPECT_NE(plotArea(), first);
+    form->ClientArea->setFocus(); // "Kresli" took it
+    QTest::keyClick(form->ClientArea, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(plotArea(), first);
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              QString::fromUtf8("Poslední křivka je odebrána."));
+    form->OdebratKrivku1->trigger();
+    EXPECT_FALSE(form->OdebratKrivku1->isEnabled());
+    EXPECT_FALSE(form->PlayCurves->isEnabled());
+}
+
 TEST_F(ListeningTest, HWhileAColumnsToneSoundsPlaysTheCurves) {
     SetEntries("2", "-2", "-2", "25");
     Draw();

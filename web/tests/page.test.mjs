@@ -235,6 +235,30 @@ describe('the page', { timeout: 600000 }, () => {
     }
   });
 
+  test('takes back the last curve by Ctrl+Z and by its menu item', async () => {
+    const { context, page } = await openPage(1);
+    await choosePlotting(page);
+    assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'true');
+    await page.locator('#kresli').click();
+    const first = await shownPlot(page);
+    await page.locator('#a').fill('-1');
+    await page.locator('#b').fill('0.5');
+    await page.locator('#c').fill('3');
+    await page.locator('#kresli').click();
+    assert.notEqual(differences(await shownPlot(page), first), '', 'the second curve');
+    await page.locator('#plot').focus();
+    await page.keyboard.press('Control+z');
+    await page.locator('#kresli').focus(); // the plot area's ring away, as before
+    assert.equal(differences(await shownPlot(page), first), '', 'not the first curve alone');
+    assert.equal(await page.locator('#status').textContent(), 'Poslední křivka je odebrána.');
+    await page.locator('#menu-kresli').click();
+    assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'false');
+    await page.locator('#odebrat').click();
+    assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'true');
+    assert.equal(await page.locator('#play').getAttribute('aria-disabled'), 'true');
+    await context.close();
+  });
+
   test('shows the whole window at a browser zoom of 200 % on a 1024 x 768 screen', async () => {
     // 200 % on 1024 x 768: 512 x 384 CSS pixels, two device pixels each.
     const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 512, height: 384 } });
