@@ -112,6 +112,26 @@ ViewState PlotDocument::View() const {
     view.grid = grid_;
     view.guideScale = guides.scale;
     view.parent = parent_;
+    view.panel = panel_;
+    if (panel_) {
+        const bool previewed = preview_ && preview_->kind == Preview::Kind::Shown;
+        CurvePanel& panel = view.panelContent;
+        if (previewed || !drawn_.empty()) {
+            const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back();
+            if (const auto transformation = TransformationOf(texts)) {
+                panel.formula = transformation->formula;
+                panel.sentence = transformation->sentence;
+                panel.spoken = Spoken(transformation->sentence);
+            }
+            panel.rows = MatchingTable(texts);
+        } else {
+            panel.sentence = panel.spoken = Texts::NoCurveToDescribe;
+        }
+        for (const EntryTexts& texts : drawn_) {
+            const auto transformation = TransformationOf(texts);
+            panel.curves.push_back(transformation ? transformation->formula : "");
+        }
+    }
     if (guides.Shown()) {
         view.description += " " + Texts::GuidesDescription(guides.scale);
     }
@@ -475,6 +495,11 @@ Guides PlotDocument::GuidesNow() const {
         guides.scale = FollowedScale();
     }
     return guides;
+}
+
+void PlotDocument::SetPanel(bool on) {
+    Begin();
+    panel_ = on;
 }
 
 void PlotDocument::SetParent(bool on, const EntryTexts& fields) {

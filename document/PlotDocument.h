@@ -130,6 +130,9 @@ class PlotDocument {
     // "Kresli › Základní křivka": the parent curve y = x^(2/3), traced as "Kresli" traces
     // a = 1, b = 0, c = 0 at the scale that the guides follow, on or off.
     void SetParent(bool on, const EntryTexts& fields);
+    // "Kresli › Popis křivky" open or closed: what a, b and c did to y = x^(2/3), for the
+    // preview's curve or the last curve drawn.
+    void SetPanel(bool on);
     void EntriesEdited(const EntryTexts& fields);
     // The mouse pointer over the pixel (column, row) of the picture (rows from the client
     // area's top): while the numbers are on and it lies inside the plot area, the status bar
@@ -218,6 +221,7 @@ class PlotDocument {
     std::vector<Screen*> screens_;
     bool numbers_ = false, grid_ = false; // the guides asked for
     bool parent_ = false;                 // the parent curve asked for
+    bool panel_ = false;                  // "Popis křivky" open
     std::int32_t parentScale_ = 0;        // the scale it is shown at (0: not shown)
     EntryTexts fields_;                   // the fields' texts, as last given
     std::vector<std::int32_t> scales_;    // the scale of each curve drawn since the paint

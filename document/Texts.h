@@ -18,6 +18,9 @@ inline constexpr char EmptyPlot[] = "Prázdná oblast grafu s osou x a osou y.";
 // The status bar's report of "Kopírovat obrázek".
 inline constexpr char PictureCopied[] = "Obrázek grafu je ve schránce.";
 inline constexpr char PictureNotCopied[] = "Obrázek se nepodařilo zkopírovat do schránky.";
+// What "Kresli › Popis křivky" says with no curve to describe.
+inline constexpr char NoCurveToDescribe[] =
+    "Nakreslete křivku nebo zapněte náhled: zde se objeví, jak vznikla z y = x^(2/3).";
 // The status bar's word after "Kresli › Odebrat poslední křivku".
 inline constexpr char TakenBack[] = "Poslední křivka je odebrána.";
 // What is said of a column explored where the curve has no point.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Entry.h"
+#include "Transformation.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A report that a view shows in a box of its own, to be closed: an entry that cannot be read
 // (a warning; the field then takes the focus, its text selected) or a fault that ended a
@@ -15,6 +17,16 @@ struct ReportBox {
     std::string explanation;    // Fault: the cause and what to change; may be empty
     std::optional<Field> field; // Warning: the field that holds the text
     friend bool operator==(const ReportBox&, const ReportBox&) = default;
+};
+
+// What "Kresli › Popis křivky" shows of the preview's curve, or of the last curve drawn: its
+// formula, the sentence of what a, b and c did (and the same as a screen reader says it), the
+// parent's points beside their images, and the curves drawn, each with its formula.
+struct CurvePanel {
+    std::string formula;
+    std::string sentence, spoken;
+    std::vector<MatchingRow> rows;
+    std::vector<std::string> curves;
 };
 
 // What every view shows after a command of the document: one description, which the window
@@ -47,6 +59,9 @@ struct ViewState {
     std::int32_t guideScale = 0;
     // Whether the parent curve y = x^(2/3) is on ("Kresli › Základní křivka").
     bool parent = false;
+    // "Kresli › Popis křivky": whether it is open, and what it shows.
+    bool panel = false;
+    CurvePanel panelContent;
     // The fragment of a link to the curves drawn (without '#'); empty for none.
     std::string fragment;
     // The box that the command ends in, if it ends in one.

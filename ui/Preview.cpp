@@ -1,6 +1,7 @@
 // The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
 // Up, Down and the wheel step, and what it shows and says; and the numbers on the axes and the
 // grid, and the parent curve, which follow the same fields.
+#include "CurvePanelWindow.h"
 #include "EntryStep.h"
 #include "InputKeys.h"
 #include "Unit1.h"
@@ -24,6 +25,9 @@ void TForm1::SetUpPreview() {
     connect(Cisla1, &QAction::toggled, this, &TForm1::CislaClick);
     connect(Mrizka1, &QAction::toggled, this, &TForm1::MrizkaClick);
     connect(ZakladniKrivka1, &QAction::toggled, this, &TForm1::ZakladniKrivkaClick);
+    panel_ = new CurvePanelWindow(this);
+    connect(PopisKrivky1, &QAction::toggled, this, &TForm1::PopisKrivkyClick);
+    connect(panel_, &CurvePanelWindow::closed, this, [this] { PopisKrivkyClick(false); });
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
         field->installEventFilter(this);
@@ -68,6 +72,13 @@ void TForm1::MrizkaClick(bool on) {
 void TForm1::ZakladniKrivkaClick(bool on) {
     if (on != document_.View().parent) {
         document_.SetParent(on, FieldTexts());
+        ShowView();
+    }
+}
+
+void TForm1::PopisKrivkyClick(bool on) {
+    if (on != document_.View().panel) {
+        document_.SetPanel(on);
         ShowView();
     }
 }

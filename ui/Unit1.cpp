@@ -2,6 +2,7 @@
 #include "Zoom.h"
 
 #include "Curve.h"
+#include "CurvePanelWindow.h"
 #include "InputKeys.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ void TForm1::Parabola1Click() {
     Form1->Cisla1->setEnabled(true);
     Form1->Mrizka1->setEnabled(true);
     Form1->ZakladniKrivka1->setEnabled(true);
+    Form1->PopisKrivky1->setEnabled(true);
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The plot area joins the tab order, where its keys play and explore the curves. It takes
     // the focus from the user alone (a click or Tab), so that the window, given the focus by
@@ -139,6 +141,8 @@ bool TForm1::ShowView() {
     Cisla1->setChecked(view.numbers);
     Mrizka1->setChecked(view.grid);
     ZakladniKrivka1->setChecked(view.parent);
+    PopisKrivky1->setChecked(view.panel);
+    ShowPanel(view);
     Describe(view.explored ? view.point : view.description);
     // Told at rest by the description's last sentence: Qt has no announcements of its own.
     restingAnnouncement_ = view.atRest ? view.description + " " + view.announcement : "";
@@ -176,6 +180,19 @@ bool TForm1::ShowView() {
 void TForm1::PlayCurvesClick() {
     document_.PlayOrStop();
     ShowView();
+}
+
+void TForm1::ShowPanel(const ViewState& view) {
+    if (view.panel) {
+        panel_->Show(view.panelContent);
+        if (!panel_->isVisible()) {
+            // Beside the main window, whose own place and size stay as they are.
+            panel_->move(frameGeometry().right() + 8, geometry().top());
+            panel_->show();
+        }
+    } else if (panel_->isVisible()) {
+        panel_->hide();
+    }
 }
 
 void TForm1::OdebratKrivkuClick() {

@@ -15,6 +15,7 @@
 
 class QPrinter;
 class QTimer;
+class CurvePanelWindow;
 
 // The program's one window. Its components come from the window description (Unit1.ui);
 // the handlers switch visibility, colours and texts, and draw on the client area.
@@ -59,6 +60,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void MrizkaClick(bool on);
     // "Kresli › Základní křivka": the parent curve y = x^(2/3) on or off.
     void ZakladniKrivkaClick(bool on);
+    // "Kresli › Popis křivky": the window that tells what a, b and c did, open or closed.
+    void PopisKrivkyClick(bool on);
     // "Kresli › Zvětšení okna": the program started again at `size` (Zoom::Sizes) with the
     // same curves, views and fields, and this window closed.
     void ZoomClick(double size);
@@ -105,6 +108,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // Shows what the document's last command left (ViewState): the status bar, the plot area
     // and its description, the menu items, and the box it ended in, if any: false for a box.
     bool ShowView();
+    // The window of "Kresli › Popis křivky" shown with what the view says of it, or hidden.
+    void ShowPanel(const ViewState& view);
     // The picture for `path`, by its suffix, to `device`.
     bool WritePicture(const QString& path, QIODevice* device) const;
     // The print dialog's tab "Barvy": the screen's colours or the paper sheet's.
@@ -140,6 +145,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     QString lastSaveFolder_;                        // where the last picture was saved
     SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
     QTimer* previewRests_ = nullptr;                // the announcement, once the entries rest
+    CurvePanelWindow* panel_ = nullptr;             // "Kresli › Popis křivky"
     std::string restingAnnouncement_;               // the description that tells it
     Input::Wheel wheel_;                            // the wheel's turns over the fields
     double zoom_ = 1;                               // the size the window is shown at

@@ -5,7 +5,9 @@
 #include "Texts.h"
 #include "WindowFixture.h"
 
+#include <QLabel>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -200,6 +202,53 @@ TEST_F(PreviewTest, TheRestingPreviewIsAnnounced) {
     const QString outside =
         QString::fromUtf8("Náhled: vrchol [−2; 1000], křivka mimo oblast grafu");
     QTRY_VERIFY_WITH_TIMEOUT(form->ClientArea->accessibleDescription().endsWith(outside), 5000);
+}
+
+} // namespace
+
+namespace {
+
+// "Kresli › Popis křivky": a window of its own beside the main window, which stays where it
+// is, that tells what a, b and c did and follows every step of the preview.
+TEST_F(PreviewTest, TheCurvesDescriptionFollowsThePreview) {
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    const QRect main = form->geometry();
+    form->PopisKrivky1->trigger();
+    auto* panel = form->findChild<QWidget*>("CurvePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(form->geometry(), main);
+    EXPECT_GE(panel->geometry().left(), main.right());
+    const auto label = [&](const char* name) {
+        for (QLabel* found : panel->findChildren<QLabel*>()) {
+            if (found->accessibleName() == QString::fromUtf8(name)) {
+                return found->text();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(label("Rovnice křivky"), QString::fromUtf8("y = 2·(x + 2)^(2/3) − 2"));
+    EXPECT_TRUE(label("Jak křivka vznikla").endsWith(QString::fromUtf8("o 2 doleva a o 2 dolů.")));
+    auto* table = panel->findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(2, 0)->text() + " " + table->item(2, 1)->text(),
+              QString::fromUtf8("[8; 4] [6; 6]"));
+    // Ten held steps of b, from −2 to −1: the panel tells each.
+    form->Nahled1->trigger();
+    for (int step = 1; step <= 10; ++step) {
+        QTest::keyClick(form->Edit2, Qt::Key_Up);
+        const QString b = step == 10 ? "1" : "1," + QString::number(10 - step);
+        EXPECT_EQ(label("Rovnice křivky"),
+                  QString::fromUtf8("y = 2·(x + ") + b + QString::fromUtf8(")^(2/3) − 2"))
+            << step;
+    }
+    EXPECT_EQ(table->item(0, 1)->text(), QString::fromUtf8("[−1; −2]"));
+    // Closed by its frame, the item is off.
+    panel->close();
+    EXPECT_FALSE(form->PopisKrivky1->isChecked());
+    EXPECT_FALSE(panel->isVisible());
 }
 
 } // namespace
