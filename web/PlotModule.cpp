@@ -79,6 +79,18 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
     return json + "]";
 }
 
+// What "Kresli › Popis křivky" shows, as JSON: the rows as pairs of texts.
+std::string PanelJson(const CurvePanel& panel) {
+    std::string rows = "[";
+    for (const MatchingRow& row : panel.rows) {
+        rows += (rows.size() > 1 ? "," : "") + JsonStrings({row.parent, row.image});
+    }
+    return "{\"formula\":" + JsonString(panel.formula) +
+           ",\"sentence\":" + JsonString(panel.sentence) +
+           ",\"spoken\":" + JsonString(panel.spoken) + ",\"rows\":" + rows +
+           "],\"curves\":" + JsonStrings(panel.curves) + "}";
+}
+
 // The screen's marker on the point explored, as the document left it.
 void ShowPoint() {
     PageScreen().SetMarker(Document.View().pointColumn);
@@ -141,6 +153,10 @@ EMSCRIPTEN_KEEPALIVE void PlotSetNumbers(int on, const char* a, const char* b, c
 EMSCRIPTEN_KEEPALIVE void PlotSetGrid(int on, const char* a, const char* b, const char* c,
                                       const char* scale) {
     Document.SetGrid(on != 0, Texts4(a, b, c, scale));
+}
+// "Kresli › Popis křivky", open or closed.
+EMSCRIPTEN_KEEPALIVE void PlotSetPanel(int on) {
+    Document.SetPanel(on != 0);
 }
 // "Kresli › Základní křivka", on or off, with the fields' texts.
 EMSCRIPTEN_KEEPALIVE void PlotSetParent(int on, const char* a, const char* b, const char* c,
@@ -207,6 +223,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            ",\"curves\":" + JsonBool(view.curves) + ",\"previewing\":" + JsonBool(view.previewing) +
            ",\"takeBack\":" + JsonBool(view.takeBack) + ",\"numbers\":" + JsonBool(view.numbers) +
            ",\"grid\":" + JsonBool(view.grid) + ",\"parent\":" + JsonBool(view.parent) +
+           ",\"panel\":" + JsonBool(view.panel) +
+           ",\"panelContent\":" + PanelJson(view.panelContent) +
            ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +

@@ -4,6 +4,7 @@
 import { report } from './dialogs.js';
 import { addressWith, shareLink, showInAddress } from './links.js';
 import { MenuBar } from './menubar.js';
+import { showPanel } from './panel.js';
 import { watchForUpdates } from './offline.js';
 import { copyPicture, fillSaveTypes, savePicture } from './pictures.js';
 import { loadPlot } from './plot.js';
@@ -88,6 +89,7 @@ async function present(view = plot.view()) {
   updateMenuItems();
   if (plotting) showInAddress(view.fragment);
   announce(view);
+  showPanel(view);
   if (view.report) {
     const { kind, message, explanation, field } = view.report;
     await report(kind, message, explanation);
@@ -106,7 +108,8 @@ function updateMenuItems() {
   setAttribute($('link'), 'aria-disabled', off(shown && shown.fragment));
   setAttribute($('paper'), 'aria-disabled', off(true));
   for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid],
-                          ['zakladni', shown && shown.parent]]) {
+                          ['zakladni', shown && shown.parent],
+                          ['popis-item', shown && shown.panel]]) {
     setAttribute($(id), 'aria-disabled', off(true));
     setAttribute($(id), 'aria-checked', String(Boolean(on)));
   }
@@ -254,6 +257,7 @@ const menus = new MenuBar({
     cisla: () => switchGuides('setNumbers', !shown.numbers),
     mrizka: () => switchGuides('setGrid', !shown.grid),
     zakladni: () => switchGuides('setParent', !shown.parent),
+    'popis-item': () => { if (plotting) { plot.setPanel(!shown.panel); present(); } },
     play: () => playClick(),
     odebrat: () => takeBackClick(),
     copy: copyPictureClick, save: () => savePicture(plot),

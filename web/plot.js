@@ -79,6 +79,8 @@ export class Plot {
   // the texts edited.
   setNumbers(on, texts) { this.switchWith('PlotSetNumbers', on, texts); }
   setGrid(on, texts) { this.switchWith('PlotSetGrid', on, texts); }
+  // "Kresli › Popis křivky" open or closed.
+  setPanel(on) { this.module._PlotSetPanel(on ? 1 : 0); }
   // "Kresli › Základní křivka" on or off, with the four entry texts.
   setParent(on, texts) { this.switchWith('PlotSetParent', on, texts); }
   entriesEdited(texts) { this.call('PlotEntriesEdited', ...texts); }

@@ -826,4 +826,33 @@ TEST(TakeBack, LeavesTheFirstCurvesAsTheyWere) {
     EXPECT_TRUE(picture({first}, true) == picture({}, false));
 }
 
+// "Kresli › Popis křivky" tells of the preview's curve while the preview shows one, else of the
+// last curve drawn, and lists the curves drawn; nothing of it while it is closed.
+TEST(CurvePanel, DescribesThePreviewOrTheLastCurve) {
+    PlotState state;
+    PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+    document.PaintArea();
+    EXPECT_FALSE(document.View().panel);
+    document.SetPanel(true);
+    EXPECT_EQ(document.View().panelContent.sentence, Texts::NoCurveToDescribe);
+    EXPECT_TRUE(document.View().panelContent.rows.empty());
+    document.Draw({"2", "-2", "-2", "25"});
+    document.Draw({"-1", "0.5", "3", "30"});
+    CurvePanel panel = document.View().panelContent;
+    EXPECT_EQ(panel.formula, "y = −(x − 0,5)^(2/3) + 3");
+    EXPECT_EQ(panel.curves,
+              (std::vector<std::string>{"y = 2·(x + 2)^(2/3) − 2", "y = −(x − 0,5)^(2/3) + 3"}));
+    ASSERT_EQ(panel.rows.size(), 4u);
+    EXPECT_EQ(panel.rows[3].parent + " " + panel.rows[3].image, "[27; 9] [27,5; −6]");
+    document.ShowPreview({"3", "0", "0", "25"});
+    panel = document.View().panelContent;
+    EXPECT_EQ(panel.formula, "y = 3·x^(2/3)");
+    EXPECT_EQ(panel.spoken, "y = 3 krát x na dvě třetiny vznikne z y = x na dvě třetiny "
+                            "protažením 3krát ve směru osy y.");
+    document.HidePreview();
+    EXPECT_EQ(document.View().panelContent.formula, "y = −(x − 0,5)^(2/3) + 3");
+    document.SetPanel(false);
+    EXPECT_TRUE(document.View().panelContent.formula.empty());
+}
+
 } // namespace

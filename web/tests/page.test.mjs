@@ -259,6 +259,50 @@ describe('the page', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('tells what a, b and c did in the panel beside the window, step by step', async () => {
+    const { context, page } = await openPage(1);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await choosePlotting(page);
+    await page.locator('#kresli').click();
+    const windowBox = await page.locator('#window').boundingBox();
+    assert.ok(await page.locator('#popis').isHidden(), 'the panel before it is asked for');
+    await page.locator('#menu-kresli').click();
+    await page.locator('#popis-item').click();
+    assert.equal(await page.locator('#popis-item').getAttribute('aria-checked'), 'true');
+    const box = await page.locator('#popis').boundingBox();
+    assert.ok(box.x >= windowBox.x + windowBox.width, `beside the window: ${JSON.stringify(box)}`);
+    assert.deepEqual(await page.locator('#window').boundingBox(), windowBox, 'the window moved');
+    assert.equal(await page.locator('#popis-formula').textContent(), 'y = 2·(x + 2)^(2/3) − 2');
+    // The table as a screen reader finds it, with the spoken sentence.
+    const table = page.getByRole('table', { name: 'Body základní křivky a jejich obrazy' });
+    assert.equal(await table.getByRole('row').count(), 5);
+    assert.deepEqual(await table.getByRole('row').nth(3).getByRole('cell').allTextContents(),
+                     ['[8; 4]', '[6; 6]']);
+    assert.match(await page.locator('#popis-spoken').textContent(),
+                 /^y = 2 krát \(x \+ 2\) na dvě třetiny − 2 vznikne z y = x na dvě třetiny/);
+    // Ten held steps of b with the preview on: the panel follows each.
+    await page.locator('#menu-kresli').click();
+    await page.locator('#nahled').click();
+    await page.locator('#b').focus();
+    for (let step = 1; step <= 10; step++) {
+      await page.keyboard.press('ArrowUp');
+      const b = step === 10 ? '1' : `1,${10 - step}`;
+      await until(async () => (await page.locator('#popis-formula').textContent()) ===
+                  `y = 2·(x + ${b})^(2/3) − 2`, 5000, `step ${step}`);
+    }
+    assert.deepEqual(await table.getByRole('row').nth(1).getByRole('cell').allTextContents(),
+                     ['[0; 0]', '[−1; −2]']);
+    // On a phone's width it stands below the window.
+    await page.setViewportSize({ width: 360, height: 740 });
+    const below = await page.locator('#popis').boundingBox();
+    const windowThen = await page.locator('#window').boundingBox();
+    assert.ok(below.y >= windowThen.y + windowThen.height - 1, `below: ${JSON.stringify(below)}`);
+    await page.locator('#menu-kresli').click();
+    await page.locator('#popis-item').click();
+    assert.ok(await page.locator('#popis').isHidden(), 'the panel after it is closed');
+    await context.close();
+  });
+
   test('shows the whole window at a browser zoom of 200 % on a 1024 x 768 screen', async () => {
     // 200 % on 1024 x 768: 512 x 384 CSS pixels, two device pixels each.
     const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 512, height: 384 } });
