@@ -419,7 +419,9 @@ void PlotDocument::AddPreviewLayer(PreviewLayer& layer) {
 void PlotDocument::AddScreen(Screen& screen) {
     AddPreviewLayer(screen.Preview());
     screens_.push_back(&screen);
-    screen.SetGuides(GuidesNow());
+    Guides shown = GuidesNow();
+    shown.beneath.clear();
+    screen.SetGuides(shown);
     parentScale_ = 0; // shown anew on every screen
     UpdateParent();
 }
@@ -490,9 +492,19 @@ std::int32_t PlotDocument::FollowedScale() const {
 }
 
 Guides PlotDocument::GuidesNow() const {
-    Guides guides{numbers_, grid_, 0};
+    Guides guides{numbers_, grid_, 0, {}};
     if (numbers_ || grid_) { // else as the screens are without them
         guides.scale = FollowedScale();
+    }
+    // The parent curve and the matching points in the screen's colours, for the pictures.
+    for (const auto& [calls, color] :
+         {std::pair{&parentCalls_, ParentColor}, std::pair{&matchingCalls_, MatchColor}}) {
+        for (CanvasCall call : *calls) {
+            if (call.op == CanvasCall::Op::PenColor || call.op == CanvasCall::Op::BrushColor) {
+                call.v[0] = color.red, call.v[1] = color.green, call.v[2] = color.blue;
+            }
+            guides.beneath.push_back(call);
+        }
     }
     return guides;
 }
@@ -529,6 +541,7 @@ void PlotDocument::UpdateParent() {
         for (Screen* screen : screens_) {
             ShowOrHide(screen->Parent(), calls);
         }
+        parentCalls_ = std::move(calls);
     }
     // The parent's whole points and their images on the preview's curve, or the last drawn.
     std::vector<CanvasCall> matching;
@@ -557,6 +570,7 @@ void PlotDocument::UpdateParent() {
     for (Screen* screen : screens_) {
         ShowOrHide(screen->Matching(), matching);
     }
+    matchingCalls_ = std::move(matching);
 }
 
 void PlotDocument::UpdateGuides(bool say) {
@@ -576,8 +590,10 @@ void PlotDocument::UpdateGuides(bool say) {
             mark(PointsOf(previewTexts_), true);
         }
     }
+    Guides shown = guides;
+    shown.beneath.clear(); // the screens show those on layers of their own
     for (Screen* screen : screens_) {
-        screen->SetGuides(guides);
+        screen->SetGuides(shown);
         screen->SetPoints(points);
     }
     UpdateParent();

@@ -223,8 +223,10 @@ class PlotDocument {
     bool parent_ = false;                 // the parent curve asked for
     bool panel_ = false;                  // "Popis křivky" open
     std::int32_t parentScale_ = 0;        // the scale it is shown at (0: not shown)
-    EntryTexts fields_;                   // the fields' texts, as last given
-    std::vector<std::int32_t> scales_;    // the scale of each curve drawn since the paint
+    std::vector<CanvasCall> parentCalls_; // its trace there, and its matching points
+    std::vector<CanvasCall> matchingCalls_;
+    EntryTexts fields_;                // the fields' texts, as last given
+    std::vector<std::int32_t> scales_; // the scale of each curve drawn since the paint
     std::optional<Preview> preview_;
     EntryTexts previewTexts_;
     std::optional<int> previewShape_;      // the sign of a at the last step of the preview

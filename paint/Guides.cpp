@@ -168,13 +168,28 @@ void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double 
 void ComposeGuides(const Guides& guides, std::uint32_t* pixels, int width, int height,
                    std::size_t stride, double ratio, int originX, int originY, GuideColors colors,
                    double penRatio) {
+    const std::uint32_t area = PixelCanvas::Value(colors.area);
+    if (!guides.beneath.empty()) { // over the grid: before it, where the area shows
+        PixelCanvas layer(width, height);
+        std::fill_n(layer.Pixels(), std::size_t(width) * height, 0u);
+        ScaledCanvas scaled(layer, ratio, originX, originY, penRatio);
+        Replay(guides.beneath, scaled);
+        for (int y = 0; y < height; ++y) {
+            std::uint32_t* row = pixels + std::size_t(y) * stride;
+            const std::uint32_t* under = layer.Pixels() + std::size_t(y) * width;
+            for (int x = 0; x < width; ++x) {
+                if (under[x] != 0 && row[x] == area) {
+                    row[x] = under[x];
+                }
+            }
+        }
+    }
     if (!guides.Shown()) {
         return;
     }
     PixelCanvas layer(width, height);
     std::fill_n(layer.Pixels(), std::size_t(width) * height, 0u);
     PaintGuides(guides, layer, ratio, 1, originX, originY, penRatio);
-    const std::uint32_t area = PixelCanvas::Value(colors.area);
     const std::uint32_t grid = PixelCanvas::Value(GridColor);
     const std::uint32_t gridTo = PixelCanvas::Value(colors.grid);
     const std::uint32_t numberTo = PixelCanvas::Value(colors.number);
@@ -211,5 +226,9 @@ std::vector<VectorShape> GuideShapes(const Guides& guides) {
                            number.centred ? 1 : 2},
                           number.text});
     }
+    VectorCanvas beneath;
+    Replay(guides.beneath, beneath);
+    const std::vector<VectorShape> drawn = beneath.Shapes();
+    shapes.insert(shapes.end(), drawn.begin(), drawn.end());
     return shapes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PixelCanvas.h"
+#include "RecordingCanvas.h"
 #include "VectorPicture.h"
 
 #include <cstdint>
@@ -13,6 +14,10 @@ struct Guides {
     bool numbers = false;
     bool grid = false;
     std::int32_t scale = 0; // pixels to the axis unit; 0 where none is known
+    // For the pictures: the parent curve and its matching points, as calls in their own
+    // colours, over the grid and beneath the drawing (the screen shows them on layers of its
+    // own); empty for none.
+    std::vector<CanvasCall> beneath;
     bool Shown() const { return (numbers || grid) && scale > 0; }
     friend bool operator==(const Guides&, const Guides&) = default;
 };
@@ -49,8 +54,8 @@ void PaintGuides(const Guides& guides, PixelCanvas& layer, double ratio, double 
 // The guides in a picture of the plot area (`width` x `height` 0xFFRRGGBB pixels, rows
 // `stride` apart, from the picture's pixel (originX, originY)) at `ratio`: beneath what is
 // drawn, where the picture shows `area` (the plot area's black, or a sheet's white), in the
-// screen's colours or in `grid` and `number`. Pens are round(penRatio) pixels wide (0: the
-// ratio's), as a printed sheet's are.
+// screen's colours or in `grid` and `number`; the calls beneath them over the grid. Pens are
+// round(penRatio) pixels wide (0: the ratio's), as a printed sheet's are.
 struct GuideColors {
     Color area = clBlack, grid = GridColor, number = NumberColor;
 };
@@ -59,5 +64,5 @@ void ComposeGuides(const Guides& guides, std::uint32_t* pixels, int width, int h
                    GuideColors colors = {}, double penRatio = 0);
 
 // The guides as shapes of a vector picture, beneath a drawing's: the grid's lines and the
-// ticks as rectangles of pixels, the numbers as text.
+// ticks as rectangles of pixels, the numbers as text, then the calls beneath them.
 std::vector<VectorShape> GuideShapes(const Guides& guides);

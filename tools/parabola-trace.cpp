@@ -29,7 +29,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: parabola-trace [--png FILE] [--svg FILE] [--pdf FILE] [--wav FILE] [--cisla]\n"
-    "                      [--mrizka] [--points] [--popis] A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
+    "                      [--mrizka] [--zakladni] [--points] [--popis]\n"
+    "                      A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
     "       parabola-trace --help | --version\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
@@ -100,12 +101,13 @@ std::unique_ptr<Picture> MakePicture() {
 struct Files {
     const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
     bool numbers = false, grid = false; // --cisla, --mrizka: the pictures with them
+    bool parent = false;                // --zakladni: and with the parent curve
     bool points = false;                // --points: the points of interest, not the calls
     bool description = false; // --popis: what a, b and c did to y = x^(2/3), not the calls
 };
 
-// Takes the options --png, --svg, --pdf and --wav FILE, --cisla, --mrizka, --points and --popis
-// off the front of the arguments.
+// Takes the options --png, --svg, --pdf and --wav FILE, --cisla, --mrizka, --zakladni,
+// --points and --popis off the front of the arguments.
 Files TakeFileOptions(int& argc, char**& argv) {
     Files files;
     const struct {
@@ -118,6 +120,7 @@ Files TakeFileOptions(int& argc, char**& argv) {
         bool* on;
     } switches[] = {{"--cisla", &files.numbers},
                     {"--mrizka", &files.grid},
+                    {"--zakladni", &files.parent},
                     {"--points", &files.points},
                     {"--popis", &files.description}};
     for (bool found = true; found && argc >= 2;) {
@@ -194,6 +197,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
                "  --cisla     the pictures with numbers on the axes\n"
                "  --mrizka    the pictures with a grid\n"
+               "  --zakladni  the pictures with the parent curve y = x^(2/3) and its points\n"
+               "              joined to their images\n"
                "  --points    print the curve's vertex and axis crossings, one a line, in place\n"
                "              of the calls\n"
                "  --popis     print in Czech what a, b and c did to y = x^(2/3), and the images\n"
@@ -232,6 +237,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (files.grid) {
         document.SetGrid(true, texts);
+    }
+    if (files.parent) {
+        document.SetParent(true, texts);
     }
     const DrawOutcome outcome = document.Draw(texts);
     if (outcome.kind == DrawOutcome::Kind::Rejected) {

@@ -27,7 +27,7 @@ constexpr std::uint32_t Pink = PixelCanvas::Value(PointColor);
 
 std::vector<std::string> XNumbers(std::int32_t scale) {
     std::vector<std::string> texts;
-    for (const GuideNumber& number : GuideNumbers({true, false, scale}, 1)) {
+    for (const GuideNumber& number : GuideNumbers({true, false, scale, {}}, 1)) {
         if (number.top == OriginRow + NumberGap && number.text != "0") {
             texts.push_back(number.text);
         }
@@ -86,7 +86,7 @@ TEST(AxisTicks, NumbersAreWrittenInCzechNotation) {
 TEST(Guides, NumbersNeverTouch) {
     for (const std::int32_t scale : {1, 3, 7, 25, 40, 333, 1000, 2147483647}) {
         for (const double font : {1.0, 1.5, 2.5}) {
-            const auto numbers = GuideNumbers({true, false, scale}, font);
+            const auto numbers = GuideNumbers({true, false, scale, {}}, font);
             EXPECT_EQ(std::count_if(numbers.begin(), numbers.end(),
                                     [](const GuideNumber& n) { return n.text == "0"; }),
                       1);
@@ -330,6 +330,33 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_LT(svg.rfind("</text>"), svg.find("#00ff00"));
     EXPECT_LT(svg.find("#000000"), svg.find("#404040")); // over the black inside
     plot.document.SetNumbers(false, Initial);
+    plot.document.SetGrid(false, Initial);
+    EXPECT_EQ(plot.document.Svg(), bare);
+}
+
+// With the parent curve on, the pictures hold it and its matching points as the screen shows
+// them: the PNG's pixels at ratio 1 are the screen's, the SVG has them in their colours over
+// the grid and beneath the drawing; off again, the SVG is as it was.
+TEST(Guides, ThePicturesHoldTheParentCurve) {
+    Plot plot(1);
+    plot.document.Draw(Initial);
+    const std::string bare = plot.document.Svg();
+    plot.document.SetGrid(true, Initial);
+    plot.document.SetParent(true, Initial);
+    const PixelCanvas& drawn = plot.screen.Picture().Device();
+    std::vector<std::uint32_t> picture(drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) *
+                                                                            drawn.Height());
+    ComposeGuides(plot.document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
+                  std::size_t(drawn.Width()), 1, 0, PictureTop);
+    EXPECT_EQ(picture, plot.All());
+    EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(ParentColor)), 100);
+    EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(MatchColor)), 20);
+    const std::string svg = plot.document.Svg();
+    EXPECT_NE(svg.find("#7070ff"), std::string::npos);
+    EXPECT_NE(svg.find("#b0b0ff"), std::string::npos);
+    EXPECT_LT(svg.rfind("#404040"), svg.find("#7070ff")); // over the grid
+    EXPECT_LT(svg.rfind("#b0b0ff"), svg.find("#00ff00")); // beneath the curve
+    plot.document.SetParent(false, Initial);
     plot.document.SetGrid(false, Initial);
     EXPECT_EQ(plot.document.Svg(), bare);
 }
