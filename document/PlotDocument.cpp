@@ -44,6 +44,17 @@ std::vector<CurveSound::Signal> SignalsOf(const std::vector<PointsColumn>& colum
     return marks;
 }
 
+// Where a trace's calls leave the plot area: the last point they put in it, if any.
+std::optional<PlotPixel> LastPoint(const std::vector<CanvasCall>& calls) {
+    const auto rows = CurveSound::SoundingRows(calls);
+    for (int column = CurveSound::Columns - 1; column >= 0; --column) {
+        if (rows[std::size_t(column)] != CurveSound::NoRow) {
+            return PlotPixel{column, rows[std::size_t(column)]};
+        }
+    }
+    return std::nullopt;
+}
+
 // A layer shown the curve of `calls`, or hidden where there are none.
 void ShowOrHide(PreviewLayer& layer, const std::vector<CanvasCall>& calls) {
     if (!calls.empty()) {
@@ -148,6 +159,7 @@ void PlotDocument::PaintArea() {
     PaintPlotArea(canvas);
     calls_ = std::move(record.calls);
     drawn_.clear();
+    ends_.clear();
     draws_.clear();
     lines_.clear();
     outside_.clear();
@@ -209,6 +221,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             outcome.status = Texts::OutsideReport(WhereOutside(state_));
         }
         drawn_.push_back(texts);
+        ends_.push_back(LastPoint(record.calls));
         lines_.push_back(line);
         outside_.push_back(!inArea);
         description_ = Texts::CurvesDescription(lines_, outside_);
@@ -512,6 +525,7 @@ Guides PlotDocument::GuidesNow() const {
 void PlotDocument::SetPanel(bool on) {
     Begin();
     panel_ = on;
+    UpdateGuides(false);
 }
 
 void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
@@ -588,6 +602,14 @@ void PlotDocument::UpdateGuides(bool say) {
         mark(lastPoints_, false);
         if (preview_ && preview_->kind == Preview::Kind::Shown) {
             mark(PointsOf(previewTexts_), true);
+        }
+    }
+    // While "Popis křivky" is open, each curve's number where it leaves the plot area, as
+    // the panel lists them.
+    for (std::size_t i = 0; panel_ && i < ends_.size(); ++i) {
+        if (ends_[i]) {
+            points.push_back(
+                {ends_[i]->column, ends_[i]->row, std::to_string(i + 1), false, clLime});
         }
     }
     Guides shown = guides;

@@ -233,6 +233,7 @@ class PlotDocument {
     std::vector<CanvasCall> previewArrow_; // the vertex's move from the last curve drawn
     std::vector<CanvasCall> calls_;
     std::vector<EntryTexts> drawn_;
+    std::vector<std::optional<PlotPixel>> ends_; // where each leaves the plot area
     std::vector<EntryTexts> draws_; // every draw since the paint that drew (or faulted)
     std::vector<std::string> lines_;
     std::vector<bool> outside_; // for each line: its curve has no point in the plot area

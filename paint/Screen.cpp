@@ -339,9 +339,12 @@ void Screen::PlacePoints() {
         const double cell = std::max(1.0, leastFont_ / (LabelFontPixels * ratio)) * ratio;
         const int pad = device(ratio);
         const PixelRect room = Room();
-        constexpr std::uint32_t Pink = PixelCanvas::Value(PointColor);
         // The rings first, so that no text covers one.
         for (const ScreenPoint& point : points_) {
+            if (!point.ringed) {
+                continue;
+            }
+            const std::uint32_t Pink = PixelCanvas::Value(point.color);
             const double x = (point.column - originX_ + 0.5) * ratio;
             const double y = (point.row - originY_ + 0.5) * ratio;
             const double radius = PointRingRadius * ratio, width = std::max(1.0, std::round(ratio));
@@ -377,7 +380,7 @@ void Screen::PlacePoints() {
                  Numerals::SquaresOf(point.text, left, chosen->box.top + pad, cell)) {
                 pointMarks_.push_back(
                     {{square.left, square.top, square.left + square.side, square.top + square.side},
-                     Pink});
+                     PixelCanvas::Value(point.color)});
             }
         }
     }

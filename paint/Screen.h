@@ -3,6 +3,7 @@
 #include "DevicePicture.h"
 #include "Guides.h"
 #include "PreviewLayer.h"
+#include "ScreenMarks.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,10 +25,13 @@ struct ScreenLabel {
 };
 
 // A curve's point of interest marked on screen: its pixel of the picture, and its coordinates
-// ("[−2; −2]") to write beside it, or none (the preview's vertex, which its label names).
+// ("[−2; −2]") to write beside it, or none (the preview's vertex, which its label names); or,
+// not `ringed`, a text alone beside a pixel (a curve's number where it leaves the plot area).
 struct ScreenPoint {
     int column, row;
     std::string text;
+    bool ringed = true;
+    Color color = PointColor;
     friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 

@@ -280,6 +280,29 @@ TEST(Screen, TheParentsPointsAndTheirImagesAreMarked) {
     }
 }
 
+// While "Popis křivky" is open, each curve drawn carries its number where it leaves the plot
+// area, on black, as the panel lists them; closed, the screen is as it was.
+TEST(Screen, TheCurvesAreNumberedWhileTheirDescriptionIsOpen) {
+    for (const double ratio : {1.0, 2.0}) {
+        Fixture plot(ratio);
+        plot.document.Draw({"2", "-2", "-2", "25"});  // leaves at the top, column 371
+        plot.document.Draw({"-1", "0.5", "3", "30"}); // at the right edge
+        const auto bare = plot.All();
+        plot.document.SetPanel(true);
+        const auto shown = plot.All();
+        int added = 0, covered = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            added += bare[i] == Value(clBlack) && shown[i] == Value(clLime);
+            covered += bare[i] != Value(clBlack) && shown[i] != bare[i];
+        }
+        EXPECT_EQ(covered, 0) << ratio;
+        // "1" and "2" in the numerals' font: a dozen cells or more each, scaled.
+        EXPECT_GT(added, 2 * 10 * ratio * ratio) << ratio;
+        plot.document.SetPanel(false);
+        EXPECT_EQ(plot.All(), bare) << ratio;
+    }
+}
+
 // The preview's label stands inside the frame, on the plot area's black alone: never on an
 // axis, the frame, a drawn curve or the preview's own, where the vertex leaves room.
 TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {
