@@ -11,14 +11,21 @@
 namespace {
 
 // b (or, `scaleStepped`, the scale) stepped to and fro, as a held key steps it; `guides`: with
-// the numbers and the grid on, which a new scale paints anew.
+// the numbers and the grid on, which a new scale paints anew; `all`: and the parent curve with
+// its matching points and the curve's description too.
 void ChangeToPreviewOnScreen(benchmark::State& state, const char* a, const char* c,
-                             const char* scale, bool guides, bool scaleStepped = false) {
+                             const char* scale, bool guides, bool scaleStepped = false,
+                             bool all = false) {
     TForm1 form;
     form.show();
     form.Parabola1->trigger();
+    if (all) {
+        form.Button1->click();
+    }
     form.Cisla1->setChecked(guides);
     form.Mrizka1->setChecked(guides);
+    form.ZakladniKrivka1->setChecked(all);
+    form.PopisKrivky1->setChecked(all);
     form.Edit1->setText(QString::fromUtf8(a));
     form.Edit3->setText(QString::fromUtf8(c));
     form.Edit4->setText(QString::fromUtf8(scale));
@@ -41,6 +48,11 @@ BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, steep, "40", "-5", "60", false)
 BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, workedWithNumbersAndGrid, "2", "-2", "25", true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, scaleSteppedWithNumbersAndGrid, "2", "-2", "25", true,
+                  true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, workedWithEverything, "2", "-2", "25", true, false, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChangeToPreviewOnScreen, scaleSteppedWithEverything, "2", "-2", "25", true, true,
                   true)
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,12 @@
 // event to the preview painted into the plot area (the core's trace, the layer over the
 // device picture and the canvas drawn), as the page measures it. Prints the median and the
 // 95th percentile.
-//   xvfb-run -a node bench/web/preview-bench.mjs [BUILD_DIR] [STEPS] [ENGINES] [guides]
+//   xvfb-run -a node bench/web/preview-bench.mjs [BUILD_DIR] [STEPS] [ENGINES] [guides | all]
 //   (default build-web, 120, chromium,chromium-4x,firefox,webkit; WebKit needs the display;
 //   chromium-4x is Chromium with its processor slowed four times, as a phone's is; `guides`:
 //   with "Kresli › Čísla na osách" and "Kresli › Mřížka" on, and the scale stepped instead of
-//   b, which paints them anew at every step)
+//   b, which paints them anew at every step; `all`: and "Kresli › Základní křivka" and
+//   "Kresli › Popis křivky" too)
 import path from 'node:path';
 import { serve } from '../../web/serve.mjs';
 import { chromiumPage, firefox, until, webkit } from '../../web/tests/drivers.mjs';
@@ -15,7 +16,8 @@ import { chromiumPage, firefox, until, webkit } from '../../web/tests/drivers.mj
 const build = process.argv[2] || 'build-web';
 const steps = Number(process.argv[3] || 120);
 const engines = (process.argv[4] || 'chromium,chromium-4x,firefox,webkit').split(',');
-const guides = process.argv[5] === 'guides';
+const guides = process.argv[5] === 'guides' || process.argv[5] === 'all';
+const all = process.argv[5] === 'all';
 const at = (values, share) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.ceil(share * sorted.length) - 1)];
@@ -35,7 +37,8 @@ try {
       await browser.click('#menu-kresli');
       await browser.click('#parabola');
       await browser.click('#kresli');
-      for (const item of guides ? ['#cisla', '#mrizka'] : []) {
+      for (const item of [...(guides ? ['#cisla', '#mrizka'] : []),
+                          ...(all ? ['#zakladni', '#popis-item'] : [])]) {
         await browser.click('#menu-kresli');
         await browser.click(item);
       }
