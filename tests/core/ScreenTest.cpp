@@ -4,12 +4,14 @@
 #include "PlotDocument.h"
 #include "ScreenMarks.h"
 #include "Texts.h"
+#include "Transformation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,45 @@ TEST(Screen, TheParentsPointsAndTheirImagesAreMarked) {
         EXPECT_NE(at(428 + 2, 145 + 2), Value(MatchColor)) << ratio; // [8; 4]: no image shown
         plot.document.SetParent(false, {"2", "-2", "-2", "25"});
         EXPECT_EQ(plot.Count(Value(MatchColor)), 0) << ratio;
+    }
+}
+
+// For random curves: each of the parent's whole points whose image lies in the plot area too
+// is marked on the matching layer, and so is its image, at their pixels.
+TEST(Screen, EveryMatchingPairInTheAreaIsMarked) {
+    std::mt19937 random(4317);
+    for (int curve = 0; curve < 5; ++curve) {
+        const int a = int(random() % 7) - 3;
+        const double b = (int(random() % 17) - 8) / 2.0;
+        const int c = int(random() % 7) - 3;
+        char bText[16];
+        std::snprintf(bText, sizeof bText, "%.1f", b);
+        for (const double ratio : {1.0, 2.0}) {
+            Fixture plot(ratio);
+            const EntryTexts texts{std::to_string(a), bText, std::to_string(c), "25"};
+            plot.document.Draw(texts);
+            plot.document.SetParent(true, texts);
+            const PixelCanvas& layer = plot.screen.Matching().Layer();
+            const auto marked = [&](double x, double y) {
+                const int column = 228 + static_cast<int>(std::lround(x * 25));
+                const int row = 245 - static_cast<int>(std::lround(y * 25));
+                return layer.Pixel(static_cast<int>((column + 0.5) * ratio),
+                                   static_cast<int>((row + 0.5 - PictureTop) * ratio)) != 0;
+            };
+            const auto inside = [](double x, double y) {
+                return std::fabs(x * 25) < 220 && y * 25 < 140 && y * 25 > -135;
+            };
+            int pairs = 0;
+            for (const MatchingPoint& point : MatchingPoints(a, b, c)) {
+                if (inside(point.x, point.y) && inside(point.imageX, point.imageY)) {
+                    EXPECT_TRUE(marked(point.x, point.y)) << point.x << " " << texts.b;
+                    EXPECT_TRUE(marked(point.imageX, point.imageY))
+                        << point.imageX << " " << texts.b;
+                    ++pairs;
+                }
+            }
+            EXPECT_GT(pairs, 0) << a << " " << b << " " << c;
+        }
     }
 }
 

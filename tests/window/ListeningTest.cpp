@@ -221,21 +221,24 @@ TEST_F(ListeningTest, CtrlZTakesBackTheLastCurve) {
     EXPECT_FALSE(form->OdebratKrivku1->isEnabled());
     SetEntries("2", "-2", "-2", "25");
     Draw();
+    SetEntries("-1", "0.5", "3", "30");
+    Draw();
     form->ClientArea->setFocus(); // its ring in both pictures
     // The plot area alone, below the fields' panel.
     const auto plotArea = [&] {
         return form->ClientArea->grab(QRect(0, PictureTop, PictureWidth, PictureHeight)).toImage();
     };
-    const QImage first = plotArea();
-    SetEntries("-1", "0.5", "3", "30");
+    const QImage two = plotArea();
+    SetEntries("1", "3", "-4", "40");
     Draw();
     EXPECT_TRUE(form->OdebratKrivku1->isEnabled());
-    EXPECT_NE(plotArea(), first);
+    EXPECT_NE(plotArea(), two);
     form->ClientArea->setFocus(); // "Kresli" took it
     QTest::keyClick(form->ClientArea, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(plotArea(), first);
+    EXPECT_EQ(plotArea(), two);
     EXPECT_EQ(form->StatusBar1->currentMessage(),
               QString::fromUtf8("Poslední křivka je odebrána."));
+    form->OdebratKrivku1->trigger();
     form->OdebratKrivku1->trigger();
     EXPECT_FALSE(form->OdebratKrivku1->isEnabled());
     EXPECT_FALSE(form->PlayCurves->isEnabled());

@@ -334,6 +334,22 @@ async function guidesSession(browser) {
     await browser.click(id);
   }
   await settled((p) => differences(p, bare) === '', 'the plot area as before');
+  // "Kresli › Základní křivka": the parent curve and the matching points where the area is
+  // black, every drawn pixel kept; off again, the area as before.
+  await browser.click('#menu-kresli');
+  await browser.click('#zakladni');
+  const parented = await settled((p) => countColour(p, 0x7070ff) > 100, 'the parent curve');
+  assert.ok(countColour(parented, 0xb0b0ff) > 10, `${browser.name}: no matching points`);
+  let over = 0;
+  for (let y = 0; y < bare.height; y++) {
+    for (let x = 0; x < bare.width; x++) {
+      over += colour(bare, x, y) !== 0 && colour(parented, x, y) !== colour(bare, x, y);
+    }
+  }
+  assert.equal(over, 0, `${browser.name}: the parent curve over the drawing`);
+  await browser.click('#menu-kresli');
+  await browser.click('#zakladni');
+  await settled((p) => differences(p, bare) === '', 'the plot area without the parent curve');
 }
 
 const engines = { firefox, webkit };

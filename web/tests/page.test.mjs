@@ -240,20 +240,26 @@ describe('the page', { timeout: 600000 }, () => {
     await choosePlotting(page);
     assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'true');
     await page.locator('#kresli').click();
-    const first = await shownPlot(page);
     await page.locator('#a').fill('-1');
     await page.locator('#b').fill('0.5');
     await page.locator('#c').fill('3');
     await page.locator('#kresli').click();
-    assert.notEqual(differences(await shownPlot(page), first), '', 'the second curve');
+    const two = await shownPlot(page);
+    await page.locator('#a').fill('1');
+    await page.locator('#b').fill('3');
+    await page.locator('#c').fill('-4');
+    await page.locator('#kresli').click();
+    assert.notEqual(differences(await shownPlot(page), two), '', 'the third curve');
     await page.locator('#plot').focus();
     await page.keyboard.press('Control+z');
     await page.locator('#kresli').focus(); // the plot area's ring away, as before
-    assert.equal(differences(await shownPlot(page), first), '', 'not the first curve alone');
+    assert.equal(differences(await shownPlot(page), two), '', 'not the first two curves');
     assert.equal(await page.locator('#status').textContent(), 'Poslední křivka je odebrána.');
-    await page.locator('#menu-kresli').click();
-    assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'false');
-    await page.locator('#odebrat').click();
+    for (let curve = 0; curve < 2; curve++) {
+      await page.locator('#menu-kresli').click();
+      assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'false');
+      await page.locator('#odebrat').click();
+    }
     assert.equal(await page.locator('#odebrat').getAttribute('aria-disabled'), 'true');
     assert.equal(await page.locator('#play').getAttribute('aria-disabled'), 'true');
     await context.close();
