@@ -112,6 +112,15 @@ struct Plot {
         document.AddScreen(screen);
         document.PaintArea();
     }
+    // The picture's pixels (at ratio 1) with the document's guides composed, as the PNG has it.
+    std::vector<std::uint32_t> Picture() {
+        const PixelCanvas& drawn = screen.Picture().Device();
+        std::vector<std::uint32_t> picture(
+            drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) * drawn.Height());
+        ComposeGuides(document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
+                      std::size_t(drawn.Width()), 1, 0, PictureTop);
+        return picture;
+    }
     std::vector<std::uint32_t> All() const {
         std::vector<std::uint32_t> pixels(std::size_t(screen.DeviceWidth()) *
                                           screen.DeviceHeight());
@@ -307,11 +316,7 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     plot.document.SetGrid(true, Initial);
     // The picture's pixels with the guides composed at ratio 1: the screen's, pixel for pixel,
     // but for the rings and texts of the points of interest, which the screen alone shows.
-    const PixelCanvas& drawn = plot.screen.Picture().Device();
-    std::vector<std::uint32_t> picture(drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) *
-                                                                            drawn.Height());
-    ComposeGuides(plot.document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
-                  std::size_t(drawn.Width()), 1, 0, PictureTop);
+    const std::vector<std::uint32_t> picture = plot.Picture();
     const auto screen = plot.All();
     ASSERT_EQ(picture.size(), screen.size());
     int differing = 0, points = 0;
@@ -343,11 +348,7 @@ TEST(Guides, ThePicturesHoldTheParentCurve) {
     const std::string bare = plot.document.Svg();
     plot.document.SetGrid(true, Initial);
     plot.document.SetParent(true, Initial);
-    const PixelCanvas& drawn = plot.screen.Picture().Device();
-    std::vector<std::uint32_t> picture(drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) *
-                                                                            drawn.Height());
-    ComposeGuides(plot.document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
-                  std::size_t(drawn.Width()), 1, 0, PictureTop);
+    const std::vector<std::uint32_t> picture = plot.Picture();
     EXPECT_EQ(picture, plot.All());
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(ParentColor)), 100);
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(MatchColor)), 20);
