@@ -4,31 +4,62 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests built for four
 # other Debian architectures and run under emulation, the web page in WebAssembly (under
 # Node.js and in headless Chromium), and the Windows build under Wine; last, every package is
-# built a second time and must come out the same, byte for byte.
+# built a second time and must come out the same, byte for byte. It ends with a table of the
+# stages and the minutes each took (also when one fails, which it names).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/install-deps.sh" --test
 
-"$root/scripts/build.sh" "$root/build" -DPARABOLA_TESTS=ON -DPARABOLA_BENCH=ON
-(cd "$root/build" && ctest --output-on-failure -j "$(nproc)")
+timings=()
+# Prints the stages run so far, with their minutes.
+print_timings() {
+    printf '\n%-28s %8s\n' "stage" "minutes"
+    local row
+    for row in "${timings[@]}"; do
+        printf '%-28s %8s\n' "${row%%|*}" "${row#*|}"
+    done
+    printf '%-28s %8s\n' "all" "$(minutes "$SECONDS")"
+}
+minutes() { awk -v s="$1" 'BEGIN { printf "%.1f", s / 60 }'; }
+# Runs a stage: NAME, then the command; keeps its time for the table, and ends the run where
+# it fails.
+stage() {
+    local name=$1 start=$SECONDS
+    shift
+    if ! "$@"; then
+        timings+=("$name (FAILED)|$(minutes $((SECONDS - start)))")
+        echo "FAIL: the stage \"$name\" failed"
+        print_timings
+        exit 1
+    fi
+    timings+=("$name|$(minutes $((SECONDS - start)))")
+}
+in_dir() { (cd "$1" && shift && "$@"); }
 
-"$root/scripts/build.sh" "$root/build-portable" -DPARABOLA_PORTABLE_ARITHMETIC=ON \
-    -DPARABOLA_GUI=OFF -DPARABOLA_BENCH=OFF
-(cd "$root/build-portable" && ctest --output-on-failure -j "$(nproc)")
+stage "packages" "$root/scripts/install-deps.sh" --test
 
-"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+stage "native build" "$root/scripts/build.sh" "$root/build" -DPARABOLA_TESTS=ON -DPARABOLA_BENCH=ON
+stage "native tests" in_dir "$root/build" ctest --output-on-failure -j "$(nproc)"
 
-"$root/scripts/build.sh" "$root/build-asan" -DPARABOLA_SANITIZE=ON -DPARABOLA_BENCH=OFF
+stage "portable build" "$root/scripts/build.sh" "$root/build-portable" \
+    -DPARABOLA_PORTABLE_ARITHMETIC=ON -DPARABOLA_GUI=OFF -DPARABOLA_BENCH=OFF
+stage "portable tests" in_dir "$root/build-portable" ctest --output-on-failure -j "$(nproc)"
+
+stage "fuzz targets" "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+
+stage "sanitizers build" "$root/scripts/build.sh" "$root/build-asan" -DPARABOLA_SANITIZE=ON \
+    -DPARABOLA_BENCH=OFF
 export LSAN_OPTIONS="suppressions=$root/tests/shared/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd "$root/build-asan" && ctest --output-on-failure -j "$(nproc)")
+stage "sanitizers tests" in_dir "$root/build-asan" ctest --output-on-failure -j "$(nproc)"
 
 # 64-bit ARM, 32-bit ARM (a 64-bit long double), 32-bit x86 (the x87) and big-endian s390x;
 # the other three on demand, with scripts/cross.sh all.
-"$root/scripts/cross.sh" arm64 armhf i386 s390x
+stage "other processors" "$root/scripts/cross.sh" arm64 armhf i386 s390x
 
-"$root/scripts/web.sh" "$root/build-web"
+stage "the page" "$root/scripts/web.sh" "$root/build-web"
 
-"$root/scripts/windows.sh" "$root/build-windows"
+stage "Windows" "$root/scripts/windows.sh" "$root/build-windows"
 
-"$root/scripts/reproduce.sh"
+stage "reproduce" "$root/scripts/reproduce.sh"
+
+print_timings
