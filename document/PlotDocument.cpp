@@ -463,6 +463,7 @@ void PlotDocument::ShowMarkerLabels() {
 }
 
 void PlotDocument::EntriesEdited(const EntryTexts& fields) {
+    Begin(); // a command of its own: what the last one reported was reported then
     const bool scaled = GuidesNow().scale > 0;
     fields_ = fields;
     UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes

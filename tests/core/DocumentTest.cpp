@@ -855,4 +855,20 @@ TEST(CurvePanel, DescribesThePreviewOrTheLastCurve) {
     EXPECT_TRUE(document.View().panelContent.formula.empty());
 }
 
+// A field edited after a draw that ended in a box (a malformed entry, a fault), while the
+// numbers follow the fields: the box was shown then, and is not shown again at each key.
+TEST(EntriesEdited, DoesNotReportTheLastDrawAgain) {
+    for (const EntryTexts& bad : {EntryTexts{"x", "-2", "-2", "25"}, {"2", "-2", "-2", "0"}}) {
+        PlotState state;
+        PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
+        document.PaintArea();
+        document.SetNumbers(true, bad);
+        document.Draw(bad);
+        ASSERT_TRUE(document.View().report);
+        document.EntriesEdited({"2", "-2", "-2", "25"});
+        EXPECT_FALSE(document.View().report) << bad.a << " " << bad.scale;
+        EXPECT_EQ(document.View().guideScale, 25);
+    }
+}
+
 } // namespace
