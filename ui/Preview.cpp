@@ -87,8 +87,8 @@ void TForm1::FieldChanged() {
     if (Nahled1->isChecked()) {
         document_.ShowPreview(FieldTexts());
         ShowView();
-    } else if (Cisla1->isChecked() || Mrizka1->isChecked() || ZakladniKrivka1->isChecked()) {
-        document_.EntriesEdited(FieldTexts()); // the numbers may follow the field's scale
+    } else {
+        document_.EntriesEdited(FieldTexts()); // what follows the fields is the document's
         ShowView();
     }
 }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -275,9 +276,15 @@ void TForm1::DrawCurves(const QStringList& entries) {
     if (outcome.texts && fields.empty()) { // the last curve's entries, as after "Kresli"
         fields = {outcome.texts->a, outcome.texts->b, outcome.texts->c, outcome.texts->scale};
     }
+    // The fields show the outcome: no edit of the user's, which would end the draw's command
+    // before its box is shown; the document then takes them as the fields to follow.
     QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
     for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QSignalBlocker quiet(edits[i]);
         edits[i]->setText(QString::fromStdString(fields[i]));
+    }
+    if (!document_.View().report) {
+        document_.EntriesEdited(FieldTexts());
     }
     ShowView();
 }

@@ -229,7 +229,7 @@ function exploreAt(column, again) {
 }
 
 // "Kresli › Čísla na osách", "Kresli › Mřížka" and "Kresli › Základní křivka": on or off;
-// while any is on without the preview, they follow the fields' scale as it is typed.
+// without the preview, every edit of a field goes to the module, whose views follow it.
 function switchGuides(name, on) {
   if (!plotting) return;
   plot[name](on, entryTexts());
@@ -237,7 +237,7 @@ function switchGuides(name, on) {
 }
 for (const field of fields) {
   field.addEventListener('input', () => {
-    if (plotting && shown && !shown.previewing && (shown.numbers || shown.grid || shown.parent)) {
+    if (plotting && shown && !shown.previewing) { // what follows the fields is the module's
       plot.entriesEdited(entryTexts());
       present();
     }

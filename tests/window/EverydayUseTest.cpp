@@ -503,6 +503,13 @@ TEST_F(EverydayUseTest, TheCommandLinesCurvesAreDrawnAsKresliDrawsThem) {
         EXPECT_EQ(picture(), traced(first)) << stop.entries.join(' ').toStdString();
     }
 
+    // With the numbers on, which follow the fields, the box is shown all the same.
+    const Report numbered = Answering([&] {
+        form->DrawCurves(QStringList{"--cisla"} + first + QStringList{"1", "0,5", "0", "30"});
+    });
+    EXPECT_TRUE(numbered.shown);
+    EXPECT_EQ(numbered.icon, QMessageBox::Warning);
+
     // A count that is not four a curve: said so, and nothing drawn.
     const Report report = Answering([&] { form->DrawCurves({"2", "-2", "-2"}); });
     EXPECT_TRUE(report.shown);
