@@ -113,9 +113,6 @@ std::string OneLine(const std::string& report) {
     return line;
 }
 
-namespace {
-
-// A number's text with the Czech decimal comma and the minus sign (U+2212).
 std::string CzechNumber(std::string_view text) {
     const std::size_t start = text.find_first_not_of(' ');
     std::string czech;
@@ -130,8 +127,6 @@ std::string CzechNumber(std::string_view text) {
     }
     return czech;
 }
-
-} // namespace
 
 std::string VertexText(const std::string& b, std::int32_t c) {
     return "V[" + CzechNumber(b) + "; " + CzechNumber(std::to_string(c)) + "]";

@@ -4,6 +4,7 @@
 #include "Trace.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The Czech texts that the program's logic builds (UTF-8), for every front end. The window's
@@ -90,6 +91,10 @@ std::string WalkedPoint(const std::string& line, const std::string& point);
 
 // A report of several lines as the status bar shows it: in one line.
 std::string OneLine(const std::string& report);
+
+// A number's text in Czech notation: the decimal comma and the minus sign (U+2212) in place of
+// '.' and '-', no '+': "-1.5" is "−1,5".
+std::string CzechNumber(std::string_view text);
 
 // The preview's vertex [b; c] in Czech notation: "V[2,5; −2]", b as its text has it (the
 // decimal comma and the minus sign in place of '.' and '-'), c as a whole number.
