@@ -3,6 +3,7 @@
 #include "Arrows.h"
 #include "Canvases.h"
 #include "CurveSound.h"
+#include "DocumentParts.h"
 #include "EntryReport.h"
 #include "FaultExplanation.h"
 #include "FloatFault.h"
@@ -33,17 +34,6 @@ std::vector<Canvas*> Targets(RecordingCanvas& record, const std::vector<Canvas*>
     return targets;
 }
 
-// The signals of a curve's points of interest in the plot area: one a column, the vertex's
-// where it shares one with a crossing.
-std::vector<CurveSound::Signal> SignalsOf(const std::vector<PointsColumn>& columns) {
-    std::vector<CurveSound::Signal> marks;
-    for (const PointsColumn& column : columns) {
-        marks.push_back({column.column, column.vertex ? CurveSound::SignalKind::Vertex
-                                                      : CurveSound::SignalKind::Crossing});
-    }
-    return marks;
-}
-
 // Where a trace's calls leave the plot area: the last point they put in it, if any.
 std::optional<PlotPixel> LastPoint(const std::vector<CanvasCall>& calls) {
     const auto rows = CurveSound::SoundingRows(calls);
@@ -53,15 +43,6 @@ std::optional<PlotPixel> LastPoint(const std::vector<CanvasCall>& calls) {
         }
     }
     return std::nullopt;
-}
-
-// A layer shown the curve of `calls`, or hidden where there are none.
-void ShowOrHide(PreviewLayer& layer, const std::vector<CanvasCall>& calls) {
-    if (!calls.empty()) {
-        layer.Show(calls, std::nullopt);
-    } else if (layer.Shown()) {
-        layer.Hide();
-    }
 }
 
 } // namespace
@@ -102,6 +83,7 @@ void PlotDocument::Begin() {
     atRest_ = false;
     report_.reset();
     explored_ = false;
+    fieldsSet_.reset();
 }
 
 ViewState PlotDocument::View() const {
@@ -146,6 +128,14 @@ ViewState PlotDocument::View() const {
     if (guides.Shown()) {
         view.description += " " + Texts::GuidesDescription(guides.scale);
     }
+    view.practice = practice_;
+    view.level = level_;
+    if (practice_) {
+        view.description += " " + Practice::TaskDescription(level_);
+        view.solution = tries_ >= Practice::TriesBeforeSolution;
+        view.taskFragment = Practice::FragmentOf({level_, taskSeed_, taskScale_});
+    }
+    view.fields = fieldsSet_;
     view.fragment = Fragment();
     view.report = report_;
     return view;
@@ -177,13 +167,14 @@ void PlotDocument::PaintArea() {
     ShowOnLayers(true);
     scales_.clear();
     UpdateGuides(true);
+    ShowTarget();
 }
 
 bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line,
                         const CurvePoints& points) {
     calls_.insert(calls_.end(), calls.begin(), calls.end());
     std::vector<PointsColumn> columns = ColumnsInArea(points.points, points.scale);
-    if (!sound_.Add(state_, calls, SignalsOf(columns))) {
+    if (!sound_.Add(state_, calls, DocumentParts::SignalsOf(columns))) {
         return false;
     }
     walked_ = line;
@@ -250,6 +241,9 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         scales_.push_back(state_.Scale);
     }
     UpdateGuides(outcome.status.empty() && outcome.kind == DrawOutcome::Kind::Drawn);
+    if (outcome.kind == DrawOutcome::Kind::Drawn) {
+        Answer(texts);
+    }
     return outcome;
 }
 
@@ -261,9 +255,11 @@ bool PlotDocument::TakeBack() {
     kept.pop_back();
     const EntryTexts fields = fields_;
     PaintArea();
+    replaying_ = true; // drawn again, not answered again
     for (const EntryTexts& texts : kept) {
         Draw(texts);
     }
+    replaying_ = false;
     Begin(); // what the draws told or reported was told before
     fields_ = fields;
     status_.Show(Texts::TakenBack);
@@ -554,7 +550,7 @@ void PlotDocument::UpdateParent() {
             }
         }
         for (Screen* screen : screens_) {
-            ShowOrHide(screen->Parent(), calls);
+            DocumentParts::ShowOrHide(screen->Parent(), calls);
         }
         parentCalls_ = std::move(calls);
     }
@@ -583,7 +579,7 @@ void PlotDocument::UpdateParent() {
         }
     }
     for (Screen* screen : screens_) {
-        ShowOrHide(screen->Matching(), matching);
+        DocumentParts::ShowOrHide(screen->Matching(), matching);
     }
     matchingCalls_ = std::move(matching);
 }

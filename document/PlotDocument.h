@@ -6,6 +6,7 @@
 #include "Listener.h"
 #include "PlotState.h"
 #include "PointsOfInterest.h"
+#include "Practice.h"
 #include "PreviewLayer.h"
 #include "RecordingCanvas.h"
 #include "Screen.h"
@@ -134,6 +135,27 @@ class PlotDocument {
     // preview's curve or the last curve drawn.
     void SetPanel(bool on);
     void EntriesEdited(const EntryTexts& fields);
+
+    // "Kresli › Najdi křivku", on: the pupil's curves cleared and a target of the level shown
+    // at the field's scale, on the screens only, its entries untold, the fields at a = 1,
+    // b = 0, c = 0; each "Kresli" then answers it. Off: the curves and the fields as they were
+    // before. Where the field's scale leaves the target no room, the status bar says so and
+    // practice stays off.
+    void SetPractice(bool on, const EntryTexts& fields);
+    // "Kresli › Úroveň 1" to "3": the level of the tasks; while practising, a new task of it.
+    void SetLevel(int level);
+    // "Kresli › Další úloha": a new target of the level, never the same as the last.
+    void NextTask();
+    // "Kresli › Ukázat řešení", after Practice::TriesBeforeSolution wrong answers: the target's
+    // entries in the status bar.
+    void ShowSolution();
+    // The tasks' series from `seed` (`--seed N`): the same seed, the same tasks. Without one,
+    // a series of its own.
+    void SetSeed(std::uint64_t seed);
+    // A link's fragment opened: where it is a task's (Practice::TaskOfFragment), practice at
+    // its level and scale on the task that its seed sets; false, with nothing changed, where it
+    // is not.
+    bool OpenTask(std::string_view fragment, const EntryTexts& fields);
     // The mouse pointer over the pixel (column, row) of the picture (rows from the client
     // area's top): while the numbers are on and it lies inside the plot area, the status bar
     // shows the point there at their scale; when it leaves, what the status bar showed before.
@@ -209,6 +231,15 @@ class PlotDocument {
     std::int32_t FollowedScale() const;
     // The screens shown the parent curve at the scale followed, where it is on.
     void UpdateParent();
+    // A new task: the next target of the series at the task's scale (not `last`), the area
+    // painted, the fields at y = x^(2/3)'s entries.
+    void SetTask(std::optional<Practice::Target> last);
+    // The target on the screens and in the sound, or (none) on neither.
+    void ShowTarget();
+    // What "Kresli" on `texts`, drawn whole, tells as an answer to the task.
+    void Answer(const EntryTexts& texts);
+    // Practice from the fields' texts, with their curves to bring back when it ends.
+    void EnterPractice(const EntryTexts& fields);
     // The numbers or the grid (`guide`) turned on or off, with the fields' texts.
     void SwitchGuide(bool& guide, bool on, const EntryTexts& fields);
     // The screens write the point explored's coordinates beside its mark while the numbers
@@ -248,6 +279,23 @@ class PlotDocument {
     std::string walked_;                     // the line of the curve that exploring walks
     std::vector<PointsColumn> walkedPoints_; // and its points of interest in the plot area
     CurvePoints lastPoints_;                 // those of the last curve drawn whole
-    bool named_ = false;                     // whether exploring has named it
+    // "Najdi křivku": on or off, its level, the series and whether a seed began it, the
+    // target and its scale, the series' state before it (for the task's link), the answers
+    // to it and whether one was right; the fields and draws to bring back; whether a command
+    // is drawing again what was drawn (no answers); the fields' texts a command set.
+    bool practice_ = false;
+    int level_ = 1;
+    Practice::Series series_;
+    bool seeded_ = false;
+    std::optional<Practice::Target> target_;
+    std::int32_t taskScale_ = 0;
+    std::uint64_t taskSeed_ = 0;
+    int tries_ = 0;
+    bool solved_ = false;
+    EntryTexts beforePractice_;
+    std::vector<EntryTexts> drawsBefore_;
+    bool replaying_ = false;
+    std::optional<EntryTexts> fieldsSet_;
+    bool named_ = false; // whether exploring has named it
     Listener sound_;
 };

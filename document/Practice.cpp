@@ -40,8 +40,7 @@ bool Fits(const Target& target, std::int32_t scale) {
 std::optional<std::uint64_t> Digits(std::string_view text, std::uint64_t most) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-        value > most) {
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value > most) {
         return std::nullopt;
     }
     return value;
@@ -91,11 +90,8 @@ std::uint64_t Series::Draw() {
     return z ^ (z >> 31);
 }
 
-std::optional<Target> Series::Next(int level, std::int32_t scale, std::optional<Target> last) {
-    std::vector<Target> targets = TargetsOf(level, scale);
-    if (last && targets.size() > 1) {
-        std::erase(targets, *last);
-    }
+std::optional<Target> Series::Next(int level, std::int32_t scale) {
+    const std::vector<Target> targets = TargetsOf(level, scale);
     if (targets.empty()) {
         return std::nullopt;
     }
@@ -121,8 +117,8 @@ Verdict Check(const EntryTexts& answer, const Target& target) {
                 sought.A > 0 ? "Křivka má stoupat, ne klesat." : "Křivka má klesat, ne stoupat."};
     }
     if (!(given.B == sought.B)) {
-        return {false, sought.B > given.B ? "Vrchol má ležet víc vpravo."
-                                          : "Vrchol má ležet víc vlevo."};
+        return {false,
+                sought.B > given.B ? "Vrchol má ležet víc vpravo." : "Vrchol má ležet víc vlevo."};
     }
     if (given.C != sought.C) {
         return {false, sought.C > given.C ? "Vrchol má ležet výš." : "Vrchol má ležet níž."};

@@ -43,9 +43,9 @@ std::vector<Target> TargetsOf(int level, std::int32_t scale);
 class Series {
   public:
     explicit Series(std::uint64_t seed = 0) : state_(seed) {}
-    // The next target of `level` at `scale`, not the same as `last`; none where the scale
-    // leaves no room, and then the series stays where it is.
-    std::optional<Target> Next(int level, std::int32_t scale, std::optional<Target> last = {});
+    // The next target of `level` at `scale`; none where the scale leaves no room, and then the
+    // series stays where it is.
+    std::optional<Target> Next(int level, std::int32_t scale);
     // The seed that goes on from here: a series made with it gives the targets that this one
     // gives next.
     std::uint64_t State() const { return state_; }

@@ -62,6 +62,15 @@ struct ViewState {
     // "Kresli › Popis křivky": whether it is open, and what it shows.
     bool panel = false;
     CurvePanel panelContent;
+    // "Kresli › Najdi křivku": whether it is on, its level (also while off), whether
+    // "Ukázat řešení" may show the solution, and the fragment of a link to the task (without
+    // '#'; empty while off).
+    bool practice = false;
+    int level = 1;
+    bool solution = false;
+    std::string taskFragment;
+    // The texts the fields show after the command, where it set them (practice on or off).
+    std::optional<EntryTexts> fields;
     // The fragment of a link to the curves drawn (without '#'); empty for none.
     std::string fragment;
     // The box that the command ends in, if it ends in one.

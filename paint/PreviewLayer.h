@@ -17,6 +17,10 @@ constexpr Color ParentColor{0x70, 0x70, 0xFF};
 // Its whole points, their images and the arrows between them, lighter (9:1).
 constexpr Color MatchColor{0xB0, 0xB0, 0xFF};
 
+// The target of a practice task beneath the drawing: an orange of its own (9:1 against black),
+// which the lime of a right answer covers.
+constexpr Color TargetColor{0xFF, 0x99, 0x33};
+
 // How far the vertex's cross reaches from its centre, in pixels of the picture.
 constexpr int PreviewMarkReach = 3;
 

@@ -35,13 +35,14 @@ Screen::Screen(int width, int height, int originX, int originY)
     : originX_(originX), originY_(originY), picture_(width, height, originX, originY),
       preview_(width, height, originX, originY),
       parent_(width, height, originX, originY, ParentColor),
-      matching_(width, height, originX, originY, MatchColor) {}
+      matching_(width, height, originX, originY, MatchColor),
+      target_(width, height, originX, originY, TargetColor) {}
 
 void Screen::SetRatio(double ratio, int deviceWidth, int deviceHeight) {
     picture_.SetRatio(ratio, deviceWidth, deviceHeight);
     preview_.SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
     preview_.TakeChanged();
-    for (PreviewLayer* layer : {&parent_, &matching_}) {
+    for (PreviewLayer* layer : {&parent_, &matching_, &target_}) {
         layer->SetRatio(picture_.Ratio(), DeviceWidth(), DeviceHeight());
         layer->TakeChanged();
     }
@@ -189,7 +190,8 @@ PixelRect Screen::TakeChanged() {
     }
     const PixelRect drawn = picture_.Device().TakeDirty();
     const PixelRect previewed = preview_.TakeChanged();
-    const PixelRect parented = parent_.TakeChanged().United(matching_.TakeChanged());
+    const PixelRect parented =
+        parent_.TakeChanged().United(matching_.TakeChanged()).United(target_.TakeChanged());
     Changed(drawn);
     Changed(previewed);
     Changed(parented);
@@ -310,7 +312,7 @@ void Screen::PlaceLabel() {
 
 std::vector<const PixelCanvas*> Screen::Beneath() const {
     std::vector<const PixelCanvas*> layers;
-    for (const PreviewLayer* layer : {&matching_, &parent_}) {
+    for (const PreviewLayer* layer : {&target_, &matching_, &parent_}) {
         const PixelCanvas& pixels = layer->Layer();
         if (layer->Shown() && pixels.Width() == DeviceWidth() &&
             pixels.Height() == DeviceHeight()) {

@@ -60,6 +60,8 @@ class Screen {
     // The parent's whole points and their images on a curve, marked and joined by arrows, over
     // the parent curve.
     PreviewLayer& Matching() { return matching_; }
+    // The target curve of a practice task, beneath the drawing, over the parent curve.
+    PreviewLayer& Target() { return target_; }
 
     // The screen at `ratio` device pixels to the pixel, on the device size that the display
     // gives it (0: the picture's size times the ratio): everything painted again.
@@ -110,8 +112,8 @@ class Screen {
     void MarksChanged(const std::vector<Mark>& before);
     // Places the preview's label anew where the picture or the layer changed.
     void PlaceLabel();
-    // The layers shown beneath the drawing, where it is black: the matching points over the
-    // parent curve.
+    // The layers shown beneath the drawing, where it is black: the target over the matching
+    // points over the parent curve.
     std::vector<const PixelCanvas*> Beneath() const;
     // The device pixels inside the plot area's frame, where labels may stand.
     PixelRect Room() const;
@@ -129,6 +131,7 @@ class Screen {
     PreviewLayer preview_;
     PreviewLayer parent_;
     PreviewLayer matching_;
+    PreviewLayer target_;
     int marker_ = -1;
     std::string markerLabel_;
     bool focused_ = false;

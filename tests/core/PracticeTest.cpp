@@ -1,7 +1,7 @@
 // "Najdi křivku": the targets of each level and seed, the answers checked against them, and
 // the links to a task.
-#include "CurveSound.h"
 #include "Practice.h"
+#include "CurveSound.h"
 #include "RecordingCanvas.h"
 #include "Trace.h"
 
@@ -67,10 +67,8 @@ TEST(Practice, TargetsTextsAreTheFieldsOwnForms) {
         Target target;
         EntryTexts texts;
     } cases[] = {
-        {{1, 3, 0}, {"1", "1.5", "0", "25"}},
-        {{-2, -3, 4}, {"-2", "-1.5", "4", "25"}},
-        {{1, -1, 0}, {"1", "-0.5", "0", "25"}},
-        {{3, 1, -5}, {"3", "0.5", "-5", "25"}},
+        {{1, 3, 0}, {"1", "1.5", "0", "25"}},   {{-2, -3, 4}, {"-2", "-1.5", "4", "25"}},
+        {{1, -1, 0}, {"1", "-0.5", "0", "25"}}, {{3, 1, -5}, {"3", "0.5", "-5", "25"}},
         {{1, -16, 0}, {"1", "-8", "0", "25"}},
     };
     for (const auto& each : cases) {
@@ -102,16 +100,11 @@ TEST(Practice, ASeededSeriesOfEachLevelLiesInThePlotAreaAndRepeats) {
             SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(scale));
             Practice::Series series(2027), again(2027), other(2028);
             std::vector<Target> first, second, third;
-            std::optional<Target> last;
             for (int i = 0; i < 10; ++i) {
-                const auto target = series.Next(level, scale, last);
+                const auto target = series.Next(level, scale);
                 ASSERT_TRUE(target);
-                EXPECT_NE(target, last); // never the same task twice in a row
-                last = target;
                 first.push_back(*target);
-                second.push_back(*again.Next(level, scale, second.empty()
-                                                               ? std::nullopt
-                                                               : std::optional(second.back())));
+                second.push_back(*again.Next(level, scale));
                 third.push_back(*other.Next(level, scale));
                 ExpectWhollyInArea(*target, scale);
                 // The level's own entries, the others as the fields begin.
@@ -164,8 +157,8 @@ TEST(Practice, ATaskLinkReadsBackAndAMalformedOneIsNone) {
     EXPECT_EQ(Practice::TaskOfFragment(Practice::FragmentOf(link)), link);
     for (const char* malformed :
          {"", "#", "uloha=", "uloha=2,5", "uloha=0,5,25", "uloha=4,5,25", "uloha=2,5,0",
-          "uloha=2,-5,25", "uloha=2,5,25,1", "uloha=2,5,2147483648", "uloha=2,18446744073709551616,25",
-          "uloha=2, 5,25", "2,-2,-2,25", "uloha=2,5,25x"}) {
+          "uloha=2,-5,25", "uloha=2,5,25,1", "uloha=2,5,2147483648",
+          "uloha=2,18446744073709551616,25", "uloha=2, 5,25", "2,-2,-2,25", "uloha=2,5,25x"}) {
         EXPECT_FALSE(Practice::TaskOfFragment(malformed)) << malformed;
     }
 }

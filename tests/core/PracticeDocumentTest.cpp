@@ -1,0 +1,236 @@
+// "Najdi křivku" in the plot document: the target on the screen alone, the answers "Kresli"
+// gives, the solution, the task's link, and leaving practice as it was before.
+#include "PlotDocument.h"
+#include "Practice.h"
+#include "Screen.h"
+#include "Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t Value(Color color) {
+    return PixelCanvas::Value(color);
+}
+
+// A document that draws on a recording view and a screen of the page's plot area, its tasks'
+// series seeded.
+struct Practising {
+    explicit Practising(std::uint64_t seed = 7) {
+        screen.SetRatio(1);
+        document.AddView(view);
+        document.AddView(screen.Picture());
+        document.AddScreen(screen);
+        document.PaintArea();
+        document.SetSeed(seed);
+    }
+    std::vector<std::uint32_t> All() const {
+        std::vector<std::uint32_t> pixels(std::size_t(screen.DeviceWidth()) *
+                                          screen.DeviceHeight());
+        screen.Compose({0, 0, screen.DeviceWidth(), screen.DeviceHeight()}, pixels.data(),
+                       std::size_t(screen.DeviceWidth()));
+        return pixels;
+    }
+    int Count(std::uint32_t value) const {
+        const auto all = All();
+        return static_cast<int>(std::count(all.begin(), all.end(), value));
+    }
+    PlotState state;
+    PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
+    RecordingCanvas view;
+    Screen screen{PictureWidth, PictureHeight, 0, PictureTop};
+};
+
+const EntryTexts Fields{"2", "-2", "-2", "25"};
+
+// The entries of the target that a seed's series sets first at `level` and scale 25.
+EntryTexts FirstTarget(std::uint64_t seed, int level) {
+    return Practice::TextsOf(*Practice::Series(seed).Next(level, 25), 25);
+}
+
+TEST(Practice, TheTargetShowsOnTheScreenAloneWithItsEntriesUntold) {
+    for (int level = 1; level <= Practice::Levels; ++level) {
+        Practising plot;
+        plot.document.Draw(Fields);
+        plot.document.SetLevel(level);
+        plot.document.SetPractice(true, Fields);
+        const ViewState view = plot.document.View();
+        ASSERT_TRUE(view.practice);
+        EXPECT_EQ(view.level, level);
+        // The pupil's curves are cleared; the fields begin at y = x^(2/3), at the scale.
+        EXPECT_EQ(view.fields, (EntryTexts{"1", "0", "0", "25"}));
+        EXPECT_TRUE(plot.document.CurveLines().empty());
+        EXPECT_EQ(view.status, Practice::TaskPrompt(level));
+        // The target's trace, in its colour, where "Kresli" would draw it.
+        Practising drawn;
+        drawn.document.Draw(FirstTarget(7, level));
+        const auto shown = plot.All(), traced = drawn.All(), empty = Practising().All();
+        int wrong = 0, target = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            // (beneath the axes, where the drawn curve lies over them)
+            const bool curve = traced[i] == Value(clLime) && empty[i] == Value(clBlack);
+            wrong += curve != (shown[i] == Value(TargetColor));
+            target += shown[i] == Value(TargetColor);
+        }
+        EXPECT_EQ(wrong, 0) << level;
+        EXPECT_GT(target, 100) << level;
+        // Nothing of it in what is copied, saved, printed or linked, and the description says
+        // a target is shown without its entries.
+        EXPECT_EQ(plot.document.Calls(), Practising().document.Calls());
+        EXPECT_EQ(view.fragment, "");
+        EXPECT_EQ(plot.document.Svg(), Practising().document.Svg());
+        EXPECT_NE(view.description.find(Practice::TaskDescription(level)), std::string::npos);
+        const EntryTexts sought = FirstTarget(7, level);
+        EXPECT_EQ(view.description.find("b = " + sought.b), std::string::npos);
+        // It sounds and is explored as a drawn curve is, by its name alone.
+        EXPECT_TRUE(view.curves);
+        const auto point = plot.document.Explore(CurveSound::Step::Home);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->text.rfind(Texts::WalkedPoint(Practice::TargetName, ""), 0), 0u)
+            << point->text;
+    }
+}
+
+TEST(Practice, AnswersGetHintsTriesAndAtLastTheSolution) {
+    Practising plot;
+    plot.document.SetLevel(1);
+    plot.document.SetPractice(true, Fields);
+    const EntryTexts sought = FirstTarget(7, 1);
+    const double b = std::stod(sought.b);
+    EntryTexts left = sought, right = sought;
+    left.b = std::to_string(b - 1), right.b = std::to_string(b + 1);
+    struct Step {
+        EntryTexts answer;
+        std::string status;
+        bool solution;
+    };
+    const std::string solution = "Řešení: a = 1, b = " + sought.b + ", c = 0.";
+    const Step steps[] = {
+        {left, "Ještě ne (1. pokus): Vrchol má ležet víc vpravo.", false},
+        {right, "Ještě ne (2. pokus): Vrchol má ležet víc vlevo.", false},
+        {right, "Ještě ne (3. pokus): Vrchol má ležet víc vlevo. Řešení ukáže „Ukázat řešení“.",
+         true},
+        {sought, "Správně! Na 4. pokus. Novou úlohu zadá „Další úloha“.", true},
+    };
+    for (const Step& step : steps) {
+        if (!plot.document.View().solution) {
+            plot.document.ShowSolution(); // nothing before its time
+            EXPECT_NE(plot.document.View().status, solution);
+        }
+        plot.document.Draw(step.answer);
+        const ViewState view = plot.document.View();
+        EXPECT_EQ(view.status, step.status);
+        EXPECT_EQ(view.announcement, step.status); // heard as it is read
+        EXPECT_EQ(view.solution, step.solution);
+        if (step.solution) {
+            plot.document.ShowSolution();
+            EXPECT_EQ(plot.document.View().status, solution);
+            EXPECT_EQ(plot.document.View().announcement, solution);
+        }
+    }
+    // The next task begins its tries anew.
+    plot.document.NextTask();
+    EXPECT_FALSE(plot.document.View().solution);
+    EXPECT_EQ(plot.document.View().status, Practice::TaskPrompt(1));
+}
+
+TEST(Practice, ClearingKeepsTheTargetAndTakingBackIsNoAnswer) {
+    Practising plot;
+    plot.document.SetPractice(true, Fields);
+    const int target = plot.Count(Value(TargetColor));
+    plot.document.Draw({"1", "-3", "0", "25"});
+    plot.document.Draw({"1", "-2", "0", "25"});
+    plot.document.TakeBack();
+    plot.document.Draw({"1", "-1", "0", "25"});
+    EXPECT_EQ(plot.document.View().status.rfind("Ještě ne (3. pokus)", 0), 0u)
+        << plot.document.View().status;
+    plot.document.PaintArea(); // "Vymaž"
+    EXPECT_TRUE(plot.document.CurveLines().empty());
+    EXPECT_EQ(plot.Count(Value(TargetColor)), target);
+    EXPECT_TRUE(plot.document.View().curves); // the target still sounds
+    EXPECT_TRUE(plot.document.View().practice);
+}
+
+TEST(Practice, NextTaskNeverRepeatsTheLast) {
+    Practising plot(11);
+    plot.document.SetPractice(true, Fields);
+    std::string last = plot.document.View().taskFragment;
+    for (int i = 0; i < 30; ++i) {
+        // Three wrong answers show each target's solution, to tell them apart.
+        for (int tries = 0; tries < 3; ++tries) {
+            plot.document.Draw({"1", "0", "0", "25"});
+        }
+        plot.document.ShowSolution();
+        const std::string before = plot.document.View().status;
+        plot.document.NextTask();
+        for (int tries = 0; tries < 3; ++tries) {
+            plot.document.Draw({"1", "0", "0", "25"});
+        }
+        plot.document.ShowSolution();
+        EXPECT_NE(plot.document.View().status, before);
+        EXPECT_NE(plot.document.View().taskFragment, last);
+        last = plot.document.View().taskFragment;
+    }
+}
+
+TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
+    for (int level = 1; level <= Practice::Levels; ++level) {
+        Practising teacher(3), pupil(99);
+        teacher.document.SetLevel(level);
+        teacher.document.SetPractice(true, Fields);
+        teacher.document.NextTask();
+        teacher.document.NextTask(); // a task well into the series
+        const std::string fragment = teacher.document.View().taskFragment;
+        ASSERT_EQ(fragment.rfind("uloha=", 0), 0u);
+        EXPECT_TRUE(pupil.document.OpenTask("#" + fragment, Fields));
+        EXPECT_EQ(pupil.All(), teacher.All()) << level;
+        EXPECT_EQ(pupil.document.View().level, level);
+        EXPECT_EQ(pupil.document.View().taskFragment, fragment);
+        // And the tasks after it follow alike.
+        teacher.document.NextTask();
+        pupil.document.NextTask();
+        EXPECT_EQ(pupil.All(), teacher.All()) << level;
+    }
+    Practising plot;
+    EXPECT_FALSE(plot.document.OpenTask("#2,-2,-2,25", Fields));
+    EXPECT_FALSE(plot.document.View().practice);
+}
+
+TEST(Practice, AScaleWithNoRoomSaysSoAndPracticeStaysOff) {
+    for (const char* scale : {"0", "x", "500"}) {
+        Practising plot;
+        plot.document.SetPractice(true, {"1", "0", "0", scale});
+        EXPECT_FALSE(plot.document.View().practice) << scale;
+        EXPECT_EQ(plot.document.View().status, Practice::NoRoom);
+        EXPECT_EQ(plot.Count(Value(TargetColor)), 0);
+    }
+    Practising plot;
+    EXPECT_TRUE(plot.document.OpenTask("uloha=1,5,500", Fields));
+    EXPECT_FALSE(plot.document.View().practice);
+    EXPECT_EQ(plot.document.View().status, Practice::NoRoom);
+}
+
+TEST(Practice, LeavingBringsBackTheCurvesTheFieldsAndEveryPixel) {
+    Practising plot, never;
+    for (Practising* each : {&plot, &never}) {
+        each->document.Draw({"1", "0", "0", "25"});
+        each->document.Draw(Fields);
+    }
+    const auto before = plot.All();
+    plot.document.SetPractice(true, Fields);
+    plot.document.Draw({"1", "3", "0", "25"});
+    plot.document.SetPractice(false, {"1", "3", "0", "25"});
+    const ViewState view = plot.document.View();
+    EXPECT_FALSE(view.practice);
+    EXPECT_EQ(view.fields, Fields);
+    EXPECT_EQ(plot.All(), before);
+    EXPECT_EQ(plot.document.Calls(), never.document.Calls());
+    EXPECT_EQ(plot.document.CurveLines(), never.document.CurveLines());
+    EXPECT_EQ(view.description, never.document.View().description);
+    EXPECT_EQ(view.fragment, never.document.View().fragment);
+    EXPECT_EQ(view.taskFragment, "");
+}
+
+} // namespace
