@@ -4,6 +4,7 @@
 #include "Val.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -140,7 +141,21 @@ CurveList CurvesOfFragment(std::string_view fragment) {
 CurveList CurvesOfArguments(const std::vector<std::string>& given) {
     CurveList list;
     std::vector<std::string> arguments;
-    for (const std::string& argument : given) {
+    for (std::size_t at = 0; at < given.size(); ++at) {
+        const std::string& argument = given[at];
+        if (argument == "--seed") {
+            const std::string seed = at + 1 < given.size() ? given[++at] : "";
+            std::uint64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(seed.data(), seed.data() + seed.size(), value);
+            if (seed.empty() || error != std::errc{} || end != seed.data() + seed.size()) {
+                list.problem = "Za --seed patří celé číslo od 0 do 18446744073709551615 (zadáno „" +
+                               seed + "“). Nic se nekreslí.";
+                return list;
+            }
+            list.seed = value;
+            continue;
+        }
         const auto view =
             std::find_if(std::begin(ViewNames), std::end(ViewNames),
                          [&](const auto& v) { return argument == "--" + std::string(v.name); });

@@ -2,6 +2,8 @@
 
 #include "Entry.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,8 @@ struct CurveViews {
 struct CurveList : CurveViews {
     std::vector<EntryTexts> curves; // in order, up to the first one that lacks entries
     std::string problem;            // the Czech report of that one; empty where there is none
+    // The seed of the practice tasks' series (--seed N), where one is given.
+    std::optional<std::uint64_t> seed;
 };
 
 // The curves of a link's fragment (with or without its '#'): a, b, c and the scale with commas
@@ -27,8 +31,9 @@ struct CurveList : CurveViews {
 // sign stands for itself, so that the entry's own check reports it.
 CurveList CurvesOfFragment(std::string_view fragment);
 
-// The curves of a command line's arguments, four a curve, and the options --cisla, --mrizka
-// and --zakladni wherever they stand; no curves where their count is not a multiple of four.
+// The curves of a command line's arguments, four a curve, and the options --cisla, --mrizka,
+// --zakladni and --seed N wherever they stand; no curves where their count is not a multiple
+// of four, or where a seed is not a whole number from 0 to 2^64 − 1.
 CurveList CurvesOfArguments(const std::vector<std::string>& arguments);
 
 // The command line's arguments that CurvesOfArguments reads back as `curves` with those views.

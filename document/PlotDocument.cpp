@@ -273,6 +273,9 @@ DrawOutcome PlotDocument::DrawList(const CurveList& list) {
     numbers_ = numbers_ || list.numbers;
     grid_ = grid_ || list.grid;
     parent_ = parent_ || list.parent;
+    if (list.seed) {
+        SetSeed(*list.seed);
+    }
     UpdateGuides(false);
     ShowMarkerLabels();
     DrawOutcome outcome;

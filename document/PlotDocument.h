@@ -54,6 +54,15 @@ struct DrawOutcome {
     std::string status;
 };
 
+// What "Soubor › Tisk úlohy…" prints: the plot area with the task's target drawn as "Kresli"
+// draws it, the numbers and the grid at its scale, and the lines beneath; on the pupil's sheet
+// the task and blanks for its entries, on the teacher's its solution.
+struct TaskSheets {
+    std::vector<CanvasCall> calls;
+    Guides guides;
+    std::vector<std::string> pupil, teacher;
+};
+
 // What the preview shows for four entry texts: the curve that "Kresli" would draw for them now,
 // without drawing it.
 struct Preview {
@@ -156,6 +165,8 @@ class PlotDocument {
     // its level and scale on the task that its seed sets; false, with nothing changed, where it
     // is not.
     bool OpenTask(std::string_view fragment, const EntryTexts& fields);
+    // The sheets of the task shown; none while not practising.
+    std::optional<TaskSheets> TaskSheet() const;
     // The mouse pointer over the pixel (column, row) of the picture (rows from the client
     // area's top): while the numbers are on and it lies inside the plot area, the status bar
     // shows the point there at their scale; when it leaves, what the status bar showed before.
@@ -238,6 +249,8 @@ class PlotDocument {
     void ShowTarget();
     // What "Kresli" on `texts`, drawn whole, tells as an answer to the task.
     void Answer(const EntryTexts& texts);
+    // The fields set to `texts` by a command: the views show them, the preview follows.
+    void SetFields(const EntryTexts& texts);
     // Practice from the fields' texts, with their curves to bring back when it ends.
     void EnterPractice(const EntryTexts& fields);
     // The numbers or the grid (`guide`) turned on or off, with the fields' texts.

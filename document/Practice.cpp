@@ -152,6 +152,14 @@ std::string Solution(const Target& target) {
     return "Řešení: a = " + texts.a + ", b = " + texts.b + ", c = " + texts.c + ".";
 }
 
+std::vector<std::string> SheetLines(int level, const Target& target) {
+    constexpr char Blank[] = "__________";
+    const EntryTexts texts = TextsOf(target, 1);
+    return {std::string("Najděte ") + Sought(level) + " křivky y = a·(x − b)^(2/3) + c.",
+            "a = " + (level == 3 ? Blank : texts.a) + "      b = " + Blank +
+                "      c = " + (level == 1 ? texts.c : Blank)};
+}
+
 std::string TaskDescription(int level) {
     return std::string("Úloha „Najdi křivku“, úroveň ") + std::to_string(level) +
            ": oranžově je zobrazena hledaná křivka, její " + Sought(level) +

@@ -75,6 +75,15 @@ std::string Solution(const Target& target);
 inline constexpr char NoRoom[] =
     "Úlohu nelze zadat: do pole „Měřítko“ zadejte kladné celé číslo, při kterém se křivka "
     "vejde do oblasti grafu (například 25).";
+// The task's lines on the pupil's printed sheet: what to find, and a blank for each entry the
+// level asks for (the others given).
+std::vector<std::string> SheetLines(int level, const Target& target);
+// What the status bar says of a task's link copied or shared.
+inline constexpr char TaskLinkCopied[] = "Odkaz na úlohu je ve schránce.";
+inline constexpr char TaskLinkShared[] = "Odkaz na úlohu byl předán ke sdílení.";
+// The page's address, where a task's link from the desktop opens.
+inline constexpr char PageAddress[] = "https://parabolaauthors.github.io/parabola/";
+
 // What the plot area's description adds while a task is shown, without its entries.
 std::string TaskDescription(int level);
 // The name of the target as exploring names its curve.

@@ -4,6 +4,7 @@
 
 #include "DocumentParts.h"
 #include "FloatFault.h"
+#include "PlotArea.h"
 #include "Trace.h"
 
 #include <algorithm>
@@ -57,9 +58,20 @@ void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
     }
     replaying_ = false;
     Begin(); // those curves were told before
-    fields_ = beforePractice_;
-    fieldsSet_ = beforePractice_;
+    SetFields(beforePractice_);
     announcement_ = description_;
+}
+
+void PlotDocument::SetFields(const EntryTexts& texts) {
+    fields_ = texts;
+    fieldsSet_ = texts;
+    if (preview_) {
+        preview_ = PreviewOf(texts);
+        previewTexts_ = texts;
+        previewShape_.reset();
+        previewArrow_.clear();
+        ShowOnLayers(true);
+    }
     UpdateGuides(false);
 }
 
@@ -121,10 +133,7 @@ void PlotDocument::SetTask(std::optional<Practice::Target> last) {
     tries_ = 0;
     solved_ = false;
     PaintArea();
-    const EntryTexts start = Practice::TextsOf({}, taskScale_); // y = x^(2/3) at the scale
-    fields_ = start;
-    fieldsSet_ = start;
-    UpdateGuides(false);
+    SetFields(Practice::TextsOf({}, taskScale_)); // y = x^(2/3) at the task's scale
     announcement_ = Practice::TaskPrompt(level_) + " " + Practice::TaskDescription(level_);
 }
 
@@ -177,4 +186,22 @@ void PlotDocument::ShowSolution() {
     const std::string said = Practice::Solution(*target_);
     status_.Show(said);
     announcement_ = said;
+}
+
+std::optional<TaskSheets> PlotDocument::TaskSheet() const {
+    if (!practice_ || !target_) {
+        return std::nullopt;
+    }
+    TaskSheets sheets;
+    RecordingCanvas record;
+    PaintPlotArea(record);
+    PlotState target;
+    if (!ReadEntries(Practice::TextsOf(*target_, taskScale_), target)) {
+        Trace(target, record);
+    }
+    sheets.calls = std::move(record.calls);
+    sheets.guides = {true, true, taskScale_, {}};
+    sheets.pupil = Practice::SheetLines(level_, *target_);
+    sheets.teacher = {Practice::Solution(*target_)};
+    return sheets;
 }

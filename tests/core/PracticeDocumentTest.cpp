@@ -1,5 +1,6 @@
 // "Najdi křivku" in the plot document: the target on the screen alone, the answers "Kresli"
 // gives, the solution, the task's link, and leaving practice as it was before.
+#include "CurveList.h"
 #include "PlotDocument.h"
 #include "Practice.h"
 #include "Screen.h"
@@ -231,6 +232,65 @@ TEST(Practice, LeavingBringsBackTheCurvesTheFieldsAndEveryPixel) {
     EXPECT_EQ(view.description, never.document.View().description);
     EXPECT_EQ(view.fragment, never.document.View().fragment);
     EXPECT_EQ(view.taskFragment, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Practice, ACommandLinesSeedSetsTheSeries) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<std::uint64_t> seed;
+        bool problem;
+    } cases[] = {
+        {{"--seed", "42"}, 42, false},
+        {{"2", "-2", "--seed", "18446744073709551615", "-2", "25"}, 18446744073709551615u, false},
+        {{"--seed"}, std::nullopt, true},
+        {{"--seed", "-1"}, std::nullopt, true},
+        {{"--seed", "18446744073709551616"}, std::nullopt, true},
+        {{"--seed", "4x"}, std::nullopt, true},
+    };
+    for (const auto& each : cases) {
+        const CurveList list = CurvesOfArguments(each.arguments);
+        EXPECT_EQ(list.seed, each.seed) << each.arguments.back();
+        EXPECT_EQ(!list.problem.empty(), each.problem) << list.problem;
+    }
+    EXPECT_EQ(CurvesOfArguments({"2", "-2", "--seed", "5", "-2", "25"}).curves.size(), 1u);
+    // Two runs with the same seed set the same tasks.
+    Practising one(0), two(1);
+    for (Practising* plot : {&one, &two}) {
+        plot->document.DrawList(CurvesOfArguments({"--seed", "42"}));
+        plot->document.SetPractice(true, Fields);
+    }
+    EXPECT_EQ(one.All(), two.All());
+    EXPECT_EQ(one.document.View().taskFragment, "uloha=1,42,25");
+}
+
+// The sheets of the task: its target traced as "Kresli" traces it, with the numbers and the
+// grid, and blanks for what the level asks; its entries on the teacher's sheet alone.
+TEST(Practice, TheTaskSheetHidesTheEntriesThatTheLevelAsksFor) {
+    for (int level = 1; level <= Practice::Levels; ++level) {
+        Practising plot;
+        EXPECT_FALSE(plot.document.TaskSheet());
+        plot.document.SetLevel(level);
+        plot.document.SetPractice(true, Fields);
+        const auto sheets = plot.document.TaskSheet();
+        ASSERT_TRUE(sheets);
+        Practising drawn;
+        drawn.document.Draw(FirstTarget(7, level));
+        EXPECT_EQ(sheets->calls, drawn.document.Calls());
+        EXPECT_EQ(sheets->guides, (Guides{true, true, 25, {}}));
+        const EntryTexts sought = FirstTarget(7, level);
+        std::string pupil;
+        for (const std::string& line : sheets->pupil) {
+            pupil += line + "\n";
+        }
+        EXPECT_EQ(pupil.find("b = " + sought.b), std::string::npos) << pupil;
+        EXPECT_EQ(pupil.find("a = " + sought.a) != std::string::npos, level < 3) << pupil;
+        EXPECT_EQ(sheets->teacher, std::vector<std::string>{
+                                       Practice::Solution(*Practice::Series(7).Next(level, 25))});
+    }
 }
 
 } // namespace
