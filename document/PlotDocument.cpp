@@ -131,7 +131,8 @@ ViewState PlotDocument::View() const {
     view.practice = practice_;
     view.level = level_;
     if (practice_) {
-        view.description += " " + Practice::TaskDescription(level_);
+        view.description +=
+            " " + Practice::TaskDescription(level_) + (verdict_.empty() ? "" : " " + verdict_);
         view.solution = tries_ >= Practice::TriesBeforeSolution;
         view.taskFragment = Practice::FragmentOf({level_, taskSeed_, taskScale_});
     }

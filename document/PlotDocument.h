@@ -156,7 +156,8 @@ class PlotDocument {
     // "Kresli › Další úloha": a new target of the level, never the same as the last.
     void NextTask();
     // "Kresli › Ukázat řešení", after Practice::TriesBeforeSolution wrong answers: the target's
-    // entries in the status bar.
+    // entries in the status bar. The description ends with the task and what the last answer
+    // (or this) was told.
     void ShowSolution();
     // The tasks' series from `seed` (`--seed N`): the same seed, the same tasks. Without one,
     // a series of its own.
@@ -305,6 +306,7 @@ class PlotDocument {
     std::uint64_t taskSeed_ = 0;
     int tries_ = 0;
     bool solved_ = false;
+    std::string verdict_; // what the last answer to it was told, or its solution
     EntryTexts beforePractice_;
     std::vector<EntryTexts> drawsBefore_;
     bool replaying_ = false;

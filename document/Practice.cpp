@@ -131,8 +131,8 @@ Verdict Check(const EntryTexts& answer, const Target& target) {
 }
 
 std::string TaskPrompt(int level) {
-    return std::string("Najděte ") + Sought(level) +
-           " oranžové křivky, zadejte je a klikněte na „Kresli“.";
+    return std::string("Najděte ") + Sought(level) + " oranžové křivky, zapište " +
+           (level == 1 ? "ho do pole" : "je do polí") + " a klikněte na „Kresli“.";
 }
 
 std::string Solved(int tries) {

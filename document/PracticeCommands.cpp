@@ -132,6 +132,7 @@ void PlotDocument::SetTask(std::optional<Practice::Target> last) {
     }
     tries_ = 0;
     solved_ = false;
+    verdict_.clear();
     PaintArea();
     SetFields(Practice::TextsOf({}, taskScale_)); // y = x^(2/3) at the task's scale
     announcement_ = Practice::TaskPrompt(level_) + " " + Practice::TaskDescription(level_);
@@ -154,8 +155,8 @@ void PlotDocument::ShowTarget() {
             walkedPoints_ = std::move(columns);
             named_ = false;
         }
-        status_.Show(Practice::TaskPrompt(level_));
     }
+    status_.SetPrompt(practice_ && target_ ? Practice::TaskPrompt(level_) : "");
     for (Screen* screen : screens_) {
         DocumentParts::ShowOrHide(screen->Target(), calls);
     }
@@ -176,6 +177,7 @@ void PlotDocument::Answer(const EntryTexts& texts) {
     }
     status_.Show(said);
     announcement_ = said;
+    verdict_ = said;
 }
 
 void PlotDocument::ShowSolution() {
@@ -186,6 +188,7 @@ void PlotDocument::ShowSolution() {
     const std::string said = Practice::Solution(*target_);
     status_.Show(said);
     announcement_ = said;
+    verdict_ = said;
 }
 
 std::optional<TaskSheets> PlotDocument::TaskSheet() const {

@@ -4,14 +4,22 @@
 
 #include <tuple>
 
-StatusLine::StatusLine() : text_(Texts::Prompt) {}
+StatusLine::StatusLine() : text_(Texts::Prompt), prompt_(Texts::Prompt) {}
+
+void StatusLine::SetPrompt(const std::string& prompt) {
+    const bool prompting = text_ == prompt_;
+    prompt_ = prompt.empty() ? std::string(Texts::Prompt) : prompt;
+    if (prompting) {
+        text_ = prompt_;
+    }
+}
 
 void StatusLine::ShowPrompt() {
     Show({});
 }
 
 void StatusLine::Show(const std::string& said) {
-    text_ = said.empty() ? std::string(Texts::Prompt) : said;
+    text_ = said.empty() ? prompt_ : said;
     point_ = false;
     covered_.reset();
 }
@@ -38,7 +46,7 @@ void StatusLine::PointerLeft() {
 
 void StatusLine::FocusLeft() {
     if (covered_ && covered_->second) {
-        covered_.emplace(Texts::Prompt, false); // under the pointer, the point explored goes too
+        covered_.emplace(prompt_, false); // under the pointer, the point explored goes too
     } else if (point_ && !covered_) {
         ShowPrompt(); // the point explored is no longer where the keys act
     }

@@ -14,6 +14,9 @@ class StatusLine {
 
     // The prompt, as after the plot area is painted.
     void ShowPrompt();
+    // The prompt from now on: `prompt` (a practice task's), or the plotting look's for empty;
+    // shown at once where the line shows the prompt.
+    void SetPrompt(const std::string& prompt);
     // What a command ended in: `said`, or the prompt where it said nothing.
     void Show(const std::string& said);
     // The point explored; where its tone went unheard for want of an audio output, that too.
@@ -31,6 +34,7 @@ class StatusLine {
 
   private:
     std::string text_;
+    std::string prompt_;
     bool point_ = false; // the line shows the point explored
     // While the line shows the point under the pointer: the line it covers.
     std::optional<std::pair<std::string, bool>> covered_;

@@ -31,6 +31,10 @@ bool TForm1::PrintDialogTakesTabs() {
 }
 
 void TForm1::Tisk1Click() {
+    PrintWithDialog([this](QPrinter& printer) { return PrintTo(printer); });
+}
+
+void TForm1::PrintWithDialog(const std::function<bool(QPrinter&)>& print) {
     if (!printDialogTakesTabs && !AskSheetColors()) {
         return;
     }
@@ -41,7 +45,7 @@ void TForm1::Tisk1Click() {
     if (printDialogTakesTabs) {
         dialog.setOptionTabs({SheetColorsTab()});
     }
-    if (dialog.exec() == QDialog::Accepted && !PrintTo(printer)) {
+    if (dialog.exec() == QDialog::Accepted && !print(printer)) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              QString::fromUtf8(Texts::PrintNotStarted));
     }

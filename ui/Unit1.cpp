@@ -56,6 +56,7 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     ClientArea->setMouseTracking(true); // the point under the pointer, while the numbers are on
     SetUpPreview();
     SetUpZoom();
+    SetUpPractice();
     // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
     // do for keyboard users.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -112,6 +113,9 @@ void TForm1::Parabola1Click() {
     Form1->Mrizka1->setEnabled(true);
     Form1->ZakladniKrivka1->setEnabled(true);
     Form1->PopisKrivky1->setEnabled(true);
+    for (QAction* item : {Form1->NajdiKrivku1, Form1->Uroven1, Form1->Uroven2, Form1->Uroven3}) {
+        item->setEnabled(true);
+    }
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The plot area joins the tab order, where its keys play and explore the curves. It takes
     // the focus from the user alone (a click or Tab), so that the window, given the focus by
@@ -144,6 +148,7 @@ bool TForm1::ShowView() {
     ZakladniKrivka1->setChecked(view.parent);
     PopisKrivky1->setChecked(view.panel);
     ShowPanel(view);
+    ShowPractice(view);
     Describe(view.explored ? view.point : view.description);
     // Told at rest by the description's last sentence: Qt has no announcements of its own.
     restingAnnouncement_ = view.atRest ? view.description + " " + view.announcement : "";

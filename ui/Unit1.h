@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QPrinter;
 class QTimer;
@@ -62,6 +63,16 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void ZakladniKrivkaClick(bool on);
     // "Kresli › Popis křivky": the window that tells what a, b and c did, open or closed.
     void PopisKrivkyClick(bool on);
+    // "Kresli › Najdi křivku" on or off, "Kresli › Úroveň 1" to "3", "Kresli › Další úloha",
+    // "Kresli › Ukázat řešení"; "Soubor › Kopírovat odkaz na úlohu" (the page's address with
+    // the task, to the clipboard) and "Soubor › Tisk úlohy…" (the pupil's sheet and the
+    // teacher's).
+    void NajdiKrivkuClick(bool on);
+    void UrovenClick(int level);
+    void DalsiUlohaClick();
+    void UkazatReseniClick();
+    void OdkazNaUlohuClick();
+    void TiskUlohyClick();
     // "Kresli › Zvětšení okna": the program started again at `size` (Zoom::Sizes) with the
     // same curves, views and fields, and this window closed.
     void ZoomClick(double size);
@@ -75,6 +86,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // colours chosen in the print dialog's tab "Barvy": what the print dialog's "Print" does.
     // False where the printer could not start.
     bool PrintTo(QPrinter& printer);
+    // The task's two sheets on `printer`, the pupil's and the teacher's: what "Tisk úlohy…"
+    // prints. False where the printer could not start or no task is shown.
+    bool PrintTaskTo(QPrinter& printer);
 
   public:
     // Whether the system's print dialog shows the tab "Barvy": Qt's own does; the native
@@ -112,6 +126,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void ShowPanel(const ViewState& view);
     // The picture for `path`, by its suffix, to `device`.
     bool WritePicture(const QString& path, QIODevice* device) const;
+    // The system's print dialog with the tab "Barvy" (or the colours asked for first), and
+    // `print` on the printer it set up; a print that did not start is reported.
+    void PrintWithDialog(const std::function<bool(QPrinter&)>& print);
     // The print dialog's tab "Barvy": the screen's colours or the paper sheet's.
     QWidget* SheetColorsTab();
     // The same choice in a dialog of its own, before a print dialog that takes no tab: false
@@ -128,6 +145,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void SetUpPreview();
     // "Kresli › Zvětšení okna" and its sizes.
     void SetUpZoom();
+    // The items of practice wired up.
+    void SetUpPractice();
+    // The menu items of practice, and the fields where the command set them, as `view` says.
+    void ShowPractice(const ViewState& view);
     // The fields' texts, as "Kresli" reads them.
     EntryTexts FieldTexts() const;
     // A field's text changed: the preview follows it.

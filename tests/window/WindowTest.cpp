@@ -99,19 +99,24 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(titles[1]->menu(), form->Kresli1);
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
-    EXPECT_EQ(form->Soubor1->actions(), (QList<QAction*>{form->Tisk1, form->Konec1}));
+    EXPECT_EQ(form->Soubor1->actions(),
+              (QList<QAction*>{form->Tisk1, form->OdkazNaUlohu1, form->TiskUlohy1, form->Konec1}));
     const QList<QAction*> kresli = form->Kresli1->actions();
-    ASSERT_EQ(kresli.size(), 11);
+    ASSERT_EQ(kresli.size(), 18);
     EXPECT_EQ(kresli.mid(0, 4), (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves,
                                                  form->OdebratKrivku1}));
     EXPECT_TRUE(kresli[4]->isSeparator());
     EXPECT_EQ(kresli.mid(5, 4), (QList<QAction*>{form->Cisla1, form->Mrizka1, form->ZakladniKrivka1,
                                                  form->PopisKrivky1}));
     EXPECT_TRUE(kresli[9]->isSeparator());
-    ASSERT_NE(kresli[10]->menu(), nullptr);
-    EXPECT_EQ(kresli[10]->text(), QString::fromUtf8("Zvětšení okna"));
+    EXPECT_EQ(kresli.mid(10, 6),
+              (QList<QAction*>{form->NajdiKrivku1, form->Uroven1, form->Uroven2, form->Uroven3,
+                               form->DalsiUloha1, form->UkazatReseni1}));
+    EXPECT_TRUE(kresli[16]->isSeparator());
+    ASSERT_NE(kresli[17]->menu(), nullptr);
+    EXPECT_EQ(kresli[17]->text(), QString::fromUtf8("Zvětšení okna"));
     QStringList sizes;
-    for (const QAction* size : kresli[10]->menu()->actions()) {
+    for (const QAction* size : kresli[17]->menu()->actions()) {
         sizes.append(size->text() + (size->isChecked() ? "*" : ""));
     }
     EXPECT_EQ(sizes, (QStringList{QString::fromUtf8("100\u00a0%*"), QString::fromUtf8("150\u00a0%"),
@@ -126,7 +131,8 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
         {form->Cisla1, "Čísla na osách"},
         {form->Mrizka1, "Mřížka"},
         {form->ZakladniKrivka1, "Základní křivka"},
-        {form->PopisKrivky1, "Popis křivky"}};
+        {form->PopisKrivky1, "Popis křivky"},
+        {form->NajdiKrivku1, "Najdi křivku"}};
     for (const auto& [item, text] : checkable) {
         EXPECT_EQ(item->text(), QString::fromUtf8(text));
         EXPECT_TRUE(item->isCheckable()) << text;

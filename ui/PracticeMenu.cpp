@@ -1,0 +1,113 @@
+// The window's part of practice, "Kresli › Najdi křivku": its items, the fields it sets, the
+// task's link and its printed sheets. What a task is and what an answer is told is the
+// document's.
+#include "PrintedSheet.h"
+#include "Texts.h"
+#include "Unit1.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QSignalBlocker>
+
+void TForm1::SetUpPractice() {
+    connect(NajdiKrivku1, &QAction::toggled, this, &TForm1::NajdiKrivkuClick);
+    auto* levels = new QActionGroup(this);
+    int level = 1;
+    for (QAction* item : {Uroven1, Uroven2, Uroven3}) {
+        levels->addAction(item);
+        connect(item, &QAction::triggered, this, [this, level] { UrovenClick(level); });
+        ++level;
+    }
+    connect(DalsiUloha1, &QAction::triggered, this, &TForm1::DalsiUlohaClick);
+    connect(UkazatReseni1, &QAction::triggered, this, &TForm1::UkazatReseniClick);
+    connect(OdkazNaUlohu1, &QAction::triggered, this, &TForm1::OdkazNaUlohuClick);
+    connect(TiskUlohy1, &QAction::triggered, this, &TForm1::TiskUlohyClick);
+}
+
+void TForm1::ShowPractice(const ViewState& view) {
+    NajdiKrivku1->setChecked(view.practice);
+    QAction* const levels[] = {Uroven1, Uroven2, Uroven3};
+    levels[std::clamp(view.level, 1, 3) - 1]->setChecked(true);
+    DalsiUloha1->setEnabled(view.practice);
+    UkazatReseni1->setEnabled(view.solution);
+    OdkazNaUlohu1->setEnabled(view.practice);
+    TiskUlohy1->setEnabled(view.practice);
+    if (view.fields) {
+        // Set by the command, not edited: the document follows them already.
+        const std::string* texts[] = {&view.fields->a, &view.fields->b, &view.fields->c,
+                                      &view.fields->scale};
+        QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const QSignalBlocker quiet(edits[i]);
+            edits[i]->setText(QString::fromStdString(*texts[i]));
+        }
+    }
+}
+
+void TForm1::NajdiKrivkuClick(bool on) {
+    if (on != document_.View().practice) {
+        document_.SetPractice(on, FieldTexts());
+        ShowView();
+    }
+}
+
+void TForm1::UrovenClick(int level) {
+    document_.SetLevel(level);
+    ShowView();
+}
+
+void TForm1::DalsiUlohaClick() {
+    document_.NextTask();
+    ShowView();
+}
+
+void TForm1::UkazatReseniClick() {
+    document_.ShowSolution();
+    ShowView();
+}
+
+void TForm1::OdkazNaUlohuClick() {
+    const std::string fragment = document_.View().taskFragment;
+    if (fragment.empty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(std::string(Practice::PageAddress) + "#" + fragment));
+    document_.Say(Practice::TaskLinkCopied);
+    ShowView();
+}
+
+void TForm1::TiskUlohyClick() {
+    PrintWithDialog([this](QPrinter& printer) { return PrintTaskTo(printer); });
+}
+
+bool TForm1::PrintTaskTo(QPrinter& printer) {
+    const std::optional<TaskSheets> sheets = document_.TaskSheet();
+    if (!sheets) {
+        return false;
+    }
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const auto lines = [](const std::vector<std::string>& texts) {
+        QStringList strings;
+        for (const std::string& text : texts) {
+            strings.append(QString::fromStdString(Texts::SheetLine(text)));
+        }
+        return strings;
+    };
+    PaintSheet(painter, printer.resolution(), sheets->calls, lines(sheets->pupil), sheetColors_,
+               sheets->guides);
+    printer.newPage();
+    PaintSheet(painter, printer.resolution(), sheets->calls, lines(sheets->teacher), sheetColors_,
+               sheets->guides);
+    return painter.end();
+}
