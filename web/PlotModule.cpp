@@ -9,6 +9,7 @@
 #include "PictureFiles.h"
 #include "PixelCanvas.h"
 #include "PlotDocument.h"
+#include "Practice.h"
 #include "PrintedPlot.h"
 #include "Texts.h"
 
@@ -197,6 +198,35 @@ EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
     Document.Jump(previous != 0);
     ShowPoint();
 }
+// "Kresli › Najdi křivku" on or off with the fields' texts, "Kresli › Úroveň 1" to "3",
+// "Kresli › Další úloha", "Kresli › Ukázat řešení"; and a link's fragment opened as a task:
+// whether it is a task's, and the task opened.
+EMSCRIPTEN_KEEPALIVE void PlotSetPractice(int on, const char* a, const char* b, const char* c,
+                                          const char* scale) {
+    Document.SetPractice(on != 0, Texts4(a, b, c, scale));
+    ShowPoint();
+}
+EMSCRIPTEN_KEEPALIVE void PlotSetLevel(int level) {
+    Document.SetLevel(level);
+    ShowPoint();
+}
+EMSCRIPTEN_KEEPALIVE void PlotNextTask() {
+    Document.NextTask();
+    ShowPoint();
+}
+EMSCRIPTEN_KEEPALIVE void PlotShowSolution() {
+    Document.ShowSolution();
+}
+EMSCRIPTEN_KEEPALIVE int PlotLinkIsTask(const char* fragment) {
+    return Practice::TaskOfFragment(fragment) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int PlotOpenTask(const char* fragment, const char* a, const char* b,
+                                      const char* c, const char* scale) {
+    const bool task = Document.OpenTask(fragment, Texts4(a, b, c, scale));
+    ShowPoint();
+    return task ? 1 : 0;
+}
+
 // "Kresli › Odebrat poslední křivku".
 EMSCRIPTEN_KEEPALIVE void PlotTakeBack() {
     Document.TakeBack();
@@ -225,6 +255,13 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            ",\"grid\":" + JsonBool(view.grid) + ",\"parent\":" + JsonBool(view.parent) +
            ",\"panel\":" + JsonBool(view.panel) +
            ",\"panelContent\":" + PanelJson(view.panelContent) +
+           ",\"practice\":" + JsonBool(view.practice) +
+           ",\"level\":" + std::to_string(view.level) +
+           ",\"solution\":" + JsonBool(view.solution) +
+           ",\"taskFragment\":" + JsonString(view.taskFragment) + ",\"fields\":" +
+           (view.fields ? JsonStrings({view.fields->a, view.fields->b, view.fields->c,
+                                       view.fields->scale})
+                        : "null") +
            ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +
@@ -303,7 +340,10 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"clipboardRefused\":" + JsonString(Texts::ClipboardRefused) +
             ",\"linkShared\":" + JsonString(Texts::LinkShared) +
             ",\"linkCopied\":" + JsonString(Texts::LinkCopied) +
-            ",\"linkNotCopied\":" + JsonString(Texts::LinkNotCopied) + ",\"stepperLabels\":[";
+            ",\"linkNotCopied\":" + JsonString(Texts::LinkNotCopied) +
+            ",\"taskLinkShared\":" + JsonString(Practice::TaskLinkShared) +
+            ",\"taskLinkCopied\":" + JsonString(Practice::TaskLinkCopied) +
+            ",\"stepperLabels\":[";
         for (const Field field : {Field::A, Field::B, Field::C, Field::Scale}) {
             json +=
                 std::string(field == Field::A ? "" : ",") +

@@ -87,7 +87,9 @@ async function present(view = plot.view()) {
   setAttribute(canvas, 'aria-valuetext', view.pointColumn < 0 ? NoPoint : view.point);
   area.show();
   updateMenuItems();
-  if (plotting) showInAddress(view.fragment);
+  // While practising, the task's link: a reload opens the same task.
+  if (plotting) showInAddress(view.practice ? view.taskFragment : view.fragment);
+  if (view.fields) fields.forEach((field, i) => { field.value = view.fields[i]; });
   announce(view);
   showPanel(view);
   if (view.report) {
@@ -109,10 +111,16 @@ function updateMenuItems() {
   setAttribute($('paper'), 'aria-disabled', off(true));
   for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid],
                           ['zakladni', shown && shown.parent],
-                          ['popis-item', shown && shown.panel]]) {
+                          ['popis-item', shown && shown.panel],
+                          ['najdi', shown && shown.practice],
+                          ...[1, 2, 3].map((level) => [`uroven-${level}`,
+                                                       shown ? shown.level === level : level === 1])]) {
     setAttribute($(id), 'aria-disabled', off(true));
     setAttribute($(id), 'aria-checked', String(Boolean(on)));
   }
+  setAttribute($('dalsi'), 'aria-disabled', off(shown && shown.practice));
+  setAttribute($('reseni'), 'aria-disabled', off(shown && shown.solution));
+  setAttribute($('odkaz-ulohy'), 'aria-disabled', off(shown && shown.practice));
   preview.update(plotting, Boolean(shown && shown.previewing));
 }
 
@@ -150,12 +158,19 @@ async function drawClick() {
   return !(await view).report;
 }
 
-// Opening an address with curves in its fragment (#2,-2,-2,25;1,0,0,30): the plotting look,
+// Opening an address with curves in its fragment (#2,-2,-2,25;1,0,0,30), or a task's
+// (#uloha=1,8412394107,25): the plotting look,
 // and each curve drawn in turn, as "Kresli" draws it, up to the first that is rejected or
 // faults; the fields hold the entries of the curve it ended on.
 async function openLink() {
   const fragment = location.hash;
   await ready;
+  if (plot && plot.linkIsTask(fragment)) { // a task's link: practice, on its task
+    if (!plotting) await parabolaClick();
+    plot.openTask(fragment, entryTexts());
+    await present();
+    return;
+  }
   if (!plot || !plot.linkHasCurves(fragment)) return;
   if (plotting) plot.showArea(); else await parabolaClick();
   plot.drawLink(fragment);
@@ -228,6 +243,25 @@ function exploreAt(column, again) {
   present();
 }
 
+// "Soubor › Kopírovat odkaz na úlohu": the address of the task shown, for a whole class.
+async function copyTaskLinkClick() {
+  if (!plotting || !shown || !shown.practice) return;
+  const { taskLinkShared, taskLinkCopied, linkNotCopied } = plot.constants;
+  const said = await shareLink(addressWith(shown.taskFragment), area.touchLayout.matches,
+                               { linkShared: taskLinkShared, linkCopied: taskLinkCopied,
+                                 linkNotCopied });
+  if (!said) return;
+  plot.say(said);
+  present();
+}
+
+// "Kresli › Najdi křivku" and its items: what they do is the module's.
+function practiceClick(command) {
+  if (!plotting || !shown) return;
+  command();
+  present();
+}
+
 // "Kresli › Čísla na osách", "Kresli › Mřížka" and "Kresli › Základní křivka": on or off;
 // without the preview, every edit of a field goes to the module, whose views follow it.
 function switchGuides(name, on) {
@@ -258,6 +292,13 @@ const menus = new MenuBar({
     mrizka: () => switchGuides('setGrid', !shown.grid),
     zakladni: () => switchGuides('setParent', !shown.parent),
     'popis-item': () => { if (plotting) { plot.setPanel(!shown.panel); present(); } },
+    najdi: () => practiceClick(() => plot.setPractice(!shown.practice, entryTexts())),
+    'uroven-1': () => practiceClick(() => plot.setLevel(1)),
+    'uroven-2': () => practiceClick(() => plot.setLevel(2)),
+    'uroven-3': () => practiceClick(() => plot.setLevel(3)),
+    dalsi: () => practiceClick(() => plot.nextTask()),
+    reseni: () => practiceClick(() => plot.showSolution()),
+    'odkaz-ulohy': copyTaskLinkClick,
     play: () => playClick(),
     odebrat: () => takeBackClick(),
     copy: copyPictureClick, save: () => savePicture(plot),

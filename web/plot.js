@@ -96,12 +96,26 @@ export class Plot {
   jump(previous) { this.module._PlotJump(previous ? 1 : 0); }
   // "Kresli › Odebrat poslední křivku".
   takeBack() { this.module._PlotTakeBack(); }
+  // "Kresli › Najdi křivku" on or off with the four entry texts, its level (1 to 3), "Další
+  // úloha" and "Ukázat řešení"; whether a link's fragment is a task's, and the task opened.
+  setPractice(on, texts) { this.switchWith('PlotSetPractice', on, texts); }
+  setLevel(level) { this.module._PlotSetLevel(level); }
+  nextTask() { this.module._PlotNextTask(); }
+  showSolution() { this.module._PlotShowSolution(); }
+  linkIsTask(fragment) {
+    return Boolean(this.module.ccall('PlotLinkIsTask', 'number', ['string'], [fragment]));
+  }
+  openTask(fragment, texts) {
+    return Boolean(this.module.ccall('PlotOpenTask', 'number',
+      ['string', ...texts.map(() => 'string')], [fragment, ...texts]));
+  }
   // The plot area lost the focus; what a command of the page said (a copy, a share).
   focusLeft() { this.module._PlotFocusLeft(); }
   say(text) { this.call('PlotSay', text); }
 
   // What the views show after the last command: { status, description, announcement, atRest,
-  // pointColumn, point, explored, curves, previewing, fragment, report }, report null or
+  // pointColumn, point, explored, curves, previewing, practice, level, solution, taskFragment,
+  // fields, fragment, report }, fields null or the four texts the command set, report null or
   // { kind: 'warning' | 'critical', message, explanation, field }.
   view() { return this.json(this.module._PlotView()); }
 

@@ -353,6 +353,75 @@ async function guidesSession(browser) {
 }
 
 const engines = { firefox, webkit };
+// A task's link for a class opens the same target in every engine: the first of seed 42 at
+// level 3 is a = −2, b = 0, c = 5 (tests/core/PracticeTest.cpp), in the target's orange where
+// "Kresli" draws that curve in lime; its entries are nowhere in the page; the right answer
+// covers it, and the address keeps the task.
+const TargetColour = 0xff9933;
+async function taskSession(browser) {
+  const state = () => browser.evaluate(() => ({
+    practice: document.getElementById('najdi').getAttribute('aria-checked'),
+    level: document.getElementById('uroven-3').getAttribute('aria-checked'),
+    status: document.getElementById('status').textContent,
+    said: document.getElementById('said').textContent,
+    description: document.getElementById('plot-description').textContent,
+    fields: ['a', 'b', 'c', 'scale'].map((id) => document.getElementById(id).value),
+    hash: location.hash,
+    text: document.body.innerText,
+  }));
+  const waitFor = (check, what) => until(async () => {
+    const now = await state();
+    return check(now) ? now : null;
+  }, 20000, what);
+  const Link = '#uloha=3,42,25';
+  await browser.open(site.url + Link);
+  let now = await waitFor((s) => s.practice === 'true', 'practice from the link');
+  assert.equal(now.level, 'true', `${browser.name}: the link's level`);
+  assert.deepEqual(now.fields, ['1', '0', '0', '25']);
+  assert.equal(now.hash, Link);
+  assert.match(now.description, /hledaná křivka/);
+  assert.doesNotMatch(now.text + now.description, /a = -2|b = 0,|c = 5/);
+  const target = nativePicture(nativeTrace, work, ['-2', '0', '5', '25']);
+  const empty = nativePicture(nativeTrace, work, ['1', '0', '-100', '25']); // below the area
+  let wrong = '';
+  await until(async () => {
+    const shown = await browser.picture('#plot');
+    let differing = 0, orange = 0;
+    for (let y = 0; y < shown.height; y++) {
+      for (let x = 0; x < shown.width; x++) {
+        const curve = colour(target, x, y) === Lime && colour(empty, x, y) === 0;
+        differing += curve !== (colour(shown, x, y) === TargetColour);
+        orange += colour(shown, x, y) === TargetColour;
+      }
+    }
+    wrong = differing || orange < 100 ? `${differing} pixels differ, ${orange} orange` : '';
+    return !wrong;
+  }, 10000, 'the target').catch(() => {});
+  assert.equal(wrong, '', `${browser.name}: the target`);
+  // A wrong answer's hint, heard; then the right one.
+  await browser.fill('#a', '2');
+  await browser.click('#kresli');
+  now = await waitFor((s) => s.status.startsWith('Ještě ne'), 'the hint');
+  assert.equal(now.status, 'Ještě ne (1. pokus): Křivka má klesat, ne stoupat.');
+  await waitFor((s) => s.said === now.status, 'the hint told');
+  for (const [id, text] of [['a', '-2'], ['b', '0'], ['c', '5']]) await browser.fill(`#${id}`, text);
+  await browser.click('#kresli');
+  now = await waitFor((s) => s.status.startsWith('Správně!'), 'the right answer');
+  assert.equal(now.hash, Link, `${browser.name}: the address after the answer`);
+  assert.equal(await plotShowsNo(browser, TargetColour), '', `${browser.name}: the answer`);
+}
+
+// '' once the plot shows no pixel of `colour` (within 10 s), else what it shows.
+async function plotShowsNo(browser, wanted) {
+  let last = '';
+  await until(async () => {
+    const count = countColour(await browser.picture('#plot'), wanted);
+    last = count ? `${count} pixels of ${wanted.toString(16)}` : '';
+    return !last;
+  }, 10000, 'the plot').catch(() => {});
+  return last;
+}
+
 const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
 describe('the page in every engine', { timeout: 600000 }, () => {
   for (const name of chosen) {
@@ -379,6 +448,14 @@ describe('the page in every engine', { timeout: 600000 }, () => {
       const browser = await launch();
       try {
         await addressSession(browser);
+      } finally {
+        await browser.close();
+      }
+    });
+    test(`${name}: a task's link opens the same target`, async () => {
+      const browser = await launch();
+      try {
+        await taskSession(browser);
       } finally {
         await browser.close();
       }

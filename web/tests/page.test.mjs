@@ -671,6 +671,73 @@ describe('the page', { timeout: 600000 }, () => {
     }
   });
 
+  test('sets a task to find by its entries, hints by the live region, and links it', async () => {
+    const { context, page } = await openPage(1);
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+    await choosePlotting(page);
+    await page.locator('#kresli').click(); // a curve to bring back afterwards
+    const before = await shownPlot(page);
+    // By the keyboard: the menu's items as a screen reader finds them.
+    await page.locator('#menu-kresli').click();
+    await page.locator('#uroven-2').click();
+    await page.locator('#menu-kresli').click();
+    for (const [role, name] of [['menuitemcheckbox', 'Najdi křivku'],
+                                ['menuitemradio', 'Úroveň 2: b a c']]) {
+      assert.equal(await page.getByRole(role, { name }).count(), 1, `${role} ${name}`);
+    }
+    assert.equal(await page.getByRole('group', { name: 'Úroveň úlohy' }).getByRole('menuitemradio')
+      .count(), 3);
+    assert.equal(await page.locator('#uroven-2').getAttribute('aria-checked'), 'true');
+    await page.locator('#najdi').click();
+    assert.equal(await page.locator('#najdi').getAttribute('aria-checked'), 'true');
+    assert.deepEqual(await Promise.all(['a', 'b', 'c', 'scale'].map(
+      (id) => page.locator(`#${id}`).inputValue())), ['1', '0', '0', '25']);
+    assert.equal(await page.locator('#status').textContent(),
+                 'Najděte b a c oranžové křivky, zapište je do polí a klikněte na „Kresli“.');
+    assert.ok(countColour(await shownPlot(page), 0xff9933) > 100, 'no target');
+    const cdp = await context.newCDPSession(page);
+    const description = async () => {
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      return nodes.find((n) => n.role?.value === 'slider' && n.name?.value === 'Graf')
+        .description?.value;
+    };
+    assert.match(await description(), /Úloha „Najdi křivku“, úroveň 2: oranžově je zobrazena hledaná křivka/);
+    // Three wrong answers, each hint told; then the solution.
+    for (let tries = 1; tries <= 3; tries++) {
+      assert.equal(await page.locator('#reseni').getAttribute('aria-disabled'), 'true');
+      await page.locator('#kresli').click();
+      await until(async () => (await page.locator('#said').textContent())
+        .startsWith(`Ještě ne (${tries}. pokus)`), 5000, `the hint of try ${tries}`);
+      assert.equal(await page.locator('#status').textContent(),
+                   await page.locator('#said').textContent());
+      assert.ok((await description()).endsWith(await page.locator('#said').textContent()));
+    }
+    await page.locator('#menu-kresli').click();
+    await page.locator('#reseni').click();
+    const solution = await page.locator('#said').textContent();
+    const [, a, b, c] = solution.match(/^Řešení: a = (\S+), b = (\S+), c = (\S+)\.$/);
+    assert.equal(a, '1');
+    await enter(page, [a, b, c, '25']);
+    await page.locator('#kresli').click();
+    await until(async () => (await page.locator('#said').textContent()) ===
+                'Správně! Na 4. pokus. Novou úlohu zadá „Další úloha“.', 5000, 'the right answer');
+    // The task's link, for a class; the plain link has no target.
+    await page.locator('#menu-soubor').click();
+    await page.locator('#odkaz-ulohy').click();
+    const link = await until(() => page.evaluate(() => navigator.clipboard.readText()), 5000, 'the link');
+    assert.match(link, new RegExp(`^${url}#uloha=2,\\d+,25$`));
+    assert.equal(await page.locator('#status').textContent(), 'Odkaz na úlohu je ve schránce.');
+    assert.equal(new URL(page.url()).hash, new URL(link).hash, 'the address holds the task');
+    // Leaving: the curve and the fields as they were.
+    await page.locator('#menu-kresli').click();
+    await page.locator('#najdi').click();
+    assert.deepEqual(await Promise.all(['a', 'b', 'c', 'scale'].map(
+      (id) => page.locator(`#${id}`).inputValue())), ['2', '-2', '-2', '25']);
+    assert.equal(differences(await shownPlot(page), before), '', 'the plot after practice');
+    assert.equal(new URL(page.url()).hash, '#2,-2,-2,25');
+    await context.close();
+  });
+
   test('prints the sheet: A4, the plot area sharp at 300 dpi, the entries', async () => {
     const { context, page } = await openPage(1);
     await choosePlotting(page);

@@ -254,4 +254,56 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
       }
     });
   }
+
+  // A task for a class from its link, solved by taps alone: the target b = 3 of the link's seed
+  // (tests/core/PracticeTest.cpp), reached in steps of 0.1 by "+ b", then "Kresli".
+  for (const device of Devices.filter((d) => ['small-phone', 'pixel-7'].includes(d.name))) {
+    test(`${device.name}: a level-1 task from its link, solved by taps`, async () => {
+      const browser = await launchChromium(device.scale);
+      try {
+        const context = await browser.newContext({
+          viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
+          isMobile: true, hasTouch: true, serviceWorkers: 'block',
+        });
+        const page = await context.newPage();
+        page.setDefaultTimeout(20000);
+        await page.goto(`${site.url}#uloha=1,42,25`);
+        await page.waitForFunction(() => document.getElementById('najdi')
+          .getAttribute('aria-checked') === 'true');
+        assert.deepEqual(await Promise.all(['a', 'b', 'c', 'scale'].map(
+          (id) => page.locator(`#${id}`).inputValue())), ['1', '0', '0', '25']);
+        assert.match(await page.locator('#status').textContent(), /^Najděte b oranžové křivky/);
+        await page.locator('#b').tap();
+        for (let tap = 1; tap <= 20; tap++) await page.locator('#step-up').tap();
+        await page.locator('#kresli').tap();
+        await page.waitForFunction(() => document.getElementById('status').textContent
+          .startsWith('Ještě ne'));
+        assert.equal(await page.locator('#status').textContent(),
+                     'Ještě ne (1. pokus): Vrchol má ležet víc vpravo.');
+        for (let tap = 1; tap <= 10; tap++) await page.locator('#step-up').tap();
+        assert.equal(await page.locator('#b').inputValue(), '3');
+        await page.locator('#kresli').tap();
+        await page.waitForFunction(() => document.getElementById('status').textContent
+          .startsWith('Správně!'));
+        assert.equal(await page.locator('#status').textContent(),
+                     'Správně! Na 2. pokus. Novou úlohu zadá „Další úloha“.');
+        // The right answer covers the target: none of its orange is left.
+        const held = decodePng(Buffer.from((await page.locator('#plot').evaluate(
+          (canvas) => canvas.toDataURL('image/png'))).split(',')[1], 'base64'));
+        assert.equal(countColour(held, 0xff9933), 0, 'the target shows beside the answer');
+        assert.ok(countColour(held, Lime) > 0, 'no answer drawn');
+        // "Další úloha" by taps.
+        await page.locator('#menu-kresli').tap();
+        await page.locator('#dalsi').tap();
+        await page.waitForFunction(() => document.getElementById('status').textContent
+          .startsWith('Najděte'));
+        assert.ok(countColour(decodePng(Buffer.from((await page.locator('#plot').evaluate(
+          (canvas) => canvas.toDataURL('image/png'))).split(',')[1], 'base64')), 0xff9933) > 100,
+                  'no new target');
+        await context.close();
+      } finally {
+        await browser.close();
+      }
+    });
+  }
 });
