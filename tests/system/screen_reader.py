@@ -3,7 +3,7 @@ entry fields and the formula, and the plot area's description before and after a
 with the commands run through their accessible actions, as a screen reader user runs them;
 then the description of each point as the arrow keys, Home and End explore the curve, and the
 status bar that shows it until the focus leaves the plot area; the preview's announcement;
-last, Qt's own save and print dialogs and a field's context menu, in Czech.
+a practice task and the hint of an answer; last, Qt's own save and print dialogs and a field's context menu, in Czech.
 Prints the tree it read and exits 1 on the first check that fails."""
 import subprocess
 import sys
@@ -111,6 +111,24 @@ for _ in range(50):
         break
     time.sleep(0.1)
 expect("the plot area after Náhled", plot.description, drawn + " " + said)
+
+# "Kresli › Najdi křivku": the description tells that a target is shown, not its entries; the
+# answer's hint is read from it and from the status bar alike.
+item = find(app, "menu item", "Najdi křivku")
+act(item)
+expect("Najdi křivku checked", item.getState().contains(pyatspi.STATE_CHECKED), True)
+task = "Úloha „Najdi křivku“, úroveň 1: oranžově je zobrazena hledaná křivka"
+expect("the plot area in practice", task in plot.description, True)
+act(find(app, "push button", "Kresli"))
+for _ in range(50):
+    if "Ještě ne (1. pokus): " in plot.description:
+        break
+    time.sleep(0.1)
+hint = plot.description[plot.description.find("Ještě ne (1. pokus): "):]
+expect("the hint told", hint.startswith("Ještě ne (1. pokus): Vrchol má ležet víc "), True)
+expect("the status bar's hint", status.name, hint)
+act(item)
+expect("practice left", task in plot.description, False)
 
 
 def dialog_named(title):
