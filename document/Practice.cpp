@@ -147,17 +147,19 @@ std::string Wrong(const std::string& hint, int tries) {
     return said;
 }
 
-std::string Solution(const Target& target) {
+std::string Solution(const Target& target, std::int32_t scale) {
     const EntryTexts texts = TextsOf(target, 1);
-    return "Řešení: a = " + texts.a + ", b = " + texts.b + ", c = " + texts.c + ".";
+    return "Řešení: a = " + texts.a + ", b = " + texts.b + ", c = " + texts.c +
+           (scale > 0 ? ", měřítko " + std::to_string(scale) : "") + ".";
 }
 
-std::vector<std::string> SheetLines(int level, const Target& target) {
+std::vector<std::string> SheetLines(int level, const Target& target, std::int32_t scale) {
     constexpr char Blank[] = "__________";
     const EntryTexts texts = TextsOf(target, 1);
-    return {std::string("Najděte ") + Sought(level) + " křivky y = a·(x − b)^(2/3) + c.",
-            "a = " + (level == 3 ? Blank : texts.a) + "      b = " + Blank +
-                "      c = " + (level == 1 ? texts.c : Blank)};
+    return {std::string("Najděte ") + Sought(level) + " této křivky, měřítko " +
+                std::to_string(scale) + ".",
+            "a = " + (level == 3 ? Blank : texts.a), std::string("b = ") + Blank,
+            "c = " + (level == 1 ? texts.c : Blank)};
 }
 
 std::string TaskDescription(int level) {

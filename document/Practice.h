@@ -71,13 +71,13 @@ Verdict Check(const EntryTexts& answer, const Target& target);
 std::string TaskPrompt(int level);
 std::string Solved(int tries);
 std::string Wrong(const std::string& hint, int tries);
-std::string Solution(const Target& target);
+std::string Solution(const Target& target, std::int32_t scale = 0); // with the scale: the sheet's
 inline constexpr char NoRoom[] =
     "Úlohu nelze zadat: do pole „Měřítko“ zadejte kladné celé číslo, při kterém se křivka "
     "vejde do oblasti grafu (například 25).";
-// The task's lines on the pupil's printed sheet: what to find, and a blank for each entry the
-// level asks for (the others given).
-std::vector<std::string> SheetLines(int level, const Target& target);
+// The task's lines on the pupil's printed sheet: what to find at which scale, then a line an
+// entry, a blank for each that the level asks for (the others given).
+std::vector<std::string> SheetLines(int level, const Target& target, std::int32_t scale);
 // What the status bar says of a task's link copied or shared.
 inline constexpr char TaskLinkCopied[] = "Odkaz na úlohu je ve schránce.";
 inline constexpr char TaskLinkShared[] = "Odkaz na úlohu byl předán ke sdílení.";

@@ -204,7 +204,7 @@ std::optional<TaskSheets> PlotDocument::TaskSheet() const {
     }
     sheets.calls = std::move(record.calls);
     sheets.guides = {true, true, taskScale_, {}};
-    sheets.pupil = Practice::SheetLines(level_, *target_);
-    sheets.teacher = {Practice::Solution(*target_)};
+    sheets.pupil = Practice::SheetLines(level_, *target_, taskScale_);
+    sheets.teacher = {Practice::Solution(*target_, taskScale_)};
     return sheets;
 }

@@ -381,6 +381,16 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi, int p
     ToRgba(Printed, 0, Printed.Height(), PrintRgba);
     return PrintRgba.data();
 }
+// The same for the task's sheets ("Soubor › Tisk úlohy…"): its target with the numbers and the
+// grid; empty (0 dots high) while no task is shown.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotTaskPrintRgba(int width, int dpi, int paper) {
+    const std::optional<TaskSheets> sheets = Document.TaskSheet();
+    Printed = sheets ? PrintedPlot(sheets->calls, width, dpi > 0 ? dpi : 96,
+                                   paper ? SheetColors::Paper : SheetColors::Screen, sheets->guides)
+                     : PixelCanvas(width, 0);
+    ToRgba(Printed, 0, Printed.Height(), PrintRgba);
+    return PrintRgba.data();
+}
 EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
     return Printed.Height();
 }
@@ -393,6 +403,22 @@ EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines() {
         lines.push_back(Texts::SheetLine(line));
     }
     json = JsonStrings(lines);
+    return json.c_str();
+}
+
+// The task's lines on the pupil's sheet and on the teacher's, as {"pupil":[…],"teacher":[…]}.
+EMSCRIPTEN_KEEPALIVE const char* PlotTaskSheetLines() {
+    static std::string json;
+    const std::optional<TaskSheets> sheets = Document.TaskSheet();
+    const auto lines = [&](const std::vector<std::string>& texts) {
+        std::vector<std::string> shown;
+        for (const std::string& text : texts) {
+            shown.push_back(Texts::SheetLine(text));
+        }
+        return JsonStrings(shown);
+    };
+    json = sheets ? "{\"pupil\":" + lines(sheets->pupil) + ",\"teacher\":" + lines(sheets->teacher) + "}"
+                  : "{\"pupil\":[],\"teacher\":[]}";
     return json.c_str();
 }
 

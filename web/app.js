@@ -121,6 +121,7 @@ function updateMenuItems() {
   setAttribute($('dalsi'), 'aria-disabled', off(shown && shown.practice));
   setAttribute($('reseni'), 'aria-disabled', off(shown && shown.solution));
   setAttribute($('odkaz-ulohy'), 'aria-disabled', off(shown && shown.practice));
+  setAttribute($('tisk-ulohy'), 'aria-disabled', off(shown && shown.practice));
   preview.update(plotting, Boolean(shown && shown.previewing));
 }
 
@@ -221,7 +222,7 @@ async function copyPictureClick() {
   present();
 }
 
-const printPaperClick = watchPrinting(() => ({ plot, plotting }));
+const printing = watchPrinting(() => ({ plot, plotting, practice: shown && shown.practice }));
 
 // "Přehrát křivku" and H play the curves drawn, or stop them. `since`: when the key or click
 // that asked for the sound came (for bench/web).
@@ -286,7 +287,7 @@ const menus = new MenuBar({
   plot: canvas,
   client,
   actions: {
-    link: copyLinkClick, paper: printPaperClick, konec: quitClick, parabola: parabolaClick,
+    link: copyLinkClick, paper: printing.paper, 'tisk-ulohy': printing.task, konec: quitClick, parabola: parabolaClick,
     nahled: () => preview.toggle(),
     cisla: () => switchGuides('setNumbers', !shown.numbers),
     mrizka: () => switchGuides('setGrid', !shown.grid),

@@ -172,5 +172,12 @@ export class Plot {
     return this.rgba(pointer, width, this.module._PlotPrintHeight());
   }
   sheetLines() { return this.json(this.module._PlotSheetLines()); }
+  // The same for the task's sheets ("Soubor › Tisk úlohy…"), and their lines: { pupil,
+  // teacher }.
+  taskPrinted(width, dpi, paper) {
+    const pointer = this.module._PlotTaskPrintRgba(width, dpi, paper ? 1 : 0);
+    return this.rgba(pointer, width, this.module._PlotPrintHeight());
+  }
+  taskSheetLines() { return this.json(this.module._PlotTaskSheetLines()); }
   svg() { return this.text(this.module._PlotSvg()); }
 }

@@ -1,41 +1,59 @@
 // The sheet that the browser prints in the plotting look: the plot area painted again at
 // 300 dpi (the page cannot know the printer's) onto the sheet's canvas, 15 cm wide, white
-// below the plot, and the curves' entries.
+// below the plot, and the curves' entries; or a practice task's two sheets, the pupil's and
+// the teacher's.
 
 const $ = (id) => document.getElementById(id);
 const SheetDpi = 300;
 
-// Makes the sheet for `plot`, in the screen's colours or (`paper`) the paper sheet's, or none
-// where nothing is plotted.
-export function prepareSheet(plot, plotting, paper) {
-  document.body.classList.toggle('has-sheet', plotting && Boolean(plot));
-  if (!plotting || !plot) return;
-  const canvas = $('sheet-plot');
+// A sheet's plot area and its lines.
+function fillSheet(canvasId, entriesId, picture, lines) {
+  const canvas = $(canvasId);
   const sheet = canvas.getContext('2d');
   sheet.fillStyle = '#ffffff';
   sheet.fillRect(0, 0, canvas.width, canvas.height);
-  sheet.putImageData(plot.printed(canvas.width, SheetDpi, paper), 0, 0);
-  $('sheet-entries').replaceChildren(...plot.sheetLines().map((line) => {
+  sheet.putImageData(picture(canvas.width), 0, 0);
+  $(entriesId).replaceChildren(...lines.map((line) => {
     const item = document.createElement('li');
     item.textContent = line;
     return item;
   }));
 }
 
+// Makes the sheet for `plot`, in the screen's colours or (`paper`) the paper sheet's, or none
+// where nothing is plotted; or (`task`) the task's two sheets.
+export function prepareSheet(plot, plotting, paper, task = false) {
+  document.body.classList.toggle('has-sheet', plotting && Boolean(plot));
+  document.body.classList.toggle('has-task', task);
+  if (!plotting || !plot) return;
+  if (!task) {
+    fillSheet('sheet-plot', 'sheet-entries', (width) => plot.printed(width, SheetDpi, paper),
+              plot.sheetLines());
+    return;
+  }
+  const { pupil, teacher } = plot.taskSheetLines();
+  const picture = (width) => plot.taskPrinted(width, SheetDpi, paper);
+  fillSheet('sheet-plot', 'sheet-entries', picture, pupil);
+  fillSheet('sheet-answers-plot', 'sheet-answers-entries', picture, teacher);
+}
+
 // The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
 // the paper sheet's (a white area, black frame and axes, dark green curves), saving toner.
-// `state()` gives { plot, plotting } as they are when the browser prints; the result prints
-// for paper.
+// "Soubor › Tisk úlohy…" prints a practice task's two sheets, also for paper. `state()` gives
+// { plot, plotting, practice } as they are when the browser prints; the result's `paper` and
+// `task` print.
 export function watchPrinting(state) {
-  let paper = false;
+  let paper = false, task = false;
   addEventListener('beforeprint', () => {
     const { plot, plotting } = state();
-    prepareSheet(plot, plotting, paper);
+    prepareSheet(plot, plotting, paper, task);
   });
-  addEventListener('afterprint', () => { paper = false; });
-  return () => {
-    if (!state().plotting) return;
+  addEventListener('afterprint', () => { paper = task = false; });
+  const printing = (forTask) => () => {
+    if (!state().plotting || (forTask && !state().practice)) return;
     paper = true;
+    task = forTask;
     window.print();
   };
+  return { paper: printing(false), task: printing(true) };
 }

@@ -788,6 +788,59 @@ describe('the page', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('prints a task: the pupil\'s sheet without its entries, the teacher\'s with them', async () => {
+    const { context, page } = await openPage(1);
+    await page.goto(`${url}#uloha=1,42,25`); // b = 3 (tests/core/PracticeTest.cpp)
+    await page.waitForFunction(() => document.getElementById('najdi').getAttribute('aria-checked') === 'true');
+    await page.evaluate(() => {
+      window.print = () => { window.printing = true; dispatchEvent(new Event('beforeprint')); };
+    });
+    await page.locator('#menu-soubor').click();
+    await page.locator('#tisk-ulohy').click();
+    assert.equal(await page.evaluate(() => window.printing), true, 'nothing printed');
+    const task = path.join(work, 'task.pdf');
+    writeFileSync(task, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    await page.evaluate(() => dispatchEvent(new Event('afterprint')));
+    const pages = execFileSync('pdfinfo', [task], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1];
+    assert.equal(pages, '2');
+    const text = (n) => execFileSync('pdftotext', ['-f', n, '-l', n, task, '-'], { encoding: 'utf8' });
+    assert.match(text("1"), /Najděte b této křivky/);
+    assert.doesNotMatch(text('1'), /b = 3/);
+    assert.match(text('2'), /Řešení: a = 1, b = 3, c = 0, měřítko 25\./);
+    // Each sheet on its own checked as "Tisk pro papír…" is: A4, sharp, numbers and grid.
+    const checker = new URL('../../tests/shared/check_sheet.py', import.meta.url).pathname;
+    for (const [n, line] of [['1', 'b = __________'],
+                             ['2', 'Řešení: a = 1, b = 3, c = 0, měřítko 25.']]) {
+      const one = path.join(work, `task-${n}.pdf`);
+      execFileSync('pdfseparate', ['-f', n, '-l', n, task, one]);
+      execFileSync('python3', [checker, '--paper', '--guides', one, line],
+                   { stdio: 'inherit', timeout: 120000 });
+    }
+    // The pupil's plot is the sheet of the target drawn, with the numbers and the grid.
+    await page.locator('#menu-kresli').click();
+    await page.locator('#najdi').click();
+    await page.locator('#scale').fill('25');
+    await enter(page, ['1', '3', '0', '25']);
+    await page.locator('#vymaz').click();
+    await page.locator('#kresli').click();
+    for (const id of ['cisla', 'mrizka']) {
+      await page.locator('#menu-kresli').click();
+      await page.locator(`#${id}`).click();
+    }
+    await page.locator('#menu-soubor').click();
+    await page.locator('#paper').click();
+    const drawn = path.join(work, 'target.pdf');
+    writeFileSync(drawn, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const raster = (pdf) => decodePng(execFileSync('pdftocairo', ['-r', '100', '-png', '-singlefile',
+                                                                  '-f', '1', '-l', '1', pdf, '-']));
+    const [pupil, printed] = [raster(task), raster(drawn)];
+    // Down to below the plot area (2.5 cm + 96 + 360 px of 297 mm): the same pixels.
+    const rows = Math.round((96 + 96 + 360 + 8) / 96 * 100);
+    const top = (picture) => picture.rgba.subarray(0, rows * picture.width * 4);
+    assert.ok(top(pupil).equals(top(printed)), 'the pupil\'s plot is not the target\'s print');
+    await context.close();
+  });
+
   test('keeps one menu bar item in the Tab order, and Tab leaves an open menu', async () => {
     const { context, page } = await openPage(1);
     const active = () => page.evaluate(() => document.activeElement.id);
