@@ -86,8 +86,8 @@ inline constexpr char PageAddress[] = "https://parabolaauthors.github.io/parabol
 
 // What the plot area's description adds while a task is shown, without its entries.
 std::string TaskDescription(int level);
-// The name of the target as exploring names its curve.
-inline constexpr char TargetName[] = "Hledaná křivka";
+// The name of the target as exploring names its curve ("Křivka hledaná (oranžová): …").
+inline constexpr char TargetName[] = "hledaná (oranžová)";
 
 // A link to a task: its level, the seed of its series from the task on, and the scale. In a
 // fragment as "uloha=2,8412394107,25": the seed tells nothing of the target at a glance.

@@ -255,13 +255,12 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            ",\"grid\":" + JsonBool(view.grid) + ",\"parent\":" + JsonBool(view.parent) +
            ",\"panel\":" + JsonBool(view.panel) +
            ",\"panelContent\":" + PanelJson(view.panelContent) +
-           ",\"practice\":" + JsonBool(view.practice) +
-           ",\"level\":" + std::to_string(view.level) +
+           ",\"practice\":" + JsonBool(view.practice) + ",\"level\":" + std::to_string(view.level) +
            ",\"solution\":" + JsonBool(view.solution) +
            ",\"taskFragment\":" + JsonString(view.taskFragment) + ",\"fields\":" +
-           (view.fields ? JsonStrings({view.fields->a, view.fields->b, view.fields->c,
-                                       view.fields->scale})
-                        : "null") +
+           (view.fields
+                ? JsonStrings({view.fields->a, view.fields->b, view.fields->c, view.fields->scale})
+                : "null") +
            ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +
@@ -342,8 +341,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"linkCopied\":" + JsonString(Texts::LinkCopied) +
             ",\"linkNotCopied\":" + JsonString(Texts::LinkNotCopied) +
             ",\"taskLinkShared\":" + JsonString(Practice::TaskLinkShared) +
-            ",\"taskLinkCopied\":" + JsonString(Practice::TaskLinkCopied) +
-            ",\"stepperLabels\":[";
+            ",\"taskLinkCopied\":" + JsonString(Practice::TaskLinkCopied) + ",\"stepperLabels\":[";
         for (const Field field : {Field::A, Field::B, Field::C, Field::Scale}) {
             json +=
                 std::string(field == Field::A ? "" : ",") +
@@ -417,7 +415,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotTaskSheetLines() {
         }
         return JsonStrings(shown);
     };
-    json = sheets ? "{\"pupil\":" + lines(sheets->pupil) + ",\"teacher\":" + lines(sheets->teacher) + "}"
+    json = sheets ? "{\"pupil\":" + lines(sheets->pupil) +
+                        ",\"teacher\":" + lines(sheets->teacher) + "}"
                   : "{\"pupil\":[],\"teacher\":[]}";
     return json.c_str();
 }
