@@ -694,7 +694,8 @@ describe('the page', { timeout: 600000 }, () => {
       (id) => page.locator(`#${id}`).inputValue())), ['1', '0', '0', '25']);
     assert.equal(await page.locator('#status').textContent(),
                  'Najděte b a c oranžové křivky, zapište je do polí a klikněte na „Kresli“.');
-    assert.ok(countColour(await shownPlot(page), 0xff9933) > 100, 'no target');
+    // (At least a unit of curve, 25 columns at this scale, and a target is random here.)
+    await until(async () => countColour(await shownPlot(page), 0xff9933) >= 25, 5000, 'the target');
     const cdp = await context.newCDPSession(page);
     const description = async () => {
       const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -733,7 +734,8 @@ describe('the page', { timeout: 600000 }, () => {
     await page.locator('#najdi').click();
     assert.deepEqual(await Promise.all(['a', 'b', 'c', 'scale'].map(
       (id) => page.locator(`#${id}`).inputValue())), ['2', '-2', '-2', '25']);
-    assert.equal(differences(await shownPlot(page), before), '', 'the plot after practice');
+    await until(async () => differences(await shownPlot(page), before) === '', 5000,
+                'the plot as it was before practice');
     assert.equal(new URL(page.url()).hash, '#2,-2,-2,25');
     await context.close();
   });

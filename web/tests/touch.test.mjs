@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { launchChromium, servedBuild } from './drivers.mjs';
+import { launchChromium, servedBuild, until } from './drivers.mjs';
 import { decodePng } from './png.mjs';
 import {
   Lime, Prompt, Yellow, colour, countColour, differences, foreignColours, nativePicture,
@@ -288,18 +288,18 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         assert.equal(await page.locator('#status').textContent(),
                      'Správně! Na 2. pokus. Novou úlohu zadá „Další úloha“.');
         // The right answer covers the target: none of its orange is left.
-        const held = decodePng(Buffer.from((await page.locator('#plot').evaluate(
+        const held = async () => decodePng(Buffer.from((await page.locator('#plot').evaluate(
           (canvas) => canvas.toDataURL('image/png'))).split(',')[1], 'base64'));
-        assert.equal(countColour(held, 0xff9933), 0, 'the target shows beside the answer');
-        assert.ok(countColour(held, Lime) > 0, 'no answer drawn');
+        await until(async () => {
+          const shown = await held();
+          return countColour(shown, 0xff9933) === 0 && countColour(shown, Lime) > 0;
+        }, 5000, 'the answer over the target');
         // "Další úloha" by taps.
         await page.locator('#menu-kresli').tap();
         await page.locator('#dalsi').tap();
         await page.waitForFunction(() => document.getElementById('status').textContent
           .startsWith('Najděte'));
-        assert.ok(countColour(decodePng(Buffer.from((await page.locator('#plot').evaluate(
-          (canvas) => canvas.toDataURL('image/png'))).split(',')[1], 'base64')), 0xff9933) > 100,
-                  'no new target');
+        await until(async () => countColour(await held(), 0xff9933) >= 25, 5000, 'a new target');
         await context.close();
       } finally {
         await browser.close();
