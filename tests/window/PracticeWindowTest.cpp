@@ -16,6 +16,17 @@ namespace {
 class PracticeWindowTest : public PlottingTest {
   protected:
     QString Status() const { return form->StatusBar1->currentMessage(); }
+    // The pixels of `rgb` that the plot area shows on screen.
+    int Count(QRgb rgb) const {
+        const QImage shown = form->ClientArea->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                count += (shown.pixel(x, y) & 0xFFFFFF) == rgb;
+            }
+        }
+        return count;
+    }
     QString Description() const { return form->ClientArea->accessibleDescription(); }
     // The target that --seed 7 sets first at `level`, scale 25.
     static EntryTexts Sought(int level) {
@@ -72,8 +83,20 @@ TEST_F(PracticeWindowTest, AnswersAreToldInTheStatusBarAndToScreenReaders) {
     EXPECT_FALSE(Description().contains(QString::fromUtf8("Najdi křivku")));
 }
 
-TEST_F(PracticeWindowTest, TheTaskLinkOpensThePageOnTheSameTask) {
+TEST_F(PracticeWindowTest, TheTaskLinkOpensThePageOnTheSameTaskAndPicturesHoldNoTarget) {
     Practise(2);
+    // What is copied is the drawing alone: the plot area as before practice.
+    form->CopyPicture->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    int orange = 0;
+    for (int y = 0; y < copied.height(); ++y) {
+        for (int x = 0; x < copied.width(); ++x) {
+            orange += (copied.pixel(x, y) & 0xFFFFFF) == 0xFF9933;
+        }
+    }
+    EXPECT_EQ(orange, 0);
+    EXPECT_GT(Count(0xFF9933), 25); // while the screen shows it
     QGuiApplication::clipboard()->clear();
     form->OdkazNaUlohu1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
