@@ -49,7 +49,16 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
     case Key::Down:
     case Key::Menu:
     case Key::F10:
+    case Key::F1:
         break;
+    }
+    return {};
+}
+
+Action WindowKey(Key key, Modifiers modifiers) {
+    if (key == Key::F1 && !modifiers.shift && !modifiers.control && !modifiers.alt &&
+        !modifiers.meta) {
+        return {Action::Kind::Help};
     }
     return {};
 }

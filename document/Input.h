@@ -2,6 +2,9 @@
 
 #include "CurveSound.h"
 
+#include <cstddef>
+#include <iterator>
+
 // The keys and the wheel, below the views: what a key does on the plot area and in the fields,
 // and how a wheel's turn over a field adds up to steps. The window and the page only turn their
 // own key codes and wheel units into these terms.
@@ -11,7 +14,13 @@ namespace Input {
 inline constexpr int RestMilliseconds = 500;
 
 // The keys that do something here; every other is Other.
-enum class Key { Other, H, Left, Right, Home, End, Up, Down, Menu, F10, PageUp, PageDown, Z };
+enum class Key { Other, H, Left, Right, Home, End, Up, Down, Menu, F10, PageUp, PageDown, Z, F1 };
+inline constexpr Key LastKey = Key::F1;
+// Their names, in that order: the page's key codes and the guide's table of keys use them.
+inline constexpr const char* KeyNames[] = {"other",  "h",        "left", "right", "home",
+                                           "end",    "up",       "down", "menu",  "f10",
+                                           "pageUp", "pageDown", "z",    "f1"};
+static_assert(std::size(KeyNames) == static_cast<std::size_t>(LastKey) + 1);
 
 struct Modifiers {
     bool shift = false, control = false, alt = false, meta = false;
@@ -27,6 +36,7 @@ struct Action {
         OpenMenu,  // the context menu, as a right click opens it
         Jump,      // to the previous (`up`) or the next of the last curve's points of interest
         TakeBack,  // "Kresli › Odebrat poslední křivku"
+        Help,      // "Soubor › Nápověda"
     } kind = Kind::None;
     CurveSound::Step step = CurveSound::Step::Left;
     bool up = false, large = false;
@@ -37,6 +47,9 @@ struct Action {
 // and PageDown jump along its points of interest; the menu key and Shift+F10 open its menu;
 // Ctrl+Z takes back the last curve. With Ctrl, Alt or Meta held, none of the others.
 Action PlotAreaKey(Key key, Modifiers modifiers);
+// A key anywhere in the window: F1 opens the guide. The plot area's and the fields' own keys
+// below are asked for only where this asks for nothing.
+Action WindowKey(Key key, Modifiers modifiers);
 // A key in a field: Up and Down step its value, ten steps with Shift; the menu key and
 // Shift+F10 open the field's own menu.
 Action FieldKey(Key key, Modifiers modifiers);

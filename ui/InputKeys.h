@@ -19,7 +19,8 @@ inline Input::Key InputKey(const QKeyEvent& event) {
                                                           {Qt::Key_F10, Input::Key::F10},
                                                           {Qt::Key_PageUp, Input::Key::PageUp},
                                                           {Qt::Key_PageDown, Input::Key::PageDown},
-                                                          {Qt::Key_Z, Input::Key::Z}};
+                                                          {Qt::Key_Z, Input::Key::Z},
+                                                          {Qt::Key_F1, Input::Key::F1}};
     for (const auto& [code, key] : keys) {
         if (event.key() == code) {
             return key;

@@ -3,6 +3,7 @@
 
 #include "Curve.h"
 #include "CurvePanelWindow.h"
+#include "HelpWindow.h"
 #include "InputKeys.h"
 
 #include <QApplication>
@@ -57,6 +58,9 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     SetUpPreview();
     SetUpZoom();
     SetUpPractice();
+    // F1 anywhere in the program, its dialogs too, as the key table says.
+    connect(Napoveda1, &QAction::triggered, this, &TForm1::NapovedaClick);
+    qApp->installEventFilter(this);
     // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
     // do for keyboard users.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -213,7 +217,26 @@ void TForm1::Explore(CurveSound::Step step) {
     }
 }
 
+void TForm1::NapovedaClick() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+        // Beside the main window, whose own place and size stay as they are.
+        help_->move(frameGeometry().right() + 8, geometry().top());
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (Input::WindowKey(InputKey(*key), InputModifiers(*key)).kind ==
+            Input::Action::Kind::Help) {
+            NapovedaClick();
+            return true;
+        }
+    }
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         if (watched == field) {
             return FieldEvent(field, event) || QMainWindow::eventFilter(watched, event);
@@ -249,6 +272,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         OdebratKrivkuClick();
         return true;
     case Input::Action::Kind::None:
+    case Input::Action::Kind::Help: // the window's own, above
     case Input::Action::Kind::StepField:
     case Input::Action::Kind::OpenMenu: // the surface opens it
         return false;

@@ -17,6 +17,7 @@
 class QPrinter;
 class QTimer;
 class CurvePanelWindow;
+class HelpWindow;
 
 // The program's one window. Its components come from the window description (Unit1.ui);
 // the handlers switch visibility, colours and texts, and draw on the client area.
@@ -68,6 +69,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // the task, to the clipboard) and "Soubor › Tisk úlohy…" (the pupil's sheet and the
     // teacher's).
     void NajdiKrivkuClick(bool on);
+    // "Soubor › Nápověda" (also F1, anywhere in the program): the guide in its own window.
+    void NapovedaClick();
     void UrovenClick(int level);
     void DalsiUlohaClick();
     void UkazatReseniClick();
@@ -78,6 +81,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void ZoomClick(double size);
 
   public:
+    // The guide's window, once opened (none before).
+    HelpWindow* Help() const { return help_; }
     // The arguments that start the program at `size` as it is now: the curves drawn, the
     // numbers and the grid, and the fields' texts where they are not the last curve's.
     QStringList RestartArguments(double size) const;
@@ -167,6 +172,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
     QTimer* previewRests_ = nullptr;                // the announcement, once the entries rest
     CurvePanelWindow* panel_ = nullptr;             // "Kresli › Popis křivky"
+    HelpWindow* help_ = nullptr;                    // "Soubor › Nápověda", once opened
     std::string restingAnnouncement_;               // the description that tells it
     Input::Wheel wheel_;                            // the wheel's turns over the fields
     double zoom_ = 1;                               // the size the window is shown at

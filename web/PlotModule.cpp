@@ -274,18 +274,20 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
     return (json += "}").c_str();
 }
 
-// A key on the plot area or in a field (constants.keys), with Shift, Ctrl, Alt and Meta as
+// A key on the plot area (`field` 0), in a field (1) or anywhere in the window (2)
+// (constants.keys), with Shift, Ctrl, Alt and Meta as
 // the bits 1, 2, 4 and 8: what it asks for (constants.actions), and for an exploring step or
 // a field's step, which.
 EMSCRIPTEN_KEEPALIVE const char* PlotKey(int field, int key, int modifiers) {
     static std::string json;
     const Input::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
                                 (modifiers & 8) != 0};
-    const auto code = key >= 0 && key <= static_cast<int>(Input::Key::Z)
+    const auto code = key >= 0 && key <= static_cast<int>(Input::LastKey)
                           ? static_cast<Input::Key>(key)
                           : Input::Key::Other;
-    const Input::Action action =
-        field ? Input::FieldKey(code, held) : Input::PlotAreaKey(code, held);
+    const Input::Action action = field == 2   ? Input::WindowKey(code, held)
+                                 : field == 1 ? Input::FieldKey(code, held)
+                                              : Input::PlotAreaKey(code, held);
     json = "{\"kind\":" + std::to_string(static_cast<int>(action.kind)) +
            ",\"step\":" + std::to_string(static_cast<int>(action.step)) +
            ",\"up\":" + JsonBool(action.up) + ",\"large\":" + JsonBool(action.large) + "}";
@@ -316,7 +318,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, i
 // picture file types.
 EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
     static const std::string constants = [] {
-        const auto names = [](std::initializer_list<const char*> list) {
+        const auto names = [](const std::vector<const char*>& list) {
             std::string json = "{";
             int value = 0;
             for (const char* name : list) {
@@ -329,10 +331,9 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             "{\"pictureWidth\":" + std::to_string(PictureWidth) +
             ",\"pictureHeight\":" + std::to_string(PictureHeight) +
             ",\"steps\":" + names({"left", "right", "home", "end"}) + ",\"keys\":" +
-            names({"other", "h", "left", "right", "home", "end", "up", "down", "menu", "f10",
-                   "pageUp", "pageDown", "z"}) +
-            ",\"actions\":" +
-            names({"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack"}) +
+            names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) + ",\"actions\":" +
+            names({"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack",
+                   "help"}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
             ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +

@@ -27,7 +27,7 @@ export async function loadPlot() {
 const KeyNames = {
   h: 'h', H: 'h', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end',
   ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10', PageUp: 'pageUp',
-  PageDown: 'pageDown', z: 'z', Z: 'z',
+  PageDown: 'pageDown', z: 'z', Z: 'z', F1: 'f1',
 };
 
 export class Plot {
@@ -119,12 +119,14 @@ export class Plot {
   // { kind: 'warning' | 'critical', message, explanation, field }.
   view() { return this.json(this.module._PlotView()); }
 
-  // What a key (a keydown event) asks for on the plot area or in a field (`inField`), as the
-  // module's table says: { kind (constants.actions), step, up, large }.
+  // What a key (a keydown event) asks for on the plot area or in a field (`inField`), or
+  // (`inField` 'window') anywhere, as the module's table says: { kind (constants.actions),
+  // step, up, large }.
   key(inField, { key: name, shiftKey, ctrlKey, altKey, metaKey }) {
     const key = this.constants.keys[KeyNames[name]] ?? this.constants.keys.other;
     const held = (shiftKey ? 1 : 0) | (ctrlKey ? 2 : 0) | (altKey ? 4 : 0) | (metaKey ? 8 : 0);
-    return this.json(this.module._PlotKey(inField ? 1 : 0, key, held));
+    const where = inField === 'window' ? 2 : inField ? 1 : 0;
+    return this.json(this.module._PlotKey(where, key, held));
   }
   // A wheel's turn over a field, in notches (away from the user positive): the whole steps
   // that the turns so far add up to.

@@ -57,6 +57,15 @@ TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
     }
 }
 
+// F1 anywhere in the window opens the guide; with a modifier, or any other key, nothing.
+TEST(Input, F1OpensTheGuideAnywhere) {
+    EXPECT_EQ(Input::WindowKey(Key::F1, {}), Action{Kind::Help});
+    EXPECT_EQ(Input::WindowKey(Key::F1, {true}), Action{});
+    EXPECT_EQ(Input::WindowKey(Key::F1, {false, true}), Action{});
+    EXPECT_EQ(Input::WindowKey(Key::H, {}), Action{});
+    EXPECT_EQ(Input::WindowKey(Key::F10, {}), Action{});
+}
+
 // Whole notches step at once; parts wait for the rest of their notch, either way.
 TEST(Input, TheWheelsTurnsAddUpToNotches) {
     Input::Wheel wheel;

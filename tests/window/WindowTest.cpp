@@ -1,11 +1,13 @@
 // The window as described: its components, geometry, texts and start-up look.
 #include "FormulaLabel.h"
+#include "HelpWindow.h"
 #include "WindowFixture.h"
 #include "Zoom.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 
 #include <cmath>
 
@@ -100,7 +102,8 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
     EXPECT_EQ(form->Soubor1->actions(),
-              (QList<QAction*>{form->Tisk1, form->OdkazNaUlohu1, form->TiskUlohy1, form->Konec1}));
+              (QList<QAction*>{form->Tisk1, form->OdkazNaUlohu1, form->TiskUlohy1, form->Napoveda1,
+                               form->Konec1}));
     const QList<QAction*> kresli = form->Kresli1->actions();
     ASSERT_EQ(kresli.size(), 18);
     EXPECT_EQ(kresli.mid(0, 4), (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves,
@@ -310,3 +313,27 @@ TEST_F(WindowTest, F10OpensTheMenuBar) {
 }
 
 } // namespace
+
+// F1, wherever the focus is, and "Soubor › Nápověda" open the guide in a window of its own, from
+// the program's resources; the main window stays where it is.
+TEST_F(WindowTest, F1AndTheMenuItemOpenTheGuide) {
+    EXPECT_EQ(form->Help(), nullptr);
+    const QRect place = form->geometry();
+    form->Parabola1->trigger();
+    form->Edit2->setFocus();
+    QTest::keyClick(form->Edit2, Qt::Key_F1);
+    ASSERT_NE(form->Help(), nullptr);
+    EXPECT_TRUE(form->Help()->isVisible());
+    EXPECT_EQ(form->Help()->windowTitle(), QString::fromUtf8("Nápověda – Parabola"));
+    const QString text = form->Help()->Browser()->toPlainText();
+    for (const char* heading : {"Začínáme", "Proč je nakreslena jen pravá polovina",
+                                "Najdi křivku: procvičování", "Klávesy"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    }
+    EXPECT_EQ(form->Edit2->text(), "-2"); // F1 typed nothing
+    EXPECT_EQ(form->geometry(), place);
+    form->Help()->close();
+    form->Napoveda1->trigger();
+    EXPECT_TRUE(form->Help()->isVisible());
+    EXPECT_EQ(form->Napoveda1->text(), QString::fromUtf8("Nápověda\tF1"));
+}

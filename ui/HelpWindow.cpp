@@ -1,0 +1,24 @@
+#include "HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The guide is built into the library; a static library must load it by hand.
+static void InitHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    InitHelpResources();
+    setObjectName("Help");
+    browser_->setOpenExternalLinks(true);
+    browser_->setSource(QUrl(QStringLiteral("qrc:/help/napoveda.html")));
+    browser_->setAccessibleName(QString::fromUtf8("Nápověda"));
+    setWindowTitle(browser_->documentTitle());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 640);
+}
