@@ -180,6 +180,12 @@ async function openLink() {
   await present();
 }
 
+// "Soubor › Nápověda" and F1: the guide, a page of the site (kept offline with the page), in a
+// tab of its own, so that what is drawn stays.
+function helpClick() {
+  window.open('napoveda.html', 'napoveda');
+}
+
 // "Konec": a tab that the page did not open cannot be closed by it, so the page then starts
 // again as the program does, with the formula and the first entries.
 function quitClick() {
@@ -287,7 +293,7 @@ const menus = new MenuBar({
   plot: canvas,
   client,
   actions: {
-    link: copyLinkClick, paper: printing.paper, 'tisk-ulohy': printing.task, konec: quitClick, parabola: parabolaClick,
+    napoveda: helpClick, link: copyLinkClick, paper: printing.paper, 'tisk-ulohy': printing.task, konec: quitClick, parabola: parabolaClick,
     nahled: () => preview.toggle(),
     cisla: () => switchGuides('setNumbers', !shown.numbers),
     mrizka: () => switchGuides('setGrid', !shown.grid),
@@ -308,6 +314,12 @@ const menus = new MenuBar({
 });
 
 document.addEventListener('keydown', (event) => {
+  if (plot && plot.key('window', event).kind === plot.constants.actions.help) {
+    event.preventDefault(); // the browser's own help
+    menus.closeMenus();
+    helpClick();
+    return;
+  }
   if (document.querySelector('dialog[open]')) return;
   if ((event.key === 's' || event.key === 'S') && (event.ctrlKey || event.metaKey) &&
       !event.altKey && plotting) {

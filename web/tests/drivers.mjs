@@ -95,7 +95,7 @@ const freePort = () => new Promise((resolve, reject) => {
 const Keys = {
   Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, F10: Key.F10, ArrowRight: Key.ARROW_RIGHT,
   ArrowLeft: Key.ARROW_LEFT, ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, Home: Key.HOME,
-  End: Key.END,
+  End: Key.END, F1: Key.F1,
 };
 
 // The X display's picture, and a box of the page's cut out of it: the page's title bar (the

@@ -422,6 +422,30 @@ async function plotShowsNo(browser, wanted) {
   return last;
 }
 
+// The guide: F1 on the page opens napoveda.html (window.open, recorded here: the drivers differ
+// in how they follow a new tab), a page of the site with its headings and table of keys.
+async function guideSession(browser) {
+  await browser.open(site.url);
+  await until(() => browser.evaluate(() => document.documentElement.dataset.ready === 'true'),
+              20000, 'the plot module');
+  await browser.evaluate(() => {
+    window.opened = [];
+    window.open = (address) => { window.opened.push(address); return null; };
+  });
+  await browser.click('#title'); // the page has the keyboard
+  await browser.press('F1');
+  await until(() => browser.evaluate(() => window.opened.join(' ') === 'napoveda.html'), 5000,
+              'F1 to open the guide');
+  await browser.open(`${site.url}napoveda.html`);
+  const guide = await until(() => browser.evaluate(() => document.readyState === 'complete' && ({
+    title: document.title,
+    headings: document.querySelectorAll('h2').length,
+    keys: document.querySelectorAll('#keys tbody tr').length,
+  })), 20000, 'the guide');
+  assert.deepEqual(guide, { title: 'Nápověda – Parabola', headings: 10, keys: 17 },
+                   `${browser.name}: the guide`);
+}
+
 const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
 describe('the page in every engine', { timeout: 600000 }, () => {
   for (const name of chosen) {
@@ -448,6 +472,14 @@ describe('the page in every engine', { timeout: 600000 }, () => {
       const browser = await launch();
       try {
         await addressSession(browser);
+      } finally {
+        await browser.close();
+      }
+    });
+    test(`${name}: F1 opens the guide`, async () => {
+      const browser = await launch();
+      try {
+        await guideSession(browser);
       } finally {
         await browser.close();
       }

@@ -45,6 +45,14 @@ after(async () => {
 
 const nativePicture = (entries) => native(nativeTrace, work, entries);
 
+// What axe-core finds wrong with a page as it is now, one line a rule and its elements.
+const axeSource = readFileSync(new URL('../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+async function axeViolations(page) {
+  await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => (await window.axe.run()).violations.map(
+    (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+}
+
 async function openPage(deviceScaleFactor) {
   const context = await browser.newContext({
     deviceScaleFactor, viewport: { width: 800, height: 620 }, acceptDownloads: true,
@@ -110,6 +118,13 @@ describe('the page', { timeout: 600000 }, () => {
     }
     const plot = nodes.find((n) => n.role?.value === 'slider' && n.name?.value === 'Graf');
     assert.equal(plot.description?.value, EmptyPlot);
+    // axe-core's rules, in the plotting look and with each menu open.
+    assert.deepEqual(await axeViolations(page), [], 'the page under axe-core');
+    for (const menu of ['#menu-soubor', '#menu-kresli']) {
+      await page.locator(menu).click();
+      assert.deepEqual(await axeViolations(page), [], `the page under axe-core, ${menu} open`);
+      await page.keyboard.press('Escape');
+    }
     const value = (node) => node.properties?.find((p) => p.name === 'valuemax')?.value.value;
     assert.equal(value(plot), 456, 'the slider ends at the last column');
     await context.close();
@@ -843,6 +858,35 @@ describe('the page', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('opens the guide by F1 anywhere and by Soubor › Nápověda, with headings and a table', async () => {
+    const { context, page } = await openPage(1);
+    await choosePlotting(page);
+    await page.locator('#b').focus();
+    const byKey = page.waitForEvent('popup');
+    await page.keyboard.press('F1');
+    const help = await byKey;
+    await help.waitForLoadState();
+    assert.equal(new URL(help.url()).pathname, new URL('napoveda.html', url).pathname);
+    assert.equal(await page.locator('#b').inputValue(), '-2', 'F1 typed into the field');
+    // As a screen reader finds it: headings, and the table of keys with its rows.
+    assert.equal(await help.title(), 'Nápověda – Parabola');
+    for (const name of ['Začínáme', 'Proč je nakreslena jen pravá polovina', 'Klávesy',
+                        'Poslech a procházení křivky', 'Najdi křivku: procvičování']) {
+      assert.equal(await help.getByRole('heading', { level: 2, name }).count(), 1, name);
+    }
+    assert.deepEqual(await axeViolations(help), [], 'the guide under axe-core');
+    const keys = help.getByRole('table', { name: 'Všechny klávesy programu' });
+    assert.ok(await keys.getByRole('row').count() > 15, 'the table of keys');
+    assert.deepEqual(await keys.getByRole('row').nth(1).getByRole('cell').allTextContents(),
+                     ['F1', 'kdekoli', 'otevře tuto nápovědu']);
+    await help.close();
+    const byMenu = page.waitForEvent('popup');
+    await page.locator('#menu-soubor').click();
+    await page.locator('#napoveda').click();
+    await (await byMenu).waitForLoadState();
+    await context.close();
+  });
+
   test('keeps one menu bar item in the Tab order, and Tab leaves an open menu', async () => {
     const { context, page } = await openPage(1);
     const active = () => page.evaluate(() => document.activeElement.id);
@@ -925,6 +969,12 @@ describe('the page', { timeout: 600000 }, () => {
     await again.locator('#kresli').click();
     const expected = nativePicture(['2', '-2', '-2', '25']);
     assert.equal(differences(await shownPlot(again), expected), '', 'offline draw');
+    // The guide, offline too, from F1.
+    const guide = again.waitForEvent('popup');
+    await again.keyboard.press('F1');
+    const help = await guide;
+    await help.waitForLoadState();
+    assert.equal(await help.getByRole('heading', { level: 1 }).textContent(), 'Nápověda – Parabola');
     await context.close();
   });
 });
