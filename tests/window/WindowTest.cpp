@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 #include <cmath>
@@ -336,4 +338,50 @@ TEST_F(WindowTest, F1AndTheMenuItemOpenTheGuide) {
     form->Napoveda1->trigger();
     EXPECT_TRUE(form->Help()->isVisible());
     EXPECT_EQ(form->Napoveda1->text(), QString::fromUtf8("Nápověda\tF1"));
+}
+
+// parabola(1) as man shows it, on lines that do not wrap.
+QString ManualPage() {
+    QProcess groff;
+    groff.start(QStringLiteral("groff"),
+                {QStringLiteral("-man"), QStringLiteral("-Tutf8"), QStringLiteral("-rLL=3000n"),
+                 QStringLiteral("-rHY=0"), QStringLiteral("-P-cbou"),
+                 QStringLiteral(PARABOLA_MANUAL)});
+    return groff.waitForFinished(60000) ? QString::fromUtf8(groff.readAllStandardOutput()) : "";
+}
+
+// The manual page names every item of the menus, each as "Soubor » Tisk…", and every option
+// it lists is one the program takes (a curve of the list then draws without a report).
+TEST_F(WindowTest, TheManualPageNamesEveryMenuItemAndOption) {
+    const QString page = ManualPage();
+    ASSERT_TRUE(page.contains("SEE ALSO")) << "no manual page, or one cut short";
+    for (QMenu* menu : {form->Soubor1, form->Kresli1}) {
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            const QString name = item->text().section('\t', 0, 0);
+            EXPECT_TRUE(page.contains(menu->title() + QString::fromUtf8(" » ") + name) ||
+                        (name.startsWith(QString::fromUtf8("Úroveň")) &&
+                         page.contains(QString::fromUtf8("Kresli » Úroveň 1 to 3"))))
+                << name.toStdString();
+        }
+    }
+    const QRegularExpression option(QStringLiteral("^       (--[a-z]+)( [A-Z]+)?$"),
+                                    QRegularExpression::MultilineOption);
+    int options = 0;
+    for (auto match = option.globalMatch(page); match.hasNext(); ++options) {
+        const auto found = match.next();
+        QStringList arguments{found.captured(1)};
+        if (!found.captured(2).isEmpty()) {
+            arguments.append(found.captured(1) == "--zvetseni" ? "1" : "42");
+        }
+        form = std::make_unique<TForm1>();
+        const Report report = Answering([&] {
+            form->DrawCurves(Zoom::Without(arguments + QStringList{"2", "-2", "-2", "25"}));
+        });
+        EXPECT_FALSE(report.shown)
+            << found.captured(1).toStdString() << ": " << report.text.toStdString();
+    }
+    EXPECT_GE(options, 5);
 }
