@@ -1,4 +1,4 @@
-// Makes docs/preview.png, the README's animated picture of "Kresli › Náhled": the page's own
+// Makes docs/preview.png, docs/using.md's animated picture of "Kresli › Náhled": the page's own
 // plot area in Chromium, the curve a = 2, b = 0, c = -2 at scale 25 drawn, and the preview as
 // b steps from -3 to 3 and back, a frame every half unit.
 //   scripts/web.sh --build-only && node scripts/preview-animation.mjs [BUILD_DIR] [OUT]
