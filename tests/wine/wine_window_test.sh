@@ -2,8 +2,8 @@
 # The Windows program in a real window under Wine, in Xvfb with openbox, as a person uses it:
 # "Kresli" > "Parabola" and the "Kresli" command by keyboard, then again by mouse; the plot area
 # on the screen must equal, pixel for pixel, the picture the native trace tool writes for the
-# same entries; scale 0 brings up a fault box; the window manager's close ends the program
-# with exit code 0.
+# same entries; scale 0 brings up a fault box; F1 opens the guide; the window manager's close
+# ends the program with exit code 0.
 #   wine_window_test.sh PROGRAM_EXE NATIVE_TRACE [SCREENSHOT]   (WINEPREFIX set)
 set -u
 program=$1
@@ -104,6 +104,17 @@ done
 [[ -n "$box" ]] || fail "no fault box for scale 0"
 xdotool key Return # closes the box
 sleep 0.5
+
+# F1 opens the guide in a window of its own, from the program's resources.
+xdotool key F1
+help_window=$(wait_for_window "Nápověda – Parabola")
+if [[ -n "$help_window" ]]; then
+    wmctrl -i -c "$help_window"
+    sleep 0.5
+else
+    fail "F1 opened no guide"
+    shoot no-guide
+fi
 
 # The window manager's close ends the program with exit code 0.
 wmctrl -c Parabola
