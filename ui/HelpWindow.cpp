@@ -1,5 +1,8 @@
 #include "HelpWindow.h"
 
+#include "InputKeys.h"
+
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,4 +24,19 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(560, 640);
+}
+
+HelpKeyFilter::HelpKeyFilter(QObject* parent, std::function<void()> open)
+    : QObject(parent), open_(std::move(open)) {}
+
+bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (Input::WindowKey(InputKey(*key), InputModifiers(*key)).kind ==
+            Input::Action::Kind::Help) {
+            open_();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -2,7 +2,24 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
+
+// The key that opens the guide (Input::WindowKey: F1) wherever the focus is in the program,
+// its dialogs too: installed on the application, it calls `open`.
+class HelpKeyFilter : public QObject {
+    Q_OBJECT
+
+  public:
+    HelpKeyFilter(QObject* parent, std::function<void()> open);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::function<void()> open_;
+};
 
 // "Soubor › Nápověda" and F1: the guide, from the program's own resources (it works offline),
 // in a window of its own beside the main window, whose place and size stay as they are.

@@ -60,7 +60,7 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     SetUpPractice();
     // F1 anywhere in the program, its dialogs too, as the key table says.
     connect(Napoveda1, &QAction::triggered, this, &TForm1::NapovedaClick);
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(new HelpKeyFilter(this, [this] { NapovedaClick(); }));
     // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
     // do for keyboard users.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -229,14 +229,6 @@ void TForm1::NapovedaClick() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (Input::WindowKey(InputKey(*key), InputModifiers(*key)).kind ==
-            Input::Action::Kind::Help) {
-            NapovedaClick();
-            return true;
-        }
-    }
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         if (watched == field) {
             return FieldEvent(field, event) || QMainWindow::eventFilter(watched, event);

@@ -330,10 +330,11 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
         std::string json =
             "{\"pictureWidth\":" + std::to_string(PictureWidth) +
             ",\"pictureHeight\":" + std::to_string(PictureHeight) +
-            ",\"steps\":" + names({"left", "right", "home", "end"}) + ",\"keys\":" +
-            names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) + ",\"actions\":" +
-            names({"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack",
-                   "help"}) +
+            ",\"steps\":" + names({"left", "right", "home", "end"}) +
+            ",\"keys\":" + names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) +
+            ",\"actions\":" +
+            names(
+                {"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack", "help"}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
             ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
