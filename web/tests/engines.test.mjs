@@ -1,13 +1,18 @@
 // The page in Gecko (Firefox) and WebKit (the engine of Safari and of every browser on an
 // iPhone), used as a person uses it, by mouse and keyboard: the menus, a draw pixel-equal to
 // the native trace tool's picture at ratio 1, a malformed entry's dialog, a fault's dialog and
-// "Vymaž"; and in Chromium too, the page's address as it follows what is drawn, and the preview. WebKit needs a
+// "Vymaž"; and in Chromium too, the page's address as it follows what is drawn, the preview, a
+// task's link and the guide, online and offline. WebKit needs a
 // display (scripts/web.sh runs this under Xvfb).
 //   PARABOLA_WEB_BUILD=build-web PARABOLA_NATIVE_TRACE=build/tools/parabola-trace \
 //   node web/tests/engines.test.mjs
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { chromiumPage, firefox, servedBuild, until, webkit } from './drivers.mjs';
+import path from 'node:path';
+import { serve } from '../serve.mjs';
+import {
+  chromiumPage, firefox, servedBuild, stopServer, until, webkit,
+} from './drivers.mjs';
 import {
   EmptyPlot, Lime, Prompt, colour, countColour, differences, nativePicture,
 } from './pictures.mjs';
@@ -444,6 +449,22 @@ async function guideSession(browser) {
   })), 20000, 'the guide');
   assert.deepEqual(guide, { title: 'Nápověda – Parabola', headings: 10, keys: 17 },
                    `${browser.name}: the guide`);
+  // Offline: from a server of its own, once the service worker holds every file, then stopped.
+  const folder = path.join(process.env.PARABOLA_WEB_BUILD, 'site');
+  const own = await serve(folder);
+  const address = `http://localhost:${own.address().port}/`;
+  try {
+    await browser.open(address);
+    // (The worker's cache takes its files all at once, or none.)
+    await until(() => browser.evaluate(() => caches.match('napoveda.html', { ignoreSearch: true })
+      .then((kept) => Boolean(kept))), 30000, `${browser.name}: the page's files kept`);
+  } finally {
+    await stopServer(own);
+  }
+  await browser.open(`${address}napoveda.html`);
+  const offline = await until(() => browser.evaluate(() => document.readyState === 'complete' &&
+    document.title), 20000, 'the guide offline');
+  assert.equal(offline, 'Nápověda – Parabola', `${browser.name}: the guide offline`);
 }
 
 const chosen = (process.env.PARABOLA_ENGINES || 'firefox,webkit').split(',');
