@@ -7,6 +7,7 @@
 #include "PlotDocument.h"
 #include "Screen.h"
 #include "ScreenMarks.h"
+#include "ScreenPixels.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -121,13 +122,7 @@ struct Plot {
                       std::size_t(drawn.Width()), 1, 0, PictureTop);
         return picture;
     }
-    std::vector<std::uint32_t> All() const {
-        std::vector<std::uint32_t> pixels(std::size_t(screen.DeviceWidth()) *
-                                          screen.DeviceHeight());
-        screen.Compose({0, 0, screen.DeviceWidth(), screen.DeviceHeight()}, pixels.data(),
-                       std::size_t(screen.DeviceWidth()));
-        return pixels;
-    }
+    std::vector<std::uint32_t> All() const { return ScreenPixels(screen); }
     PlotState state;
     PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
     Screen screen{PictureWidth, PictureHeight, 0, PictureTop};

@@ -4,6 +4,7 @@
 #include "PlotDocument.h"
 #include "Practice.h"
 #include "Screen.h"
+#include "ScreenPixels.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,7 @@ struct Practising {
         document.PaintArea();
         document.SetSeed(seed);
     }
-    std::vector<std::uint32_t> All() const {
-        std::vector<std::uint32_t> pixels(std::size_t(screen.DeviceWidth()) *
-                                          screen.DeviceHeight());
-        screen.Compose({0, 0, screen.DeviceWidth(), screen.DeviceHeight()}, pixels.data(),
-                       std::size_t(screen.DeviceWidth()));
-        return pixels;
-    }
+    std::vector<std::uint32_t> All() const { return ScreenPixels(screen); }
     int Count(std::uint32_t value) const {
         const auto all = All();
         return static_cast<int>(std::count(all.begin(), all.end(), value));
