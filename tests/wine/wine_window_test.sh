@@ -105,7 +105,10 @@ done
 xdotool key Return # closes the box
 sleep 0.5
 
-# F1 opens the guide in a window of its own, from the program's resources.
+# F1 opens the guide in a window of its own, from the program's resources: the window given
+# the keyboard by a click on its plot area first (the closed box leaves it to none).
+xdotool mousemove $((client_left + 200)) $((client_top + 200)) click 1
+sleep 0.5
 xdotool key F1
 help_window=$(wait_for_window "Nápověda – Parabola")
 if [[ -n "$help_window" ]]; then
