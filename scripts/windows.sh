@@ -8,7 +8,7 @@
 # builds them without the tests.
 #   windows.sh [--build-only] [BUILD_DIR]   (default build-windows; unless --build-only, the
 #                                           native build/ with its tests must exist)
-# PARABOLA_WINDOWS_QT names Qt's folder (default ~/.cache/parabola/qt-VERSION-x86_64-w64-mingw32).
+# PARABOLA_WINDOWS_QT names Qt's folder (default: scripts/windows-qt.sh --where).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tests=ON
@@ -23,8 +23,7 @@ fi
 
 "$root/scripts/install-deps.sh" --windows
 source "$root/scripts/source-date.sh"
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[+-].*//')
-qt=${PARABOLA_WINDOWS_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola/qt-$version-x86_64-w64-mingw32}
+qt=$("$root/scripts/windows-qt.sh" --where)
 "$root/scripts/windows-qt.sh" "$qt"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
