@@ -3,8 +3,9 @@
 # of the versions the native build uses, and installs them (static, headers and libraries)
 # into DIR, once: a DIR that holds a finished build is left as it is. The build goes into a
 # folder beside DIR that is renamed to DIR when it is whole, so an interrupted build is never
-# taken for a finished one. --name prints the name for a cache folder: the versions it builds.
-#   web-libs.sh DIR | --name
+# taken for a finished one. Without DIR, into its cache folder, which --where prints:
+# PARABOLA_WEB_LIBS, or ~/.cache/parabola-wasm/NAME, NAME (--name) the versions it builds.
+#   web-libs.sh [DIR] | --name | --where
 set -euo pipefail
 source "$(dirname "$0")/apt.sh"
 # The versions of the native libraries, which the trace tool's agreement rests on.
@@ -19,11 +20,13 @@ if [[ -z $gmp || -z $mpfr || $gmp == "(none)" || $mpfr == "(none)" ]]; then
     echo "web-libs.sh: the package lists have no libgmp-dev or libmpfr-dev (apt-get update?)" >&2
     exit 1
 fi
-if [[ ${1:-} == --name ]]; then
-    echo "gmp-$(upstream "$gmp")-mpfr-$(upstream "$mpfr")"
-    exit 0
-fi
-prefix=$(realpath -m "$1")
+name="gmp-$(upstream "$gmp")-mpfr-$(upstream "$mpfr")"
+where=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/$name}
+case ${1:-} in
+--name) echo "$name" && exit 0 ;;
+--where) echo "$where" && exit 0 ;;
+esac
+prefix=$(realpath -m "${1:-$where}")
 if [[ -f "$prefix/lib/libmpfr.a" && -f "$prefix/lib/libgmp.a" ]]; then
     exit 0
 fi

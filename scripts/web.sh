@@ -22,7 +22,7 @@ fi
 "$root/scripts/install-deps.sh" --web
 source "$root/scripts/source-date.sh"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's acorn, for emscripten's tools
-libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/$("$root/scripts/web-libs.sh" --name)}
+libs=$("$root/scripts/web-libs.sh" --where)
 "$root/scripts/web-libs.sh" "$libs"
 
 start=$SECONDS

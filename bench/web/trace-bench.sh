@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=${1:-$(mktemp -d)}
 mkdir -p "$work"
-libs=${PARABOLA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/parabola-wasm/$("$root/scripts/web-libs.sh" --name)}
+libs=$("$root/scripts/web-libs.sh" --where)
 [[ -f "$libs/lib/libmpfr.a" ]] || { echo "trace-bench.sh: run scripts/web.sh first ($libs)" >&2; exit 1; }
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 plot=$root/plot
