@@ -47,8 +47,13 @@ for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     [[ -n "$dialog" ]] || { fail "no save dialog in $name"; kill "$app"; app=; continue; }
     sleep 1
     xdotool key Return # the name it offers, parabola.png, in the folder it opens in
-    for _ in $(seq 100); do
+    for tenth in $(seq 150); do
         [[ -s "$work/$name/parabola.png" ]] && break
+        # A dialog still filling its folder's list (the first time in a Wine prefix) can take
+        # the key before its name field has the keyboard: once more, given it again.
+        if ((tenth == 50)) && wmctrl -l | grep -q "Uložit obrázek"; then
+            xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
+        fi
         sleep 0.1
     done
     if [[ ! -s "$work/$name/parabola.png" ]]; then
