@@ -12,12 +12,12 @@ root=$(cd "$(dirname "$0")" && pwd)
 timings=()
 # Prints the stages run so far, with their minutes.
 print_timings() {
-    printf '\n%-28s %8s\n' "stage" "minutes"
+    printf '\n%-40s %8s\n' "stage" "minutes"
     local row
     for row in "${timings[@]}"; do
-        printf '%-28s %8s\n' "${row%%|*}" "${row#*|}"
+        printf '%-40s %8s\n' "${row%%|*}" "${row#*|}"
     done
-    printf '%-28s %8s\n' "all" "$(minutes "$SECONDS")"
+    printf '%-40s %8s\n' "all" "$(minutes "$SECONDS")"
 }
 minutes() { awk -v s="$1" 'BEGIN { printf "%.1f", s / 60 }'; }
 # Runs a stage: NAME, then the command; keeps its time for the table, and ends the run where
