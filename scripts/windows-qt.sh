@@ -43,6 +43,10 @@ perl -0pi -e 's/#if QT_CONFIG\(directwrite3\)(\n\s+if \(d->m_options & QWindowsI
 # The same for the print engine, which asks a DirectWrite font engine for its font.
 perl -pi -e 's/^#if QT_CONFIG\(directwrite\)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
     "$source_dir/src/printsupport/platform/windows/qprintengine_win.cpp"
+# Of the platform plugins only Windows' own, which the programs load; none of the libraries
+# that only the framebuffer plugins link.
+echo 'add_subdirectory(windows)' >"$source_dir/src/plugins/platforms/CMakeLists.txt"
+: >"$source_dir/src/platformsupport/CMakeLists.txt"
 
 # Off: the modules the programs do not link, the widgets, dialogs, image and text formats they
 # do not use (the print dialog, the file dialog and the guide's text browser stay, with the date
