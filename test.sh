@@ -39,8 +39,10 @@ stage "packages" "$root/scripts/install-deps.sh" --test
 
 # The two one-time builds, GMP and MPFR for WebAssembly and Qt for Windows (each left as it is
 # where its cache folder holds it), start now, beside the stages below, which mostly wait on
-# their tests: each on its own packages, into a log of its own. The page's and the Windows
-# stage wait for theirs; the table gives each its own minutes.
+# their tests: each on its own packages, into a log of its own. They compile at the lowest
+# priority, on what the tests leave idle, so that a test that waits on a window or a browser
+# finds the processor as it would without them. The page's and the Windows stage wait for
+# theirs; the table gives each its own minutes.
 declare -A beside_pids beside_logs
 beside() { # NAME COMMAND...
     local name=$1 log
@@ -72,8 +74,8 @@ await_beside() { # NAME
 }
 # A run that ends early ends them too.
 trap 'kill "${beside_pids[@]}" 2>/dev/null || true' EXIT
-wasm_libraries() { "$root/scripts/install-deps.sh" --web && "$root/scripts/web-libs.sh"; }
-windows_qt() { "$root/scripts/install-deps.sh" --windows && "$root/scripts/windows-qt.sh"; }
+wasm_libraries() { "$root/scripts/install-deps.sh" --web && nice -n 19 "$root/scripts/web-libs.sh"; }
+windows_qt() { "$root/scripts/install-deps.sh" --windows && nice -n 19 "$root/scripts/windows-qt.sh"; }
 beside "GMP and MPFR for WebAssembly" wasm_libraries
 beside "Qt for Windows" windows_qt
 
