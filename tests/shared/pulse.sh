@@ -17,7 +17,7 @@ start_pulse() {
     # shellcheck disable=SC2034 # its exit step kills it
     pulse=$!
     on_exit 'kill "$pulse"'
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         pactl info >/dev/null 2>&1 && return 0
         sleep 0.1
     done

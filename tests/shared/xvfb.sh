@@ -6,12 +6,12 @@
 : "${work:?on_exit.sh is sourced first}"
 
 start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
-    # Xvfb picks a free display and reports it.
+    # Xvfb picks a free display and reports it (up to 30 s: a busy machine starts it slowly).
     Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     # shellcheck disable=SC2034 # its exit step kills it
     xvfb=$!
     on_exit 'kill "$xvfb"'
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [[ -s "$work/display" ]] && break
         sleep 0.1
     done
@@ -26,7 +26,7 @@ start_openbox() {
     # shellcheck disable=SC2034 # its exit step kills it
     wm=$!
     on_exit 'kill "$wm"'
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         wmctrl -m >/dev/null 2>&1 && return 0
         sleep 0.1
     done
