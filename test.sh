@@ -43,37 +43,16 @@ stage "packages" "$root/scripts/install-deps.sh" --test
 # priority, on what the tests leave idle, so that a test that waits on a window or a browser
 # finds the processor as it would without them. The page's and the Windows stage wait for
 # theirs; the table gives each its own minutes.
-declare -A beside_pids beside_logs
-beside() { # NAME COMMAND...
-    local name=$1 log
-    shift
-    log=$(mktemp "${TMPDIR:-/tmp}/parabola-beside.XXXXXX")
-    beside_logs[$name]=$log
-    (
-        start=$SECONDS code=0
-        "$@" >"$log" 2>&1 || code=$?
-        minutes $((SECONDS - start)) >"$log.minutes"
-        exit "$code"
-    ) &
-    beside_pids[$name]=$!
-}
-# Waits for NAME, and puts it in the table; where it failed, the run ends there, with its
-# output.
-await_beside() { # NAME
-    local name=$1 log=${beside_logs[$1]} code=0
-    wait "${beside_pids[$name]}" || code=$?
-    cat "$log"
-    if ((code != 0)); then
-        timings+=("$name (FAILED)|$(cat "$log.minutes" 2>/dev/null || echo ?)")
-        echo "FAIL: the stage \"$name\" failed"
+source "$root/scripts/beside.sh"
+# Waits for a one-time build, and puts it in the table; where it failed, the run ends there.
+await_build() { # NAME
+    if ! await_beside "$1"; then
+        timings+=("$1 (FAILED)|$(minutes "$beside_seconds")")
         print_timings
         exit 1
     fi
-    timings+=("$name (beside)|$(cat "$log.minutes")")
-    rm -f "$log" "$log.minutes"
+    timings+=("$1 (beside)|$(minutes "$beside_seconds")")
 }
-# A run that ends early ends them too.
-trap 'kill "${beside_pids[@]}" 2>/dev/null || true' EXIT
 wasm_libraries() { "$root/scripts/install-deps.sh" --web && nice -n 19 "$root/scripts/web-libs.sh"; }
 windows_qt() { "$root/scripts/install-deps.sh" --windows && nice -n 19 "$root/scripts/windows-qt.sh"; }
 beside "GMP and MPFR for WebAssembly" wasm_libraries
@@ -98,10 +77,10 @@ stage "sanitizers tests" in_dir "$root/build-asan" ctest --output-on-failure -j 
 # the other three on demand, with scripts/cross.sh all.
 stage "other processors" "$root/scripts/cross.sh" arm64 armhf i386 s390x
 
-await_beside "GMP and MPFR for WebAssembly"
+await_build "GMP and MPFR for WebAssembly"
 stage "the page" "$root/scripts/web.sh" "$root/build-web"
 
-await_beside "Qt for Windows"
+await_build "Qt for Windows"
 stage "Windows" "$root/scripts/windows.sh" "$root/build-windows"
 
 stage "reproduce" "$root/scripts/reproduce.sh"
