@@ -89,11 +89,17 @@ if ! npm_ci 2>"$build/npm.log"; then
     npm_ci --strict-ssl=false
 fi
 timeout 60 node "$root/web/tests/serve.test.mjs"
+# The browsers' tests wait on their browsers far more than they compute, each on a browser,
+# a server and a folder of its own: they run beside each other (on two cores in 2 min, not 3.5).
+source "$root/scripts/beside.sh"
 export PARABOLA_WEB_BUILD=$build PARABOLA_NATIVE_TRACE=$native/tools/parabola-trace
-PARABOLA_TRACE_ENTRIES=$build/entries.txt timeout 900 node "$root/web/tests/page.test.mjs"
-timeout 900 node "$root/web/tests/touch.test.mjs"
-timeout 600 node "$root/web/tests/update.test.mjs"
+beside "the page in Chromium" env PARABOLA_TRACE_ENTRIES="$build/entries.txt" \
+    timeout 900 node "$root/web/tests/page.test.mjs"
+beside "phones and tablets in Chromium" timeout 900 node "$root/web/tests/touch.test.mjs"
+beside "an update in Chromium" timeout 600 node "$root/web/tests/update.test.mjs"
 # WebKit's MiniBrowser needs a display; Firefox runs headless.
-timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24" node "$root/web/tests/engines.test.mjs"
+beside "Firefox and WebKit" \
+    timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24" node "$root/web/tests/engines.test.mjs"
+await_all
 (cd "$build/site" && find . -type f | sort | xargs sha256sum)
 echo "web: built and tested in $((SECONDS - start)) s; serve it with: node web/serve.mjs $build/site"
