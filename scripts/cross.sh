@@ -43,11 +43,9 @@ rows=$build_root/x87-rows.txt
 "$native/tests/core/agreement_rows" "${PARABOLA_AGREEMENT_ENTRIES:-100}" >"$rows"
 trace_all "$native/tools/parabola-trace" >"$build_root/native-trace.txt"
 
+# The architectures' packages first, one after another, as apt takes one at a time.
 for arch in "${arches[@]}"; do
     triplet=${triplets[$arch]}
-    build=$build_root/$arch
-    start=$SECONDS
-    echo "== $arch ($triplet)"
     "$root/scripts/install-deps.sh" --cross "$arch" "$triplet"
     # The architecture's MPFR, GMP and GoogleTest, unpacked into a folder of their own rather
     # than installed beside the host's (which would need the same versions of every package
@@ -63,12 +61,18 @@ for arch in "${arches[@]}"; do
         done
         touch "$sysroot/.unpacked"
     fi
+done
+
+# Builds ARCH and runs its tests under qemu.
+test_arch() { # ARCH
+    local arch=$1 triplet=${triplets[$1]} build=$build_root/$1 sysroot=$build_root/sysroot-$1
+    local start=$SECONDS multiarch emulator agreement
     # MPFR needs GMP from the same folder: its run path reaches only the program's own libraries.
     # The packages unpack into the multiarch folder, which is not always the compiler's
     # triplet (i386-linux-gnu, not i686-linux-gnu).
     multiarch=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
     [[ -d "$sysroot/usr/lib/$multiarch" ]] ||
-        { echo "FAIL: no $sysroot/usr/lib/$multiarch in the unpacked $arch libraries"; exit 1; }
+        { echo "FAIL: no $sysroot/usr/lib/$multiarch in the unpacked $arch libraries"; return 1; }
     emulator="qemu-${processors[$arch]}-static -L /usr/$triplet"
     emulator+=" -E LD_LIBRARY_PATH=$sysroot/usr/lib/$multiarch"
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-cross.cmake" \
@@ -82,21 +86,29 @@ for arch in "${arches[@]}"; do
     # (on 32-bit x86 too: qemu's x87 logarithm and exponential are not the hardware's there).
     # shellcheck disable=SC2086
     agreement=$(timeout 600 $emulator "$build/tests/core/agreement_test" | grep 'rows differ') ||
-        { echo "FAIL: the $arch rows are not the native ones"; exit 1; }
+        { echo "FAIL: the $arch rows are not the native ones"; return 1; }
     # shellcheck disable=SC2086 # the emulator is a command with its arguments
     trace_all $emulator "$build/tools/parabola-trace" >"$build/trace.txt"
     if ! diff -q "$build_root/native-trace.txt" "$build/trace.txt" >/dev/null; then
         echo "FAIL: the $arch trace tool differs from the native one:"
         diff "$build_root/native-trace.txt" "$build/trace.txt" | head -20
-        exit 1
+        return 1
     fi
     # shellcheck disable=SC2086
     if ! diff <(sound_sums "$native/tools/parabola-trace") \
         <(sound_sums $emulator "$build/tools/parabola-trace"); then
         echo "FAIL: the $arch trace tool's sound differs from the native one's"
-        exit 1
+        return 1
     fi
     echo "$arch: the tests pass; agreement: $agreement; the trace tool prints what the native" \
         "one prints for $(wc -l <"$entries") entries ($(wc -l <"$build/trace.txt") lines);" \
         "$((SECONDS - start)) s"
+}
+
+# Then each architecture's build and tests beside the others': they share nothing, and the
+# build of one fills the time another waits on its emulator's start-ups and on the linker.
+source "$root/scripts/beside.sh"
+for arch in "${arches[@]}"; do
+    beside "$arch (${triplets[$arch]})" test_arch "$arch"
 done
+await_all
