@@ -52,7 +52,7 @@ limited() { # SECONDS WHAT COMMAND...
 # A failing test's screenshots go here, under its name.
 export PARABOLA_TEST_OUTPUT=$build/test-output
 # The core's tests share one Wine server (each scripted test below starts its own).
-(cd "$build" && "$root/tests/wine/under_wine_server.sh" ctest --output-on-failure --timeout 300)
+(cd "$build" && "$root/tests/wine/under_wine_server.sh" ctest --output-on-failure --timeout 300 -j "$(nproc)")
 limited 900 "the trace tool's comparison under Wine" \
     "$root/tests/wine/windows_trace_test.sh" "$native/tools/parabola-trace" "$build/tools/parabola-trace.exe"
 limited 600 "the Czech console and path test under Wine" \
