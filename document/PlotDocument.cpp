@@ -736,6 +736,10 @@ std::vector<VectorShape> PlotDocument::Shapes() const {
     return shapes;
 }
 
+std::vector<std::string> PlotDocument::SheetLines() const {
+    return Texts::SheetLines(lines_);
+}
+
 std::string PlotDocument::Svg() const {
     return SvgOf(Shapes(), PictureTitle, lines_);
 }

@@ -56,7 +56,7 @@ struct DrawOutcome {
 
 // What "Soubor › Tisk úlohy…" prints: the plot area with the task's target drawn as "Kresli"
 // draws it, the numbers and the grid at its scale, and the lines beneath; on the pupil's sheet
-// the task and blanks for its entries, on the teacher's its solution.
+// the task and blanks for its entries, on the teacher's its solution, as printed (SheetLine).
 struct TaskSheets {
     std::vector<CanvasCall> calls;
     Guides guides;
@@ -182,6 +182,8 @@ class PlotDocument {
     const std::vector<CanvasCall>& Calls() const { return calls_; }
     // The entries of the curves drawn whole since then, one line each (Texts::CurveLine).
     const std::vector<std::string>& CurveLines() const { return lines_; }
+    // The same as "Tisk…" prints them beneath the plot area.
+    std::vector<std::string> SheetLines() const;
     // The fragment of a link to those curves (without '#'); empty for none.
     std::string Fragment() const { return FragmentOf(drawn_, {numbers_, grid_, parent_}); }
     // The same as a command line's arguments.

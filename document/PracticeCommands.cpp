@@ -5,6 +5,7 @@
 #include "DocumentParts.h"
 #include "FloatFault.h"
 #include "PlotArea.h"
+#include "Texts.h"
 #include "Trace.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ std::optional<TaskSheets> PlotDocument::TaskSheet() const {
     }
     sheets.calls = std::move(record.calls);
     sheets.guides = {true, true, taskScale_, {}};
-    sheets.pupil = Practice::SheetLines(level_, *target_, taskScale_);
-    sheets.teacher = {Practice::Solution(*target_, taskScale_)};
+    sheets.pupil = Texts::SheetLines(Practice::SheetLines(level_, *target_, taskScale_));
+    sheets.teacher = {Texts::SheetLine(Practice::Solution(*target_, taskScale_))};
     return sheets;
 }

@@ -42,6 +42,15 @@ std::string SheetLine(const std::string& line) {
     return sheet;
 }
 
+std::vector<std::string> SheetLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> sheet;
+    sheet.reserve(lines.size());
+    for (const std::string& line : lines) {
+        sheet.push_back(SheetLine(line));
+    }
+    return sheet;
+}
+
 std::string CurvesDescription(const std::vector<std::string>& lines,
                               const std::vector<bool>& outside) {
     if (lines.empty()) {

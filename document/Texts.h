@@ -68,6 +68,8 @@ std::string CurveLine(const EntryTexts& texts);
 
 // A curve's line as the printed sheet shows it, with minus signs for the hyphens.
 std::string SheetLine(const std::string& line);
+// The same for each of `lines`.
+std::vector<std::string> SheetLines(const std::vector<std::string>& lines);
 
 // The plot area's description with `lines` drawn (CurveLine each), those of curves with no
 // point in the plot area marked as such (`outside`, one flag a line); empty for none.

@@ -100,7 +100,7 @@ bool TForm1::PrintTaskTo(QPrinter& printer) {
     const auto lines = [](const std::vector<std::string>& texts) {
         QStringList strings;
         for (const std::string& text : texts) {
-            strings.append(QString::fromStdString(Texts::SheetLine(text)));
+            strings.append(QString::fromStdString(text));
         }
         return strings;
     };

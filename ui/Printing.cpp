@@ -95,11 +95,7 @@ bool TForm1::PrintTo(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         return false;
     }
-    std::vector<std::string> lines;
-    for (const std::string& line : document_.CurveLines()) {
-        lines.push_back(Texts::SheetLine(line));
-    }
-    PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(lines), sheetColors_,
-               document_.GuidesNow());
+    PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(document_.SheetLines()),
+               sheetColors_, document_.GuidesNow());
     return painter.end();
 }

@@ -398,11 +398,7 @@ EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
 // The curves' lines as the printed sheet shows them, as a JSON array.
 EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines() {
     static std::string json;
-    std::vector<std::string> lines;
-    for (const std::string& line : Document.CurveLines()) {
-        lines.push_back(Texts::SheetLine(line));
-    }
-    json = JsonStrings(lines);
+    json = JsonStrings(Document.SheetLines());
     return json.c_str();
 }
 
@@ -410,15 +406,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines() {
 EMSCRIPTEN_KEEPALIVE const char* PlotTaskSheetLines() {
     static std::string json;
     const std::optional<TaskSheets> sheets = Document.TaskSheet();
-    const auto lines = [&](const std::vector<std::string>& texts) {
-        std::vector<std::string> shown;
-        for (const std::string& text : texts) {
-            shown.push_back(Texts::SheetLine(text));
-        }
-        return JsonStrings(shown);
-    };
-    json = sheets ? "{\"pupil\":" + lines(sheets->pupil) +
-                        ",\"teacher\":" + lines(sheets->teacher) + "}"
+    json = sheets ? "{\"pupil\":" + JsonStrings(sheets->pupil) +
+                        ",\"teacher\":" + JsonStrings(sheets->teacher) + "}"
                   : "{\"pupil\":[],\"teacher\":[]}";
     return json.c_str();
 }

@@ -53,6 +53,8 @@ TEST_F(DocumentTest, ADrawDrawsTheTraceOnTheViewAndKeepsIt) {
               "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. Význačné "
               "body křivky: vrchol [−2; −2], průsečík s osou x [−1; 0], průsečík s osou y [0; "
               "1,17].");
+    // The printed sheet's line has minus signs where the entries have hyphens.
+    EXPECT_EQ(document.SheetLines(), std::vector<std::string>{"a = 2, b = −2, c = −2, měřítko 25"});
 }
 
 TEST_F(DocumentTest, AFaultKeepsWhatItDrewAndSaysWhy) {

@@ -281,10 +281,11 @@ TEST(Practice, TheTaskSheetHidesTheEntriesThatTheLevelAsksFor) {
         for (const std::string& line : sheets->pupil) {
             pupil += line + "\n";
         }
-        EXPECT_EQ(pupil.find("b = " + sought.b), std::string::npos) << pupil;
-        EXPECT_EQ(pupil.find("a = " + sought.a) != std::string::npos, level < 3) << pupil;
-        EXPECT_EQ(sheets->teacher, std::vector<std::string>{Practice::Solution(
-                                       *Practice::Series(7).Next(level, 25), 25)});
+        EXPECT_EQ(pupil.find(Texts::SheetLine("b = " + sought.b)), std::string::npos) << pupil;
+        EXPECT_EQ(pupil.find(Texts::SheetLine("a = " + sought.a)) != std::string::npos, level < 3)
+            << pupil;
+        EXPECT_EQ(sheets->teacher, std::vector<std::string>{Texts::SheetLine(Practice::Solution(
+                                       *Practice::Series(7).Next(level, 25), 25))});
         EXPECT_NE(sheets->teacher.front().find(", měřítko 25."), std::string::npos);
     }
 }
