@@ -1,15 +1,11 @@
 // The window's part of practice, "Kresli › Najdi křivku": its items, the fields it sets, the
-// task's link and its printed sheets. What a task is and what an answer is told is the
-// document's.
-#include "PrintedSheet.h"
-#include "Texts.h"
+// task's link and the item that prints its sheets (in Printing.cpp). What a task is and what
+// an answer is told is the document's.
 #include "Unit1.h"
 
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QSignalBlocker>
 
@@ -83,31 +79,4 @@ void TForm1::OdkazNaUlohuClick() {
 
 void TForm1::TiskUlohyClick() {
     PrintWithDialog([this](QPrinter& printer) { return PrintTaskTo(printer); });
-}
-
-bool TForm1::PrintTaskTo(QPrinter& printer) {
-    const std::optional<TaskSheets> sheets = document_.TaskSheet();
-    if (!sheets) {
-        return false;
-    }
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const auto lines = [](const std::vector<std::string>& texts) {
-        QStringList strings;
-        for (const std::string& text : texts) {
-            strings.append(QString::fromStdString(text));
-        }
-        return strings;
-    };
-    PaintSheet(painter, printer.resolution(), sheets->calls, lines(sheets->pupil), sheetColors_,
-               sheets->guides);
-    printer.newPage();
-    PaintSheet(painter, printer.resolution(), sheets->calls, lines(sheets->teacher), sheetColors_,
-               sheets->guides);
-    return painter.end();
 }

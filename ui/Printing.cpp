@@ -1,5 +1,6 @@
-// The window's printing: "Soubor › Tisk…", the print dialog's tab "Barvy" (or, where the
-// system's dialog takes no tab, a dialog of its own first), and the sheet printed.
+// The window's printing: "Soubor › Tisk…" and "Soubor › Tisk úlohy…", the print dialog's tab
+// "Barvy" (or, where the system's dialog takes no tab, a dialog of its own first), and the
+// sheets printed.
 #include "PrintedSheet.h"
 #include "Texts.h"
 #include "Unit1.h"
@@ -21,6 +22,15 @@ QStringList SheetLines(const std::vector<std::string>& texts) {
         strings.append(QString::fromStdString(text));
     }
     return strings;
+}
+
+// Begins `painter` on A4 pages that the sheets fill from the corner, setting their own
+// margins.
+bool BeginSheets(QPrinter& printer, QPainter& painter) {
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true);
+    return painter.begin(&printer);
 }
 
 } // namespace
@@ -88,14 +98,28 @@ bool TForm1::AskSheetColors() {
 }
 
 bool TForm1::PrintTo(QPrinter& printer) {
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true); // the sheet sets its own margins, from the page's corner
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!BeginSheets(printer, painter)) {
         return false;
     }
     PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(document_.SheetLines()),
                sheetColors_, document_.GuidesNow());
+    return painter.end();
+}
+
+bool TForm1::PrintTaskTo(QPrinter& printer) {
+    const std::optional<TaskSheets> sheets = document_.TaskSheet();
+    if (!sheets) {
+        return false;
+    }
+    QPainter painter;
+    if (!BeginSheets(printer, painter)) {
+        return false;
+    }
+    PaintSheet(painter, printer.resolution(), sheets->calls, SheetLines(sheets->pupil),
+               sheetColors_, sheets->guides);
+    printer.newPage();
+    PaintSheet(painter, printer.resolution(), sheets->calls, SheetLines(sheets->teacher),
+               sheetColors_, sheets->guides);
     return painter.end();
 }
