@@ -194,13 +194,21 @@ std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves,
 
 std::string FragmentOf(const std::vector<EntryTexts>& curves, const CurveViews& views) {
     std::string fragment;
+    // Appended piece by piece: GCC 12 warns of an overlap that cannot be in "…" + a temporary.
     for (const EntryTexts& texts : curves) {
-        fragment += (fragment.empty() ? "" : ";") + Encoded(texts.a) + "," + Encoded(texts.b) +
-                    "," + Encoded(texts.c) + "," + Encoded(texts.scale);
+        if (!fragment.empty()) {
+            fragment += ';';
+        }
+        fragment += Encoded(texts.a);
+        for (const std::string* text : {&texts.b, &texts.c, &texts.scale}) {
+            fragment += ',';
+            fragment += Encoded(*text);
+        }
     }
     for (const auto& view : ViewNames) {
         if (!fragment.empty() && views.*view.on) {
-            fragment += "&" + std::string(view.name);
+            fragment += '&';
+            fragment += view.name;
         }
     }
     return fragment;
