@@ -138,6 +138,7 @@ ViewState PlotDocument::View() const {
     }
     view.fields = fieldsSet_;
     view.fragment = Fragment();
+    view.address = practice_ ? view.taskFragment : view.fragment;
     view.report = report_;
     return view;
 }

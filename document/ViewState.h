@@ -73,6 +73,9 @@ struct ViewState {
     std::optional<EntryTexts> fields;
     // The fragment of a link to the curves drawn (without '#'); empty for none.
     std::string fragment;
+    // What the page's address shows after '#': while practising the task's link, so that a
+    // reload opens the same task; else the curves'.
+    std::string address;
     // The box that the command ends in, if it ends in one.
     std::optional<ReportBox> report;
 };

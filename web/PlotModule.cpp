@@ -261,7 +261,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
            (view.fields
                 ? JsonStrings({view.fields->a, view.fields->b, view.fields->c, view.fields->scale})
                 : "null") +
-           ",\"fragment\":" + JsonString(view.fragment) + ",\"report\":";
+           ",\"fragment\":" + JsonString(view.fragment) +
+           ",\"address\":" + JsonString(view.address) + ",\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +
                 JsonString(report->kind == ReportBox::Kind::Warning ? "warning" : "critical") +

@@ -87,8 +87,7 @@ async function present(view = plot.view()) {
   setAttribute(canvas, 'aria-valuetext', view.pointColumn < 0 ? NoPoint : view.point);
   area.show();
   updateMenuItems();
-  // While practising, the task's link: a reload opens the same task.
-  if (plotting) showInAddress(view.practice ? view.taskFragment : view.fragment);
+  if (plotting) showInAddress(view.address);
   if (view.fields) fields.forEach((field, i) => { field.value = view.fields[i]; });
   announce(view);
   showPanel(view);

@@ -115,8 +115,8 @@ export class Plot {
 
   // What the views show after the last command: { status, description, announcement, atRest,
   // pointColumn, point, explored, curves, previewing, practice, level, solution, taskFragment,
-  // fields, fragment, report }, fields null or the four texts the command set, report null or
-  // { kind: 'warning' | 'critical', message, explanation, field }.
+  // fields, fragment, address, report }, fields null or the four texts the command set, report
+  // null or { kind: 'warning' | 'critical', message, explanation, field }.
   view() { return this.json(this.module._PlotView()); }
 
   // What a key (a keydown event) asks for on the plot area or in a field (`inField`), or

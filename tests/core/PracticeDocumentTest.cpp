@@ -227,6 +227,7 @@ TEST(Practice, LeavingBringsBackTheCurvesTheFieldsAndEveryPixel) {
     EXPECT_EQ(view.description, never.document.View().description);
     EXPECT_EQ(view.fragment, never.document.View().fragment);
     EXPECT_EQ(view.taskFragment, "");
+    EXPECT_EQ(view.address, view.fragment);
 }
 
 } // namespace
@@ -260,6 +261,7 @@ TEST(Practice, ACommandLinesSeedSetsTheSeries) {
     }
     EXPECT_EQ(one.All(), two.All());
     EXPECT_EQ(one.document.View().taskFragment, "uloha=1,42,25");
+    EXPECT_EQ(one.document.View().address, "uloha=1,42,25"); // a reload opens the same task
 }
 
 // The sheets of the task: its target traced as "Kresli" traces it, with the numbers and the
