@@ -22,7 +22,7 @@ start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
 }
 
 start_openbox() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
     # shellcheck disable=SC2034 # its exit step kills it
     wm=$!
     on_exit 'kill "$wm"'
@@ -30,7 +30,9 @@ start_openbox() {
         wmctrl -m >/dev/null 2>&1 && return 0
         sleep 0.1
     done
-    echo "FAIL: openbox did not start"
+    echo "FAIL: openbox did not start on $DISPLAY$(kill -0 "$wm" 2>/dev/null || echo " (it ended)"):"
+    cat "$work/openbox.log"
+    wmctrl -m 2>&1 | head -5
     exit 1
 }
 
