@@ -36,14 +36,15 @@ launch_xvfb() {
     return 1
 }
 
-# Starts openbox and waits until it manages the display; where it ends first, once more (on a
-# new display where this one no longer answers).
+# Starts openbox and waits until it manages the display; where it ends first, once more, on a
+# new display where this one no longer answers.
 start_openbox() {
     on_exit 'kill "$wm"'
     launch_openbox && return 0
-    timeout 5 xdpyinfo >/dev/null 2>&1 || launch_xvfb && launch_openbox && return 0
-    echo "FAIL: openbox did not start"
-    exit 1
+    if ! timeout 5 xdpyinfo >/dev/null 2>&1; then
+        launch_xvfb || { echo "FAIL: Xvfb did not start again"; exit 1; }
+    fi
+    launch_openbox || { echo "FAIL: openbox did not start"; exit 1; }
 }
 
 launch_openbox() {
