@@ -42,6 +42,7 @@ start_openbox() {
     on_exit 'kill "$wm"'
     launch_openbox && return 0
     if ! timeout 5 xdpyinfo >/dev/null 2>&1; then
+        kill "$xvfb" 2>/dev/null # one that still runs would hold the test's output open
         launch_xvfb || { echo "FAIL: Xvfb did not start again"; exit 1; }
     fi
     launch_openbox || { echo "FAIL: openbox did not start"; exit 1; }
