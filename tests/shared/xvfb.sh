@@ -6,20 +6,20 @@
 : "${work:?on_exit.sh is sourced first}"
 
 start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
-    xvfb_size=${1:-800x600}
     on_exit 'kill "$xvfb"'
-    launch_xvfb || launch_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
-    unset QT_QPA_PLATFORM
-}
-
-# Starts Xvfb on a free display, which it picks and reports (up to 30 s: a busy machine starts
-# it slowly), and waits until the display answers; fails, saying why, where it does not.
-launch_xvfb() {
+    # Without -noreset the server resets whenever its last client leaves (xdpyinfo, xdotool,
+    # import and wmctrl each connect and leave), and a program that connects during the reset
+    # is refused: "could not connect to display". PARABOLA_XVFB_RESET=1 leaves it out, to
+    # measure just that (tests/window_stress.sh --with-reset).
+    local reset=-noreset
+    [[ -n "${PARABOLA_XVFB_RESET:-}" ]] && reset=
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${xvfb_size}x24" -nolisten tcp 3>"$work/display" \
+    # shellcheck disable=SC2086 # $reset is one option or none
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp $reset 3>"$work/display" \
         2>"$work/xvfb.log" &
     # shellcheck disable=SC2034 # its exit step kills it
     xvfb=$!
+    # It picks a free display and reports it (up to 30 s: a busy machine starts it slowly).
     for _ in $(seq 300); do
         [[ -s "$work/display" ]] && break
         sleep 0.1
@@ -27,40 +27,28 @@ launch_xvfb() {
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
     for _ in $(seq 100); do
-        timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
+        timeout 5 xdpyinfo >/dev/null 2>&1 && { unset QT_QPA_PLATFORM; return 0; }
         sleep 0.1
     done
-    echo "Xvfb did not answer on $DISPLAY$(kill -0 "$xvfb" 2>/dev/null || echo " (it ended)"):"
+    echo "FAIL: Xvfb did not answer on $DISPLAY$(kill -0 "$xvfb" 2>/dev/null || echo " (it ended)"):"
     tail -5 "$work/xvfb.log"
-    kill "$xvfb" 2>/dev/null
-    return 1
+    exit 1
 }
 
-# Starts openbox and waits until it manages the display; where it ends first, once more, on a
-# new display where this one no longer answers.
+# Starts openbox and waits until it manages the display (up to 30 s).
 start_openbox() {
-    on_exit 'kill "$wm"'
-    launch_openbox && return 0
-    if ! timeout 5 xdpyinfo >/dev/null 2>&1; then
-        kill "$xvfb" 2>/dev/null # one that still runs would hold the test's output open
-        launch_xvfb || { echo "FAIL: Xvfb did not start again"; exit 1; }
-    fi
-    launch_openbox || { echo "FAIL: openbox did not start"; exit 1; }
-}
-
-launch_openbox() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     # shellcheck disable=SC2034 # its exit step kills it
     wm=$!
+    on_exit 'kill "$wm"'
     for _ in $(seq 300); do
         wmctrl -m >/dev/null 2>&1 && return 0
         kill -0 "$wm" 2>/dev/null || break
         sleep 0.1
     done
-    echo "openbox did not start on $DISPLAY$(kill -0 "$wm" 2>/dev/null || echo " (it ended)"):"
+    echo "FAIL: openbox did not start on $DISPLAY$(kill -0 "$wm" 2>/dev/null || echo " (it ended)"):"
     cat "$work/openbox.log"
-    kill "$wm" 2>/dev/null
-    return 1
+    exit 1
 }
 
 # The id of the window whose title ends in TITLE, within 60 s (Wine's first start is slow);
