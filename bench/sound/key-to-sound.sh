@@ -24,13 +24,9 @@ app=$!
 on_exit 'kill "$app"'
 window=$(wait_for_window Parabola)
 [[ -n "$window" ]] || { echo "key-to-sound: no window"; exit 1; }
-sleep 1
-# shellcheck disable=SC2046 # the window's left and top, two arguments
-choose_parabola_by_keys $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { print $NF }')
-sleep 0.5
-xdotool key Tab space # "Kresli" draws the first entries' curve
-sleep 0.5
-xdotool key shift+Tab # back to the plot area
-sleep 0.5
+choose_parabola_by_keys "$window" || { echo "key-to-sound: no Parabola by keys"; exit 1; }
+# "Kresli" draws the first entries' curve; then back to the plot area. The keys are taken in
+# turn, before the first that the measurement types.
+xdotool key Tab space shift+Tab
 "$build/tools/parabola-trace" --wav "$work/curve.wav" 2 -2 -2 25 >/dev/null
 python3 "$(dirname "$0")/key_to_sound.py" "$runs" "$work/curve.wav"

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced first by the scripted tests: a work folder ($work), one place where a test says how
 # to undo what it starts, so that it is undone on every exit, failures included, the last
-# started first, and what every test uses: fail, wait_for_exit and keep_screenshots.
+# started first, and what every test uses: fail, wait_for_exit, eventually and keep_screenshots.
 work=$(mktemp -d)
 exit_steps=('rm -rf "$work"')
 
@@ -40,6 +40,19 @@ wait_for_exit() { # PID SECONDS
     done
     exit_code=timeout
     return 1
+}
+
+# Runs COMMAND until it succeeds, a tenth of a second between tries, for up to SECONDS; returns
+# its last status. For a wait on a state that the command checks.
+eventually() { # SECONDS COMMAND...
+    local end=$((SECONDS + $1)) status
+    shift
+    while :; do
+        "$@" && return 0
+        status=$?
+        ((SECONDS < end)) || return "$status"
+        sleep 0.1
+    done
 }
 
 # Keeps the test's screenshots (the PNG files in $work) for a look after a failure, in the build

@@ -2,7 +2,8 @@
 # Sourced by the sound tests, after on_exit.sh: starts a PulseAudio server of the test's own,
 # whose one output is a null sink named "out" (44,100 Hz, 16 bits, two channels, as the
 # program plays), and points the programs the test starts at it. record_output FILE records
-# what the sink plays, as raw samples, in the background ($recorder).
+# what the sink plays, as raw samples, in the background ($recorder), and returns once the
+# recording runs.
 : "${work:?on_exit.sh is sourced first}"
 
 start_pulse() {
@@ -32,4 +33,6 @@ record_output() { # FILE
     # shellcheck disable=SC2034 # its exit step kills it
     recorder=$!
     on_exit 'kill "$recorder"'
+    # The sink plays silence while nothing sounds: the recording grows from its start on.
+    eventually 10 test -s "$1" || { echo "FAIL: nothing recorded from the sink"; exit 1; }
 }

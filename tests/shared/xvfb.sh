@@ -77,17 +77,40 @@ no_window() { # PID WHAT
     fi
 }
 
-# "Kresli" > "Parabola" by keyboard in the window whose top left is at LEFT TOP: a click gives
-# it the focus, Alt opens the menu bar, Right moves to "Kresli", Down opens it, Return chooses
-# "Parabola".
-choose_parabola_by_keys() { # LEFT TOP
-    xdotool mousemove $(($1 + 100)) $(($2 + 150)) click 1
-    sleep 0.3
-    xdotool keydown Alt_L
-    sleep 0.2
-    xdotool keyup Alt_L
-    sleep 0.3
-    xdotool key --delay 200 Right Down Return
+# The screen position of WINDOW's top left, as "LEFT TOP".
+window_origin() { # WINDOW
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }'
+}
+
+# Waits up to ten seconds for WINDOW (an id, as wmctrl or xdotool gives it) to have the
+# keyboard: keys typed before go to another window, or to none.
+wait_for_focus() { # WINDOW
+    local wanted=$(($1))
+    for _ in $(seq 100); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$wanted" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to ten seconds for WINDOW to be gone from the screen.
+wait_for_close() { # WINDOW
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# "Kresli" > "Parabola" by keyboard in WINDOW: a click gives it the focus, Alt opens the menu
+# bar, Right moves to "Kresli", Down opens it, Return chooses "Parabola". The program takes
+# the keys in the order typed; only the focus has to be there first. Fails where it is not.
+choose_parabola_by_keys() { # WINDOW
+    local left top
+    read -r left top < <(window_origin "$1")
+    xdotool mousemove $((left + 100)) $((top + 150)) click 1
+    wait_for_focus "$1" || { echo "the window did not take the focus"; return 1; }
+    xdotool keydown Alt_L keyup Alt_L key Right Down Return
 }
 
 # Closes the window titled Parabola as the window manager does, gives the program PID ten
@@ -111,6 +134,19 @@ wait_for_pixel() { # shot x y colour
     for _ in $(seq 50); do
         shoot "$1"
         [[ $(pixel "$1" "$2" "$3") == "$4" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to five seconds for a screen pixel to change from its colour in the screenshot
+# BEFORE, taken before what changes it (a menu that opens, say); the new one is left in AFTER.
+wait_for_change() { # before after x y
+    local was
+    was=$(pixel "$1" "$3" "$4")
+    for _ in $(seq 50); do
+        shoot "$2"
+        [[ $(pixel "$2" "$3" "$4") != "$was" ]] && return 0
         sleep 0.1
     done
     return 1

@@ -6,10 +6,12 @@ the WAV's samples in order but the output ran dry (silence put in) or skipped fr
 way, 0.5 s of them at most, a fault of timing rather than of the samples, and 1 otherwise.
 With --wait-for-sound, waits up to 10 s for a recording that goes on to hold a sample that is
 not 0; with --wait-for-end, up to 20 s for one that holds 6 s, sound, and then 1 s of silence;
+with --wait-past-sound SECONDS, up to 20 s for one that holds SECONDS from its first sound on;
 with --sounding-at-most SECONDS, checks that the sound in a recording lasts no longer.
   compare_recording.py WAV RECORDING
   compare_recording.py --wait-for-sound RECORDING
   compare_recording.py --wait-for-end RECORDING
+  compare_recording.py --wait-past-sound SECONDS RECORDING
   compare_recording.py --sounding-at-most SECONDS RECORDING"""
 import struct
 import sys
@@ -99,6 +101,14 @@ if sys.argv[1] == "--wait-for-end":
             sys.exit(0)
         time.sleep(0.1)
     sys.exit(0)  # the comparison says what the recording lacks
+if sys.argv[1] == "--wait-past-sound":
+    for _ in range(200):
+        recorded = frames(samples(open(sys.argv[3], "rb").read()))
+        start = first_sound(recorded)
+        if start is not None and len(recorded) - start >= float(sys.argv[2]) * 44100:
+            sys.exit(0)
+        time.sleep(0.1)
+    sys.exit(f"FAIL: the recording did not reach {sys.argv[2]} s past its first sound in 20 s")
 if sys.argv[1] == "--sounding-at-most":
     values = samples(open(sys.argv[3], "rb").read())
     sounding = [i for i, v in enumerate(values) if v]

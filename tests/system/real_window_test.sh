@@ -48,9 +48,8 @@ expect_pixel() { # shot x y colour what
 left=200
 top=104
 if [[ -n "$entry" ]]; then
-    sleep 0.5 # the window manager maps and frames the window
-    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
-    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
+    # The window manager lists the window once it has framed it.
+    read -r left top < <(window_origin "$window")
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
     wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
     [[ -n "$class" && "$class" == "$wanted" ]] ||
@@ -76,13 +75,12 @@ ink=$(convert "$work/start.png" -crop "331x104+$((left + 70))+$((client + 128))"
     -negate -threshold 50% -trim -format '%w %h %X %Y' info:)
 [[ "$ink" == "312 72 +7 +14" ]] || fail "picture ink is [$ink], expected [312 72 +7 +14]"
 
-# Kresli > Parabola by mouse (the menu opens under its title), then the Kresli button.
-for _ in 1 2 3; do
-    xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
-    sleep 0.5
-    xdotool mousemove $((left + 100)) $((client + 12)) click 1
-    wait_for_pixel plot $((left + 228)) $((client + 300)) FFFF00 && break
-done
+# Kresli > Parabola by mouse (the menu opens under its title: its left edge is grey on the
+# white client area), then the Kresli button.
+xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
+wait_for_change start menu $((left + 59)) $((client + 40)) || fail "the menu Kresli did not open"
+xdotool mousemove $((left + 100)) $((client + 12)) click 1
+wait_for_pixel plot $((left + 228)) $((client + 300)) FFFF00 || fail "Parabola by mouse"
 xdotool mousemove $((left + 140)) $((client + 68)) click 1
 wait_for_pixel plot $((left + 180)) $((client + 286)) 00FF00
 expect_pixel plot $((left + 228)) $((client + 300)) FFFF00 "vertical axis"
@@ -99,7 +97,8 @@ if [[ -n "$entry" ]]; then
     shown=$work/shown.png
     convert "$work/plot.png" -crop "457x286+$left+$((client + 99))" +repage "$shown"
     xdotool mousemove $((left + 100)) $((client + 300)) click 3
-    sleep 0.5
+    wait_for_change plot context $((left + 130)) $((client + 311)) ||
+        fail "the plot area's menu did not open"
     xdotool mousemove $((left + 130)) $((client + 311)) click 1 # the menu's first item
     for _ in $(seq 20); do
         xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null &&
@@ -110,12 +109,10 @@ if [[ -n "$entry" ]]; then
     [[ "$differ" == 0 ]] || fail "the copied picture is not the plot area on the screen ($differ)"
 
     xdotool key ctrl+s
-    for _ in $(seq 50); do
-        xdotool search --name '^Uložit obrázek$' >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdotool search --name '^Uložit obrázek$' >/dev/null 2>&1 || fail "Ctrl+S opened no dialog"
-    sleep 0.5
+    dialog=$(wait_for_window "Uložit obrázek")
+    if [[ -z "$dialog" ]] || ! wait_for_focus "$dialog"; then
+        fail "Ctrl+S opened no dialog with the keyboard"
+    fi
     xdotool key ctrl+a type "$work/saved.png"
     xdotool key Return
     for _ in $(seq 50); do
@@ -158,7 +155,6 @@ start_again() { # arguments...
         xdotool search --name '^Parabola$' >/dev/null 2>&1 && break
         sleep 0.1
     done
-    sleep 0.5
 }
 close_again() {
     "$xclose" Parabola >/dev/null 2>&1 || wmctrl -c Parabola
@@ -166,13 +162,12 @@ close_again() {
     app=
 }
 start_again
-wait_for_pixel start_keys $((left + 450)) $((client + 40)) FFFFFF
-for _ in 1 2 3; do
-    xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    wait_for_pixel keys $((left + 228)) $((client + 300)) FFFF00 && break
-done
+wait_for_pixel start_keys $((left + 450)) $((client + 40)) FFFFFF || fail "no window again"
+xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
+wait_for_change start_keys menu_keys $((left + 59)) $((client + 40)) ||
+    fail "the menu Kresli did not open the second time"
+xdotool key Down Return
+wait_for_pixel keys $((left + 228)) $((client + 300)) FFFF00 || fail "Parabola by keys"
 expect_frame keys "after Parabola by keys"
 close_again
 start_again 2 -2 -2 25

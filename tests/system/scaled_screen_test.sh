@@ -29,6 +29,19 @@ if [[ -n "$wine" ]]; then
 fi
 on_exit '[[ -n "$app" ]] && kill "$app"'
 
+# The screen shows the formula as typeset for the scale in $ratio; where not, $found says why.
+formula_shown() {
+    shoot "start-$dpi"
+    found=$(python3 "$here/find_picture.py" "$work/start-$dpi.png" \
+        "$here/../../ui/formula@${ratio}x.png" 2>&1)
+}
+# The plot area on the screen is the picture painted at $ratio; where not, $compared says why.
+plot_scaled() {
+    shoot "scaled-$dpi"
+    compared=$(python3 "$here/compare_scaled_plot.py" "$work/scaled-$dpi.png" \
+        "$work/expected-$dpi.png" "$ratio" 2>&1)
+}
+
 for dpi in 120 144 192; do
     ratio=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
     if [[ -n "$wine" ]]; then
@@ -43,27 +56,11 @@ for dpi in 120 144 192; do
     app=$!
     window=$(wait_for_window Parabola)
     [[ -n "$window" ]] || { no_window "$app" "window at $((dpi * 100 / 96)) %"; app=; continue; }
-    sleep 1
-    shoot "start-$dpi"
-    found=$(python3 "$here/find_picture.py" "$work/start-$dpi.png" \
-        "$here/../../ui/formula@${ratio}x.png" 2>&1) || fail "at $((dpi * 100 / 96)) %: $found"
-    read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { print x, $NF }')
-    choose_parabola_by_keys "$left" "$top"
-    sleep 1
-    xdotool key --delay 200 Tab space
     "$device_picture" "$work/expected-$dpi.png" "$ratio" 2 -2 -2 25
-    compared='' equal=''
-    for _ in $(seq 50); do # up to ten seconds for the curve
-        sleep 0.2
-        shoot "scaled-$dpi"
-        if compared=$(python3 "$here/compare_scaled_plot.py" "$work/scaled-$dpi.png" \
-            "$work/expected-$dpi.png" "$ratio" 2>&1); then
-            equal=yes
-            break
-        fi
-    done
-    [[ -n "$equal" ]] || fail "at $((dpi * 100 / 96)) %: $compared"
+    eventually 10 formula_shown || fail "at $((dpi * 100 / 96)) %: $found"
+    choose_parabola_by_keys "$window" || fail "at $((dpi * 100 / 96)) %: no Parabola by keys"
+    xdotool key Tab space
+    eventually 10 plot_scaled || fail "at $((dpi * 100 / 96)) %: $compared"
     close_parabola "$app"
     app=
 done

@@ -41,12 +41,20 @@ def find(app, role, name):
 
 def act(node):
     node.queryAction().doAction(0)
-    time.sleep(0.5)
 
 
 def expect(what, got, wanted):
     if got != wanted:
         sys.exit(f"FAIL: {what}: {got!r}, expected {wanted!r}")
+
+
+def expect_soon(what, get, wanted):
+    """Waits up to five seconds for get() to give what is wanted, then checks it."""
+    for _ in range(50):
+        if get() == wanted:
+            break
+        time.sleep(0.1)
+    expect(what, get(), wanted)
 
 
 app = application()
@@ -56,26 +64,26 @@ find(app, "image", "y = a·(x − b)^(2/3) + c")
 plot = find(app, "filler", "Graf")
 
 act(find(app, "menu item", "Parabola"))
-expect("the plot area after Parabola", plot.description,
-       "Prázdná oblast grafu s osou x a osou y.")
+expect_soon("the plot area after Parabola", lambda: plot.description,
+            "Prázdná oblast grafu s osou x a osou y.")
 act(find(app, "push button", "Kresli"))
 drawn = ("Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. Význačné body "
          "křivky: vrchol [−2; −2], průsečík s osou x [−1; 0], průsečík s osou y [0; 1,17].")
-expect("the plot area after Kresli", plot.description, drawn)
+expect_soon("the plot area after Kresli", lambda: plot.description, drawn)
 
 # Exploring by a click, which gives the plot area the focus and explores the column under it,
 # then by keys.
 x, y = plot.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + 300), str(y + 200), "click", "1"], check=True)
-time.sleep(0.5)
-expect("the plot area focused", plot.getState().contains(pyatspi.STATE_FOCUSED), True)
+expect_soon("the plot area focused", lambda: plot.getState().contains(pyatspi.STATE_FOCUSED),
+            True)
 status = next((node for node in nodes(app) if node.getRoleName() == "status bar"), None)
 if status is None:
     sys.exit("FAIL: no status bar")
 prompt = "Zadejte koeficienty    a, b, c    a měřítko (počet pixlí na jednotku osy)."
 clicked = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = 2,88; y = 3,75"
+expect_soon("the plot area after the click", lambda: plot.description, clicked)
 expect("the status bar after the click", status.name.startswith(clicked), True)
-expect("the plot area after the click", plot.description, clicked)
 for key, description in [
     ("Home", "x = −1,92; y = −1,63"),
     ("Right", "x = −1,88; y = −1,51"),
@@ -88,37 +96,25 @@ for key, description in [
     ("Page_Down", "Průsečík s osou x [−1; 0]"),
 ]:
     subprocess.run(["xdotool", "key", key], check=True)
-    for _ in range(50):
-        if plot.description == description:
-            break
-        time.sleep(0.1)
-    expect(f"the plot area after {key}", plot.description, description)
+    expect_soon(f"the plot area after {key}", lambda: plot.description, description)
     # (Here with no audio output, which the status bar says after the point.)
     expect(f"the status bar after {key}", status.name.startswith(description), True)
 # The focus leaves the plot area (Tab to the menu's next stop), and the prompt is back.
 subprocess.run(["xdotool", "key", "Tab"], check=True)
-for _ in range(50):
-    if status.name == prompt:
-        break
-    time.sleep(0.1)
-expect("the status bar after the focus left the plot area", status.name, prompt)
+expect_soon("the status bar after the focus left the plot area", lambda: status.name, prompt)
 
 # "Kresli › Náhled": once the preview rests, the plot area's description says its vertex.
 act(find(app, "menu item", "Náhled"))
 said = "Náhled: vrchol [−2; −2], křivka v oblasti grafu"
-for _ in range(50):
-    if plot.description.endswith(said):
-        break
-    time.sleep(0.1)
-expect("the plot area after Náhled", plot.description, drawn + " " + said)
+expect_soon("the plot area after Náhled", lambda: plot.description, drawn + " " + said)
 
 # "Kresli › Najdi křivku": the description tells that a target is shown, not its entries; the
 # answer's hint is read from it and from the status bar alike.
 item = find(app, "menu item", "Najdi křivku")
 act(item)
-expect("Najdi křivku checked", item.getState().contains(pyatspi.STATE_CHECKED), True)
+expect_soon("Najdi křivku checked", lambda: item.getState().contains(pyatspi.STATE_CHECKED), True)
 task = "Úloha „Najdi křivku“, úroveň 1: oranžově je zobrazena hledaná křivka"
-expect("the plot area in practice", task in plot.description, True)
+expect_soon("the plot area in practice", lambda: task in plot.description, True)
 act(find(app, "push button", "Kresli"))
 for _ in range(50):
     if "Ještě ne (1. pokus): " in plot.description:
@@ -128,7 +124,7 @@ hint = plot.description[plot.description.find("Ještě ne (1. pokus): "):]
 expect("the hint told", hint.startswith("Ještě ne (1. pokus): Vrchol má ležet víc "), True)
 expect("the status bar's hint", status.name, hint)
 act(item)
-expect("practice left", task in plot.description, False)
+expect_soon("practice left", lambda: task in plot.description, False)
 
 # "Soubor › Nápověda": the guide's text, which a screen reader reads from its own window.
 act(find(app, "menu item", "Nápověda\tF1"))
@@ -165,7 +161,8 @@ for keys, title, wanted in [("ctrl+s", "Uložit obrázek", {"Uložit", "Zrušit"
                             ("ctrl+p", "Tisk", {"Zrušit"})]:
     # Without a window manager the focus stays where a closed dialog was: a click gives it back.
     subprocess.run(["xdotool", "mousemove", str(x + 300), str(y + 200), "click", "1"], check=True)
-    time.sleep(0.5)
+    expect_soon(f"the plot area focused for {keys}",
+                lambda: plot.getState().contains(pyatspi.STATE_FOCUSED), True)
     subprocess.run(["xdotool", "key", keys], check=True)
     dialog = dialog_named(title)
     buttons = names(dialog, "push button")
@@ -176,7 +173,13 @@ for keys, title, wanted in [("ctrl+s", "Uložit obrázek", {"Uložit", "Zrušit"
         if not any(node.name == title for node in nodes(app)):
             break
         time.sleep(0.1)
-    time.sleep(0.5)
+
+
+def visible_windows():
+    """The program's windows on the screen (a popup menu is one of its own)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "parabola"],
+                           capture_output=True, text=True)
+    return len(found.stdout.split())
 
 
 def popup_items(open_it):
@@ -195,12 +198,16 @@ def popup_items(open_it):
     listener.register("object:state-changed:focused")
 
     def keys():
+        shown = visible_windows()
         open_it()
-        time.sleep(0.5)
+        for _ in range(100):  # the popup's own window mapped: keys before it go to the field
+            if visible_windows() > shown:
+                break
+            time.sleep(0.1)
         subprocess.run(["xdotool", "key", "Down"], check=True)
         return False
 
-    GLib.timeout_add(300, keys)
+    GLib.idle_add(keys)
     GLib.timeout_add(10000, lambda: Atspi.event_quit() or False)
     Atspi.event_main()
     listener.deregister("object:state-changed:focused")

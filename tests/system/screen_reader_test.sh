@@ -16,7 +16,9 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # shellcheck disable=SC2034 # its exit step kills it
 bus=$!
 on_exit 'kill "$bus"'
-sleep 1
+# The program asks the session bus for the accessibility bus once, at its start.
+eventually 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 || { echo "FAIL: no accessibility bus"; exit 1; }
 LC_ALL=C.UTF-8 "$program" >/dev/null 2>&1 & # a locale that is not Czech
 # shellcheck disable=SC2034 # its exit step kills it
 app=$!

@@ -28,16 +28,11 @@ app=$!
 on_exit 'kill "$app"'
 window=$(wait_for_window Parabola)
 [[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; exit 1; }
-sleep 1
-# shellcheck disable=SC2046 # the window's left and top, two arguments
-choose_parabola_by_keys $(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { print $NF }')
-sleep 0.5
+choose_parabola_by_keys "$window" || { echo "FAIL: no Parabola by keys"; exit 1; }
 # The click that gave the window the focus gave it to the plot area, the last in the tab order;
-# Tab goes on to "Kresli", the first, and Shift+Tab back.
-xdotool key Tab space
-sleep 0.5
-xdotool key shift+Tab
-shoot focused
+# Tab goes on to "Kresli", the first, and Shift+Tab back. The keys are taken in turn: H, typed
+# after them, finds the curve drawn and the plot area with the focus.
+xdotool key Tab space shift+Tab
 
 # The whole curve: 4.57 s. A recording that holds the samples in order but with silence put in or
 # frames skipped tells of an output that ran late (a busy machine, or Wine's mixer), not of
@@ -45,7 +40,6 @@ shoot focused
 # it passes where every sample played was the WAV's and at most 0.5 s were skipped.
 play_whole_curve() {
     record_output "$work/played.raw"
-    sleep 0.5
     xdotool key h
     python3 "$(dirname "$0")/compare_recording.py" --wait-for-end "$work/played.raw"
     kill "$recorder"
@@ -63,16 +57,16 @@ done
 # H, and H again half a second after the sound began: it stops there, well before the curve's
 # 2.77 s of sound have played (an output that stutters spreads what did play over more time).
 record_output "$work/stopped.raw"
-sleep 0.5
 xdotool key h
 python3 "$(dirname "$0")/compare_recording.py" --wait-for-sound "$work/stopped.raw" ||
     fail "the second H played nothing"
-sleep 0.5
+sleep 0.5 # the time into the sound is what this checks; there is no state to wait for
 xdotool key h
-sleep 4
+python3 "$(dirname "$0")/compare_recording.py" --wait-past-sound 4 "$work/stopped.raw" ||
+    fail "the recording stopped"
 kill "$recorder"
 python3 "$(dirname "$0")/compare_recording.py" --sounding-at-most 2 "$work/stopped.raw" ||
     fail "H did not stop the sound"
 
-((failures == 0)) || { keep_screenshots sound_output; exit 1; }
+((failures == 0)) || { shoot failed; keep_screenshots sound_output; exit 1; }
 echo "sound output: all checks passed"
