@@ -103,14 +103,16 @@ wait_for_close() { # WINDOW
 }
 
 # "Kresli" > "Parabola" by keyboard in WINDOW: a click gives it the focus, Alt opens the menu
-# bar, Right moves to "Kresli", Down opens it, Return chooses "Parabola". The program takes
-# the keys in the order typed; only the focus has to be there first. Fails where it is not.
+# bar, Right moves to "Kresli", Down opens it, Return chooses "Parabola"; returns once the
+# plotting look (its yellow axes) shows, as keys typed while the menu closes may go astray
+# under Wine. Fails, saying why, where the focus or the look did not come.
 choose_parabola_by_keys() { # WINDOW
     local left top
     read -r left top < <(window_origin "$1")
     xdotool mousemove $((left + 100)) $((top + 150)) click 1
     wait_for_focus "$1" || { echo "the window did not take the focus"; return 1; }
     xdotool keydown Alt_L keyup Alt_L key Right Down Return
+    wait_for_colour parabola "$1" FFFF00 || { echo "no plotting look after Parabola"; return 1; }
 }
 
 # Closes the window titled Parabola as the window manager does, gives the program PID ten
@@ -139,15 +141,38 @@ wait_for_pixel() { # shot x y colour
     return 1
 }
 
-# Waits up to five seconds for a screen pixel to change from its colour in the screenshot
-# BEFORE, taken before what changes it (a menu that opens, say); the new one is left in AFTER.
-wait_for_change() { # before after x y
-    local was
-    was=$(pixel "$1" "$3" "$4")
-    for _ in $(seq 50); do
-        shoot "$2"
-        [[ $(pixel "$2" "$3" "$4") != "$was" ]] && return 0
-        sleep 0.1
-    done
-    return 1
+# Waits up to five seconds for the screen's area WIDTHxHEIGHT at X,Y to change from what the
+# screenshot BEFORE shows there, taken before what changes it (a menu that opens, say); the
+# new one is left in AFTER.
+wait_for_change() { # before after x y width height
+    eventually 5 shoot_differs "$@"
 }
+shoot_differs() {
+    local area="$5x$6+$3+$4"
+    shoot "$2" || return 1
+    convert "$work/$1.png" -crop "$area" +repage "$work/area-before.ppm"
+    convert "$work/$2.png" -crop "$area" +repage "$work/area-after.ppm"
+    ! cmp -s "$work/area-before.ppm" "$work/area-after.ppm"
+}
+
+# WINDOW's area of the screen as WIDTHxHEIGHT+LEFT+TOP.
+window_area() { # WINDOW
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+        END { print w "x" h "+" x "+" y }'
+}
+
+# Whether the screenshot SHOT holds a pixel of COLOUR (RRGGBB) within WINDOW's area.
+holds_colour() { # shot window colour
+    local area
+    area=$(window_area "$2")
+    [[ $(convert "$work/$1.png" -crop "$area" +repage -alpha off -fill black +opaque "#$3" \
+        -fill white -opaque "#$3" -format '%[fx:maxima > 0.5]' info:) == 1 ]]
+}
+
+# Waits up to five seconds for a pixel of COLOUR anywhere in WINDOW; the screenshot is left in
+# SHOT.
+wait_for_colour() { # shot window colour
+    eventually 5 shoot_holds "$@"
+}
+shoot_holds() { shoot "$1" && holds_colour "$@"; }

@@ -35,6 +35,7 @@ for _ in $(seq 100); do
     [[ -n "$window" ]] && break
     sleep 0.1
 done
+[[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; app=; exit 1; }
 
 expect_pixel() { # shot x y colour what
     local got
@@ -75,10 +76,10 @@ ink=$(convert "$work/start.png" -crop "331x104+$((left + 70))+$((client + 128))"
     -negate -threshold 50% -trim -format '%w %h %X %Y' info:)
 [[ "$ink" == "312 72 +7 +14" ]] || fail "picture ink is [$ink], expected [312 72 +7 +14]"
 
-# Kresli > Parabola by mouse (the menu opens under its title: its left edge is grey on the
-# white client area), then the Kresli button.
+# Kresli > Parabola by mouse (the menu opens under its title, its items over the client area),
+# then the Kresli button.
 xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
-wait_for_change start menu $((left + 59)) $((client + 40)) || fail "the menu Kresli did not open"
+wait_for_change start menu $((left + 60)) $((client + 25)) 100 20 || fail "the menu Kresli did not open"
 xdotool mousemove $((left + 100)) $((client + 12)) click 1
 wait_for_pixel plot $((left + 228)) $((client + 300)) FFFF00 || fail "Parabola by mouse"
 xdotool mousemove $((left + 140)) $((client + 68)) click 1
@@ -97,7 +98,7 @@ if [[ -n "$entry" ]]; then
     shown=$work/shown.png
     convert "$work/plot.png" -crop "457x286+$left+$((client + 99))" +repage "$shown"
     xdotool mousemove $((left + 100)) $((client + 300)) click 3
-    wait_for_change plot context $((left + 130)) $((client + 311)) ||
+    wait_for_change plot context $((left + 110)) $((client + 305)) 60 20 ||
         fail "the plot area's menu did not open"
     xdotool mousemove $((left + 130)) $((client + 311)) click 1 # the menu's first item
     for _ in $(seq 20); do
@@ -164,7 +165,7 @@ close_again() {
 start_again
 wait_for_pixel start_keys $((left + 450)) $((client + 40)) FFFFFF || fail "no window again"
 xdotool mousemove $((left + 78)) $((top + menu / 2)) click 1
-wait_for_change start_keys menu_keys $((left + 59)) $((client + 40)) ||
+wait_for_change start_keys menu_keys $((left + 60)) $((client + 25)) 100 20 ||
     fail "the menu Kresli did not open the second time"
 xdotool key Down Return
 wait_for_pixel keys $((left + 228)) $((client + 300)) FFFF00 || fail "Parabola by keys"
