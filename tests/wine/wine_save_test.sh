@@ -23,6 +23,21 @@ on_exit 'wine reg delete "$shell_folders" /v "My Pictures" /f </dev/null >/dev/n
 on_exit '[[ -n "$app" ]] && kill "$app"'
 QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null
 
+# Whether the save dialog, in $area of the screen, shows a caret that blinks: two screenshots
+# one after the other differ in one thin upright line alone, as a text field's with the
+# keyboard does (the dialog's name field is its only one).
+caret_blinked() {
+    local size width height
+    shoot caret
+    if [[ -f "$work/caret-before.png" ]]; then
+        size=$(convert "$work/caret-before.png" "$work/caret.png" -crop "$area" +repage \
+            -compose difference -composite -threshold 1% -trim -format '%w %h' info: 2>/dev/null)
+    fi
+    mv "$work/caret.png" "$work/caret-before.png"
+    read -r width height <<<"${size:-0 0}"
+    ((width <= 3 && height >= 8 && height <= 40))
+}
+
 for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     mkdir -p "$work/$name"
     timeout 120 wine reg add "$shell_folders" /v "My Pictures" /t REG_EXPAND_SZ \
@@ -32,30 +47,29 @@ for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     app=$!
     window=$(wait_for_window Parabola)
     [[ -n "$window" ]] || { no_window "$app" "window titled Parabola"; app=; break; }
-    sleep 1
-    read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { print x, $NF }')
-    choose_parabola_by_keys "$left" "$top"
-    sleep 1
-    xdotool key --delay 200 Tab space
-    sleep 1
+    read -r left top < <(window_origin "$window")
+    if ! choose_parabola_by_keys "$window"; then
+        fail "Parabola by keys in $name"
+        close_parabola "$app"
+        continue
+    fi
+    xdotool key Tab space
+    wait_for_colour drawn "$window" 00FF00 || fail "no curve in $name"
     # The plot area's menu: "Kopírovat obrázek", then "Uložit obrázek…".
     xdotool mousemove $((left + 200)) $((top + 250)) click 3
-    sleep 0.5
-    xdotool key --delay 200 Down Down Return
+    wait_for_change drawn menu $((left + 205)) $((top + 255)) 60 20 ||
+        fail "no plot area's menu in $name"
+    xdotool key Down Down Return
     dialog=$(wait_for_window "Uložit obrázek")
     [[ -n "$dialog" ]] || { fail "no save dialog in $name"; kill "$app"; app=; continue; }
-    sleep 1
+    wait_for_focus "$dialog" || fail "the save dialog in $name did not take the keyboard"
+    # The first time in a Wine prefix the dialog fills its folders' tree before its name field
+    # takes the keyboard, and a key typed before goes elsewhere.
+    area=$(window_area "$dialog")
+    rm -f "$work/caret-before.png"
+    eventually 15 caret_blinked || fail "no caret in the save dialog in $name"
     xdotool key Return # the name it offers, parabola.png, in the folder it opens in
-    for tenth in $(seq 150); do
-        [[ -s "$work/$name/parabola.png" ]] && break
-        # A dialog still filling its folder's list (the first time in a Wine prefix) can take
-        # the key before its name field has the keyboard: once more, given it again.
-        if ((tenth == 50)) && wmctrl -l | grep -q "Uložit obrázek"; then
-            xdotool windowactivate --sync "$dialog" key Return 2>/dev/null
-        fi
-        sleep 0.1
-    done
+    eventually 15 test -s "$work/$name/parabola.png"
     if [[ ! -s "$work/$name/parabola.png" ]]; then
         fail "nothing saved in $name: [$(ls -A "$work/$name" "$work" | tr '\n' ' ')]"
     elif [[ $(compare -metric AE "$work/expected.png" "$work/$name/parabola.png" null: 2>&1) != 0 ]]; then

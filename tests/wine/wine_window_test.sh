@@ -28,13 +28,11 @@ if [[ -z "$window" ]]; then
     keep_screenshots wine_window
     exit 1
 fi
-sleep 1
 
 # The picture the trace tool writes for the initial entries (the client area's rows 99 to 384):
 # where its black starts, found again on the screen, places the client area there.
 QT_QPA_PLATFORM=offscreen "$trace" --png "$work/expected.png" 2 -2 -2 25 >/dev/null
-left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
-top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
+read -r left top < <(window_origin "$window")
 first_black() { # shot x y dx dy: where the first run of 20 black pixels starts along the line
     local extent="1x400" && ((${4} > 0)) && extent="400x1"
     convert "$work/$1.png" -crop "$extent+$2+$3" +repage txt:- |
@@ -71,9 +69,9 @@ plot_matches() { # shot
 }
 
 # By keyboard: "Kresli" > "Parabola"; Tab moves to the "Kresli" button and Space presses it.
-choose_parabola_by_keys "$left" "$top"
+choose_parabola_by_keys "$window" || { echo "FAIL: Parabola by keys"; exit 1; }
 wait_for_plot keys || { echo "FAIL: no plotting look after the keys"; exit 1; }
-xdotool key --delay 200 Tab space
+xdotool key Tab space
 wait_for_pixel keys $((client_left + 180)) $((client_top + 286)) 00FF00 || fail "no curve by keys"
 plot_matches keys || fail "the plot area drawn by keyboard is not the trace tool's picture"
 [[ -n "$screenshot" ]] && cp "$work/keys.png" "$screenshot"
@@ -82,10 +80,13 @@ plot_matches keys || fail "the plot area drawn by keyboard is not the trace tool
 xdotool mousemove $((client_left + 316)) $((client_top + 68)) click 1 # Vymaž
 wait_for_pixel cleared $((client_left + 180)) $((client_top + 286)) 000000 ||
     fail "Vymaž did not clear"
+# The menu opens under its title, its items over the fields.
 xdotool mousemove $((client_left + 78)) $((client_top - 11)) click 1 # the menu "Kresli"
-sleep 0.5
+wait_for_change cleared menu $((client_left + 60)) $((client_top + 25)) 100 20 ||
+    fail "the menu Kresli did not open"
 xdotool mousemove $((client_left + 100)) $((client_top + 12)) click 1 # "Parabola"
-sleep 0.5
+wait_for_change menu closed $((client_left + 60)) $((client_top + 25)) 100 20 ||
+    fail "the menu Kresli did not close"
 xdotool mousemove $((client_left + 140)) $((client_top + 68)) click 1 # the button "Kresli"
 wait_for_pixel mouse $((client_left + 180)) $((client_top + 286)) 00FF00 ||
     fail "no curve after the clicks"
@@ -103,17 +104,17 @@ for _ in $(seq 50); do
 done
 [[ -n "$box" ]] || fail "no fault box for scale 0"
 xdotool key Return # closes the box
-sleep 0.5
+[[ -z "$box" ]] || wait_for_close "$box" || fail "Return did not close the fault box"
 
 # F1 opens the guide in a window of its own, from the program's resources: the window given
 # the keyboard by a click on its plot area first (the closed box leaves it to none).
 xdotool mousemove $((client_left + 200)) $((client_top + 200)) click 1
-sleep 0.5
+wait_for_focus "$window" || fail "the window did not take the keyboard back"
 xdotool key F1
 help_window=$(wait_for_window "Nápověda – Parabola")
 if [[ -n "$help_window" ]]; then
     wmctrl -i -c "$help_window"
-    sleep 0.5
+    wait_for_close "$help_window" || fail "the guide did not close"
 else
     fail "F1 opened no guide"
     shoot no-guide
