@@ -609,7 +609,7 @@ describe('the page', { timeout: 600000 }, () => {
     await page.locator('#b').fill('');
     await page.evaluate(() => { window.changes.length = 0; });
     await page.keyboard.type('-1,5', { delay: 30 });
-    await page.waitForTimeout(1000);
+    await page.waitForTimeout(1000); // past the rest: a second report would show as nothing else does
     const typed = await told();
     assert.equal(typed.length, 1, `told while typing: ${typed.join(' | ')}`);
     assert.match(typed[0], /^V poli „b“ je „-1,5“/);
@@ -619,7 +619,7 @@ describe('the page', { timeout: 600000 }, () => {
     await page.keyboard.press('Home');
     await page.keyboard.press('ArrowRight');
     assert.equal(await page.locator('#plot').getAttribute('aria-valuetext'), 'x = −1,88; y = 1,49');
-    await page.waitForTimeout(700);
+    await page.waitForTimeout(700); // past the rest: what is not told can only be waited for
     assert.deepEqual(await told(), [], 'a point explored told in the live region too');
     await context.close();
   });
