@@ -6,13 +6,48 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
+
 #ifdef PARABOLA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
 #endif
 
+namespace {
+
+constexpr const char* Usage =
+    "usage: parabola [--cisla] [--mrizka] [--zakladni] [--seed N] [--zvetseni SIZE]\n"
+    "                [A B C SCALE ...]\n"
+    "       parabola --help | --version\n"
+    "Opens the window that draws the curve y = a(x - b)^(2/3) + c; curves given as four\n"
+    "entries each are drawn at start, as Kresli draws them.\n"
+    "  --cisla          start with the numbers on the axes\n"
+    "  --mrizka         start with the grid\n"
+    "  --zakladni       start with the parent curve y = x^(2/3)\n"
+    "  --seed N         the practice tasks' series from the seed N\n"
+    "  --zvetseni SIZE  the window 1.5 or 2 times as large\n";
+
+// What --help and --version, alone on the command line, print; none for anything else, which
+// opens the window.
+const char* Information(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        return Usage;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        return "parabola " PARABOLA_VERSION "\n";
+    }
+    return nullptr;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const char* information = Information(argc, argv)) {
+        std::fputs(information, stdout);
+        return 0;
+    }
     // A larger window asked for on the command line: the display's scale is set before the
     // application reads it.
     QStringList given;

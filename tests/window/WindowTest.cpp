@@ -351,7 +351,8 @@ QString ManualPage() {
 }
 
 // The manual page names every item of the menus, each as "Soubor » Tisk…", and every option
-// it lists is one the program takes (a curve of the list then draws without a report).
+// it lists is one the program takes (a curve of the list then draws without a report); --help
+// and --version end the program before its window (tests/system/manual_pages_test.sh).
 TEST_F(WindowTest, TheManualPageNamesEveryMenuItemAndOption) {
     const QString page = ManualPage();
     ASSERT_TRUE(page.contains("SEE ALSO")) << "no manual page, or one cut short";
@@ -370,8 +371,12 @@ TEST_F(WindowTest, TheManualPageNamesEveryMenuItemAndOption) {
     const QRegularExpression option(QStringLiteral("^       (--[a-z]+)( [A-Z]+)?$"),
                                     QRegularExpression::MultilineOption);
     int options = 0;
-    for (auto match = option.globalMatch(page); match.hasNext(); ++options) {
+    for (auto match = option.globalMatch(page); match.hasNext();) {
         const auto found = match.next();
+        if (found.captured(1) == "--help" || found.captured(1) == "--version") {
+            continue;
+        }
+        ++options;
         QStringList arguments{found.captured(1)};
         if (!found.captured(2).isEmpty()) {
             arguments.append(found.captured(1) == "--zvetseni" ? "1" : "42");
