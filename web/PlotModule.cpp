@@ -92,11 +92,6 @@ std::string PanelJson(const CurvePanel& panel) {
            "],\"curves\":" + JsonStrings(panel.curves) + "}";
 }
 
-// The screen's marker on the point explored, as the document left it.
-void ShowPoint() {
-    PageScreen().SetMarker(Document.View().pointColumn);
-}
-
 EntryTexts Texts4(const char* a, const char* b, const char* c, const char* scale) {
     return {a, b, c, scale};
 }
@@ -108,7 +103,6 @@ extern "C" {
 // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
     Document.PaintArea();
-    ShowPoint();
 }
 
 // "Kresli" on four entry texts; PlotView tells what it ended in.
@@ -186,17 +180,14 @@ EMSCRIPTEN_KEEPALIVE void PlotPlayOrStop() {
 EMSCRIPTEN_KEEPALIVE void PlotExplore(int step) {
     if (step >= 0 && step <= 3) {
         Document.Explore(static_cast<CurveSound::Step>(step));
-        ShowPoint();
     }
 }
 EMSCRIPTEN_KEEPALIVE void PlotExploreAt(int column) {
     Document.ExploreAt(column);
-    ShowPoint();
 }
 // The exploring cursor on the next (or, `previous`, the previous) point of interest.
 EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
     Document.Jump(previous != 0);
-    ShowPoint();
 }
 // "Kresli › Najdi křivku" on or off with the fields' texts, "Kresli › Úroveň 1" to "3",
 // "Kresli › Další úloha", "Kresli › Ukázat řešení"; and a link's fragment opened as a task:
@@ -204,15 +195,12 @@ EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
 EMSCRIPTEN_KEEPALIVE void PlotSetPractice(int on, const char* a, const char* b, const char* c,
                                           const char* scale) {
     Document.SetPractice(on != 0, Texts4(a, b, c, scale));
-    ShowPoint();
 }
 EMSCRIPTEN_KEEPALIVE void PlotSetLevel(int level) {
     Document.SetLevel(level);
-    ShowPoint();
 }
 EMSCRIPTEN_KEEPALIVE void PlotNextTask() {
     Document.NextTask();
-    ShowPoint();
 }
 EMSCRIPTEN_KEEPALIVE void PlotShowSolution() {
     Document.ShowSolution();
@@ -223,7 +211,6 @@ EMSCRIPTEN_KEEPALIVE int PlotLinkIsTask(const char* fragment) {
 EMSCRIPTEN_KEEPALIVE int PlotOpenTask(const char* fragment, const char* a, const char* b,
                                       const char* c, const char* scale) {
     const bool task = Document.OpenTask(fragment, Texts4(a, b, c, scale));
-    ShowPoint();
     return task ? 1 : 0;
 }
 
@@ -240,10 +227,12 @@ EMSCRIPTEN_KEEPALIVE void PlotSay(const char* said) {
     Document.Say(said);
 }
 
-// What the views show after the last command (ViewState), as a JSON object.
+// What the views show after the last command (ViewState), as a JSON object; the screen's
+// marker goes to the point explored in it, as the page shows the view state whole.
 EMSCRIPTEN_KEEPALIVE const char* PlotView() {
     static std::string json;
     const ViewState view = Document.View();
+    PageScreen().SetMarker(view.pointColumn);
     json = "{\"status\":" + JsonString(view.status) +
            ",\"description\":" + JsonString(view.description) +
            ",\"announcement\":" + JsonString(view.announcement) +

@@ -265,8 +265,21 @@ describe('the page', { timeout: 600000 }, () => {
     await page.locator('#c').fill('-4');
     await page.locator('#kresli').click();
     assert.notEqual(differences(await shownPlot(page), two), '', 'the third curve');
-    await page.locator('#plot').focus();
+    // A point explored on the third curve goes with it: its marker and its value.
+    const plotArea = page.locator('#plot');
+    const none = await plotArea.getAttribute('aria-valuetext');
+    await plotArea.focus();
+    await page.keyboard.press('Home');
+    await until(async () => (await plotArea.getAttribute('aria-valuetext')) !== none, 5000,
+                'the first point of the third curve');
     await page.keyboard.press('Control+z');
+    assert.equal(await plotArea.getAttribute('aria-valuetext'), none, 'a point on no curve');
+    const focused = await shownPlot(page); // the marker shows while the plot area has the focus
+    const marked = [];
+    for (let x = 0; x < focused.width; x++) {
+      if (colour(focused, x, 100) === 0x00ffff) marked.push(x);
+    }
+    assert.deepEqual(marked, [], 'the marker stays where the curve taken back was');
     await page.locator('#kresli').focus(); // the plot area's ring away, as before
     assert.equal(differences(await shownPlot(page), two), '', 'not the first two curves');
     assert.equal(await page.locator('#status').textContent(), 'Poslední křivka je odebrána.');
