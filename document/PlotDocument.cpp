@@ -103,7 +103,6 @@ ViewState PlotDocument::View() const {
     const Guides guides = GuidesNow();
     view.numbers = numbers_;
     view.grid = grid_;
-    view.guideScale = guides.scale;
     view.parent = parent_;
     view.panel = panel_;
     if (panel_) {

@@ -111,7 +111,6 @@ class PlotDocument {
     // was last painted but the last made again, as they were (a fault again where one was);
     // false, with nothing changed, where nothing was drawn.
     bool TakeBack();
-    bool CanTakeBack() const { return !draws_.empty(); }
     // Each curve of `list` drawn in turn as Draw draws it, up to the first that is rejected or
     // faults, then the list's own problem, if it has one: the outcome of the last.
     DrawOutcome DrawList(const CurveList& list);
@@ -307,7 +306,6 @@ class PlotDocument {
     std::int32_t taskScale_ = 0;
     std::uint64_t taskSeed_ = 0;
     int tries_ = 0;
-    bool solved_ = false;
     std::string verdict_; // what the last answer to it was told, or its solution
     EntryTexts beforePractice_;
     std::vector<EntryTexts> drawsBefore_;

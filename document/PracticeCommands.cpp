@@ -132,7 +132,6 @@ void PlotDocument::SetTask(std::optional<Practice::Target> last) {
         }
     }
     tries_ = 0;
-    solved_ = false;
     verdict_.clear();
     PaintArea();
     SetFields(Practice::TextsOf({}, taskScale_)); // y = x^(2/3) at the task's scale
@@ -169,13 +168,8 @@ void PlotDocument::Answer(const EntryTexts& texts) {
     }
     const Practice::Verdict verdict = Practice::Check(texts, *target_);
     ++tries_;
-    std::string said;
-    if (verdict.right) {
-        solved_ = true;
-        said = Practice::Solved(tries_);
-    } else {
-        said = Practice::Wrong(verdict.hint, tries_);
-    }
+    const std::string said =
+        verdict.right ? Practice::Solved(tries_) : Practice::Wrong(verdict.hint, tries_);
     status_.Show(said);
     announcement_ = said;
     verdict_ = said;

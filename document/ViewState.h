@@ -53,10 +53,9 @@ struct ViewState {
     // Whether a draw since the plot area was painted can be taken back.
     bool takeBack = false;
     // Whether the numbers on the axes and the grid are on ("Kresli › Čísla na osách",
-    // "Kresli › Mřížka"), and the scale they show at (0: none).
+    // "Kresli › Mřížka").
     bool numbers = false;
     bool grid = false;
-    std::int32_t guideScale = 0;
     // Whether the parent curve y = x^(2/3) is on ("Kresli › Základní křivka").
     bool parent = false;
     // "Kresli › Popis křivky": whether it is open, and what it shows.

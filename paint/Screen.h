@@ -79,7 +79,6 @@ class Screen {
     // top of the plot area while the mark shows; empty for none.
     void SetMarkerLabel(const std::string& text);
     void SetFocused(bool focused);
-    bool Focused() const { return focused_; }
     // The least font size of labels in device pixels, where the view's own text is larger
     // than the window's (a phone): labels are never smaller than the text beside them.
     void SetLeastFontPixels(int pixels);

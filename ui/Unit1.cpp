@@ -22,9 +22,6 @@ PlotState Plot;
 QColor clBtnFace() {
     return QApplication::palette().color(QPalette::Button);
 }
-QColor clWindowText() {
-    return QApplication::palette().color(QPalette::WindowText);
-}
 
 // The formula picture is built into the library; a static library must load it by hand.
 static void InitResources() {

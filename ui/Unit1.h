@@ -183,6 +183,5 @@ extern TForm1* Form1;
 // The coefficients, the scale and the trace's position, for the whole run.
 extern PlotState Plot;
 
-// The platform's colours of button faces and of window text.
+// The platform's colour of button faces.
 QColor clBtnFace();
-QColor clWindowText();

@@ -71,11 +71,6 @@ export class PlotView {
     }
   }
 
-  // After a paint of the area.
-  repaint() {
-    this.show();
-  }
-
   // The plot area's column under a pointer, and its row from the canvas's top.
   columnAt(event) {
     const bounds = this.canvas.getBoundingClientRect();

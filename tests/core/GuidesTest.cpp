@@ -206,7 +206,6 @@ TEST(Guides, FollowTheScaleOfWhatIsShown) {
     const auto scale = [&] { return plot.screen.GuidesShown().scale; };
     plot.document.SetNumbers(true, {"2", "-2", "-2", "30"});
     EXPECT_EQ(scale(), 30);
-    EXPECT_EQ(plot.document.View().guideScale, 30);
     plot.document.EntriesEdited({"2", "-2", "-2", "0"});
     EXPECT_EQ(scale(), 0);
     EXPECT_EQ(plot.document.View().status, Texts::NoGuideScale);
