@@ -99,7 +99,7 @@ beside "phones and tablets in Chromium" timeout 900 node "$root/web/tests/touch.
 beside "an update in Chromium" timeout 600 node "$root/web/tests/update.test.mjs"
 # WebKit's MiniBrowser needs a display; Firefox runs headless.
 beside "Firefox and WebKit" \
-    timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" node "$root/web/tests/engines.test.mjs"
+    timeout 900 "$root/tests/shared/with_display.sh" 1280x1024 node "$root/web/tests/engines.test.mjs"
 await_all
 (cd "$build/site" && find . -type f | sort | xargs sha256sum)
 echo "web: built and tested in $((SECONDS - start)) s; serve it with: node web/serve.mjs $build/site"

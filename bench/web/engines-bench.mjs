@@ -2,7 +2,7 @@
 // opening the page to a usable window (its plot module loaded) and the time of a draw
 // ("Kresli" with the first entries: the core's trace and showing the picture). The first
 // visit fetches the files; later ones take them from the service worker. Prints medians.
-//   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" node bench/web/engines-bench.mjs [BUILD_DIR] [RUNS] [ENGINES]
+//   tests/shared/with_display.sh 1280x1024 node bench/web/engines-bench.mjs [BUILD_DIR] [RUNS] [ENGINES]
 //   (default build-web, 15, chromium,firefox,webkit; WebKit needs the display)
 import path from 'node:path';
 import { serve } from '../../web/serve.mjs';

@@ -3,7 +3,7 @@
 // event to the preview painted into the plot area (the core's trace, the layer over the
 // device picture and the canvas drawn), as the page measures it. Prints the median and the
 // 95th percentile.
-//   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" node bench/web/preview-bench.mjs [BUILD_DIR] [STEPS] [ENGINES] [guides | all]
+//   tests/shared/with_display.sh 1280x1024 node bench/web/preview-bench.mjs [BUILD_DIR] [STEPS] [ENGINES] [guides | all]
 //   (default build-web, 120, chromium,chromium-4x,firefox,webkit; WebKit needs the display;
 //   chromium-4x is Chromium with its processor slowed four times, as a phone's is; `guides`:
 //   with "Kresli › Čísla na osách" and "Kresli › Mřížka" on, and the scale stepped instead of
