@@ -1,7 +1,6 @@
 // The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
 // Up, Down and the wheel step, and what it shows and says; and the numbers on the axes and the
 // grid, and the parent curve, which follow the same fields.
-#include "CurvePanelWindow.h"
 #include "EntryStep.h"
 #include "InputKeys.h"
 #include "Unit1.h"
@@ -25,9 +24,7 @@ void TForm1::SetUpPreview() {
     connect(Cisla1, &QAction::toggled, this, &TForm1::CislaClick);
     connect(Mrizka1, &QAction::toggled, this, &TForm1::MrizkaClick);
     connect(ZakladniKrivka1, &QAction::toggled, this, &TForm1::ZakladniKrivkaClick);
-    panel_ = new CurvePanelWindow(this);
     connect(PopisKrivky1, &QAction::toggled, this, &TForm1::PopisKrivkyClick);
-    connect(panel_, &CurvePanelWindow::closed, this, [this] { PopisKrivkyClick(false); });
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
         field->installEventFilter(this);

@@ -191,13 +191,17 @@ void TForm1::PlayCurvesClick() {
 
 void TForm1::ShowPanel(const ViewState& view) {
     if (view.panel) {
+        if (panel_ == nullptr) { // made when first opened: most lessons never open it
+            panel_ = new CurvePanelWindow(this);
+            connect(panel_, &CurvePanelWindow::closed, this, [this] { PopisKrivkyClick(false); });
+        }
         panel_->Show(view.panelContent);
         if (!panel_->isVisible()) {
             // Beside the main window, whose own place and size stay as they are.
             panel_->move(frameGeometry().right() + 8, geometry().top());
             panel_->show();
         }
-    } else if (panel_->isVisible()) {
+    } else if (panel_ != nullptr && panel_->isVisible()) {
         panel_->hide();
     }
 }
