@@ -89,10 +89,12 @@ struct Preview {
     std::string announcement;
 };
 
-// What is drawn on the plot area, and the commands that draw it: the plot state, the calls
-// since the area was last painted, the curves' entries, and the curves as sound. The window,
-// the page and the trace tool are its views: each gives it the canvases it shows, and shows
-// what the commands end in.
+// What is drawn on the plot area, and the commands of the whole lesson over it: the plot state,
+// the calls since the area was last painted, the curves' entries and their sound, the preview,
+// the guides (numbers, grid, parent curve), exploring, the curve's panel, practice, and what
+// the status bar, the box and a screen reader are told. The window, the page and the trace
+// tool are its views: each gives it the canvases and screens it shows, and shows the view
+// state (View) that the commands end in.
 class PlotDocument {
   public:
     // The commands read the entries into `state`; the curves' sound goes to the output that

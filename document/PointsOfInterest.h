@@ -42,6 +42,6 @@ struct PointsColumn {
 std::vector<PointsColumn> ColumnsInArea(const std::vector<PointOfInterest>& points,
                                         std::int32_t scale);
 
-// A b entry's text as a number, as the entry conversion reads it (blanks before it, a sign, a
-// full stop, an exponent); none where it is not one.
+// A b entry's text as a number (blanks before it, a sign, a full stop, an exponent); none where
+// it is not one. A reading of its own beside the entry conversion's, which it must agree with.
 std::optional<double> EntryNumber(const std::string& text);

@@ -30,7 +30,7 @@ struct CurvePanel {
 };
 
 // What every view shows after a command of the document: one description, which the window
-// shows in one function and the page takes as one object.
+// shows from TForm1::ShowView and the page takes as one object (PlotView).
 struct ViewState {
     // The status bar's line.
     std::string status;

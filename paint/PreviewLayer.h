@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-// The preview's look, on screen only: the curve in lime at half brightness, and its vertex
-// marked and labelled in a pale green, both told apart from the lime of drawn curves.
+// The colours of what the plot area shows besides the drawn curves. The preview's, on screen
+// only: the curve in lime at half brightness, and its vertex marked and labelled in a pale
+// green, both told apart from the lime of drawn curves.
 constexpr Color PreviewColor{0, 128, 0};
 constexpr Color PreviewMarkColor{0x99, 0xE6, 0x99};
 // The parent curve y = x^(2/3) beneath the drawing: a dim blue of its own (5:1 against black).

@@ -37,11 +37,12 @@ struct ScreenPoint {
 
 // What the plot area shows on screen, at the display's resolution, in one order: the picture
 // (every call of the commands, painted on device pixels), the preview's layer over it, and
-// over both the marks of the screen alone: the point explored and the focus ring. The guides
-// (numbers on the axes, a grid) show beneath all of these, where the picture is black. Labels are
-// placed here and written by each view in its font. A view copies what Compose gives within
-// what TakeChanged says changed; nothing of this but the picture is ever copied, saved or
-// printed.
+// over both the marks of the screen alone: the rings of the points of interest, the point
+// explored and the focus ring. The guides (numbers on the axes, a grid, the parent curve, a
+// task's target) show beneath all of these, where the picture is black. Labels are placed here
+// and written by each view in its font. A view copies what Compose gives within what
+// TakeChanged says changed. Pictures copied, saved or printed hold the picture with the
+// guides that are on (a task's target never), and nothing of the preview or the marks.
 class Screen {
   public:
     // The picture `width` x `height` pixels, whose pixel (originX, originY) is the device's top

@@ -5,7 +5,7 @@
 #include <vector>
 
 // What the screen shows over the plot area and never puts in its picture (copied, saved or
-// printed): the exploring marker and the focus ring.
+// printed): the exploring marker, the focus ring and the rings round the points of interest.
 
 // The exploring marker: none of the plot's colours, seen against black, yellow, lime and white.
 constexpr Color MarkerColor{0, 255, 255};

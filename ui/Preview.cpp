@@ -1,6 +1,7 @@
 // The window's part of the preview: "Kresli › Náhled", the fields that it follows and that
-// Up, Down and the wheel step, and what it shows and says; and the numbers on the axes and the
-// grid, and the parent curve, which follow the same fields.
+// Up, Down and the wheel step, and what it says once it rests; and the items of the numbers on
+// the axes, the grid, the parent curve and the curve's panel, whose views follow the same
+// fields. What each shows is the document's.
 #include "EntryStep.h"
 #include "InputKeys.h"
 #include "Unit1.h"

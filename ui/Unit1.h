@@ -113,7 +113,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // The plot area's keys: H plays, Left, Right, Home and End explore the last curve.
+    // The keys of the plot area and of the fields, as the key table gives them (H plays, the
+    // arrows, Home, End, Page Up and Page Down explore, Ctrl+Z takes back; Up, Down and the
+    // wheel step a field), and the pointer over the plot area.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
