@@ -97,6 +97,7 @@ ViewState PlotDocument::View() const {
         view.point = point_->text;
     }
     view.explored = explored_;
+    view.plotting = !calls_.empty(); // the area's own calls, from its first paint on
     view.curves = sound_.HasCurves();
     view.previewing = preview_.has_value();
     view.takeBack = !draws_.empty();

@@ -298,7 +298,7 @@ class PlotDocument {
     CurvePoints lastPoints_;                 // those of the last curve drawn whole
     // "Najdi křivku": on or off, its level, the series and whether a seed began it, the
     // target and its scale, the series' state before it (for the task's link), the answers
-    // to it and whether one was right; the fields and draws to bring back; whether a command
+    // to it and what the last was told; the fields and draws to bring back; whether a command
     // is drawing again what was drawn (no answers); the fields' texts a command set.
     bool practice_ = false;
     int level_ = 1;

@@ -47,7 +47,9 @@ struct ViewState {
     int pointColumn = -1;
     std::string point;
     bool explored = false;
-    // Whether curves are drawn to play and explore, and whether the preview is on.
+    // Whether the plotting look shows ("Kresli › Parabola"), whether curves are drawn to play
+    // and explore, and whether the preview is on.
+    bool plotting = false;
     bool curves = false;
     bool previewing = false;
     // Whether a draw since the plot area was painted can be taken back.

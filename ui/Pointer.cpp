@@ -7,7 +7,7 @@
 #include <algorithm>
 
 bool TForm1::PointerEvent(QEvent* event) {
-    const bool plotting = Nahled1->isEnabled();
+    const bool plotting = shown_.plotting;
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress: {

@@ -82,7 +82,7 @@ void TForm1::PopisKrivkyClick(bool on) {
 }
 
 void TForm1::FieldChanged() {
-    if (Nahled1->isChecked()) {
+    if (shown_.previewing) {
         document_.ShowPreview(FieldTexts());
         ShowView();
     } else {
@@ -104,7 +104,7 @@ void TForm1::StepField(QLineEdit* field, bool up, bool large) {
 }
 
 bool TForm1::FieldEvent(QLineEdit* field, QEvent* event) {
-    if (!Nahled1->isEnabled()) {
+    if (!shown_.plotting) {
         return false;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -137,7 +137,8 @@ void TForm1::PaintEmptyPlot() {
 }
 
 bool TForm1::ShowView() {
-    const ViewState view = document_.View();
+    shown_ = document_.View();
+    const ViewState& view = shown_;
     StatusBar1->showMessage(QString::fromStdString(view.status));
     ClientArea->SetMarker(view.pointColumn);
     ClientArea->Refresh();
@@ -249,7 +250,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const Input::Action action = Input::PlotAreaKey(InputKey(*key), InputModifiers(*key));
     switch (action.kind) {
     case Input::Action::Kind::Play:
-        if (PlayCurves->isEnabled()) {
+        if (shown_.curves) {
             PlayCurvesClick();
         }
         return true;

@@ -170,6 +170,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
     QColor color_;
     PlotDocument document_;                         // what is drawn on the plot area
+    ViewState shown_;                               // what ShowView showed last
     QString lastSaveFolder_;                        // where the last picture was saved
     SheetColors sheetColors_ = SheetColors::Screen; // the printed sheet's, as last chosen
     QTimer* previewRests_ = nullptr;                // the announcement, once the entries rest

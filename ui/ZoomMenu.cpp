@@ -41,7 +41,7 @@ QStringList TForm1::RestartArguments(double size) const {
     const std::vector<std::string> asTexts{fields.a, fields.b, fields.c, fields.scale};
     const bool last =
         curves.size() >= 4 && std::equal(curves.end() - 4, curves.end(), asTexts.begin());
-    if (Nahled1->isEnabled() && !last) {
+    if (shown_.plotting && !last) {
         arguments.append(QLatin1String(Zoom::FieldsOption));
         for (const std::string& text : asTexts) {
             arguments.append(QString::fromStdString(text));

@@ -802,7 +802,9 @@ TEST(TakeBack, LeavesTheFirstCurvesAsTheyWere) {
         DevicePicture view(PictureWidth, PictureHeight, 0, PictureTop);
         view.SetRatio(1.5);
         document.AddView(view);
+        EXPECT_FALSE(document.View().plotting); // the formula's look, until the area is painted
         document.PaintArea();
+        EXPECT_TRUE(document.View().plotting);
         EXPECT_FALSE(document.View().takeBack);
         EXPECT_FALSE(document.TakeBack());
         for (const EntryTexts& texts : curves) {
