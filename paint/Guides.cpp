@@ -232,3 +232,15 @@ std::vector<VectorShape> GuideShapes(const Guides& guides) {
     shapes.insert(shapes.end(), drawn.begin(), drawn.end());
     return shapes;
 }
+
+std::vector<std::uint32_t> PlotPicturePixels(const std::uint32_t* surface, std::size_t stride,
+                                             const Guides& guides) {
+    std::vector<std::uint32_t> picture(std::size_t(PictureWidth) * PictureHeight);
+    for (int row = 0; row < PictureHeight; ++row) {
+        const std::uint32_t* from = surface + std::size_t(PictureTop + row) * stride;
+        std::copy(from, from + PictureWidth, picture.begin() + std::ptrdiff_t(row) * PictureWidth);
+    }
+    ComposeGuides(guides, picture.data(), PictureWidth, PictureHeight, PictureWidth, 1, 0,
+                  PictureTop);
+    return picture;
+}

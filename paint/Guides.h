@@ -63,6 +63,12 @@ void ComposeGuides(const Guides& guides, std::uint32_t* pixels, int width, int h
                    std::size_t stride, double ratio, int originX, int originY,
                    GuideColors colors = {}, double penRatio = 0);
 
+// The picture of the plot area (PictureWidth x PictureHeight) that is copied, saved and
+// printed, from a drawing surface of the client area (`stride` pixels a row, from its top row):
+// its rows from the frame's top row down to the status bar, with `guides` beneath what is drawn.
+std::vector<std::uint32_t> PlotPicturePixels(const std::uint32_t* surface, std::size_t stride,
+                                             const Guides& guides);
+
 // The guides as shapes of a vector picture, beneath a drawing's: the grid's lines and the
 // ticks as rectangles of pixels, the numbers as text, then the calls beneath them.
 std::vector<VectorShape> GuideShapes(const Guides& guides);

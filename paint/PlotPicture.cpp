@@ -1,17 +1,20 @@
 #include "PlotPicture.h"
 
-#include "Geometry.h"
 #include "VectorPicture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 QImage PlotPicture(const QImage& surface, const Guides& guides) {
-    // The 3-pixel frame is centred on the plot area's top edge, so it starts a row above it.
-    QImage picture =
-        surface
-            .copy(Geometry::PlotLeft, PictureTop, Geometry::PlotRight - Geometry::PlotLeft,
-                  Geometry::PlotBottom - PictureTop)
-            .convertToFormat(QImage::Format_RGB32);
-    ComposeGuides(guides, reinterpret_cast<std::uint32_t*>(picture.bits()), picture.width(),
-                  picture.height(), std::size_t(picture.bytesPerLine() / 4), 1, Geometry::PlotLeft,
-                  PictureTop);
-    return picture;
+    const QImage pixels = surface.convertToFormat(QImage::Format_RGB32);
+    const std::vector<std::uint32_t> picture =
+        PlotPicturePixels(reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
+                          std::size_t(pixels.bytesPerLine() / 4), guides);
+    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    for (int row = 0; row < PictureHeight; ++row) {
+        std::copy_n(picture.data() + std::size_t(row) * PictureWidth, PictureWidth,
+                    reinterpret_cast<std::uint32_t*>(image.scanLine(row)));
+    }
+    return image;
 }

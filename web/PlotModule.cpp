@@ -352,11 +352,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
 
 // The picture of the plot area (457 x 286), as RGBA bytes.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPictureRgba() {
-    static std::vector<std::uint32_t> picture;
-    const std::uint32_t* rows = Surface.Pixels() + std::size_t(PictureTop) * PictureWidth;
-    picture.assign(rows, rows + std::size_t(PictureWidth) * PictureHeight);
-    ComposeGuides(Document.GuidesNow(), picture.data(), PictureWidth, PictureHeight, PictureWidth,
-                  1, 0, PictureTop);
+    const std::vector<std::uint32_t> picture =
+        PlotPicturePixels(Surface.Pixels(), Geometry::ClientWidth, Document.GuidesNow());
     PictureRgba.resize(picture.size() * 4);
     ToRgbaBytes(picture.data(), picture.size(), PictureRgba.data());
     return PictureRgba.data();
