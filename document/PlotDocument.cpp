@@ -110,7 +110,7 @@ ViewState PlotDocument::View() const {
         const bool previewed = preview_ && preview_->kind == Preview::Kind::Shown;
         CurvePanel& panel = view.panelContent;
         if (previewed || !drawn_.empty()) {
-            const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back();
+            const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back().texts;
             if (const auto transformation = TransformationOf(texts)) {
                 panel.formula = transformation->formula;
                 panel.sentence = transformation->sentence;
@@ -120,7 +120,7 @@ ViewState PlotDocument::View() const {
         } else {
             panel.sentence = panel.spoken = Texts::NoCurveToDescribe;
         }
-        for (const EntryTexts& texts : drawn_) {
+        for (const EntryTexts& texts : DrawnTexts()) {
             const auto transformation = TransformationOf(texts);
             panel.curves.push_back(transformation ? transformation->formula : "");
         }
@@ -151,10 +151,7 @@ void PlotDocument::PaintArea() {
     PaintPlotArea(canvas);
     calls_ = std::move(record.calls);
     drawn_.clear();
-    ends_.clear();
     draws_.clear();
-    lines_.clear();
-    outside_.clear();
     walked_.clear();
     walkedPoints_.clear();
     lastPoints_ = {};
@@ -167,7 +164,6 @@ void PlotDocument::PaintArea() {
     announcement_ = description_;
     status_.ShowPrompt();
     ShowOnLayers(true);
-    scales_.clear();
     UpdateGuides(true);
     ShowTarget();
 }
@@ -191,7 +187,6 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     outcome.texts = texts;
     fields_ = texts;
     RecordingCanvas record;
-    bool read = false; // the entries are read: the curve is at their scale
     try {
         if (const auto rejection = ReadEntries(texts, state_)) {
             const std::string* fields[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
@@ -202,8 +197,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             report_ = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, outcome.field};
             return outcome;
         }
-        read = true;
-        draws_.push_back(texts);
+        draws_.push_back({texts, state_.Scale});
         const std::vector<Canvas*> targets = Targets(record, views_);
         Canvases canvas(targets);
         Trace(state_, canvas);
@@ -213,13 +207,10 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         if (!inArea) {
             outcome.status = Texts::OutsideReport(WhereOutside(state_));
         }
-        drawn_.push_back(texts);
-        ends_.push_back(LastPoint(record.calls));
-        lines_.push_back(line);
-        outside_.push_back(!inArea);
-        description_ = Texts::CurvesDescription(lines_, outside_);
+        drawn_.push_back({texts, line, LastPoint(record.calls), !inArea});
+        description_ = DrawnDescription();
         announcement_ = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
-        const std::string points = Texts::PointsDescription(PointLines(lastPoints_), lines_.size());
+        const std::string points = Texts::PointsDescription(PointLines(lastPoints_), drawn_.size());
         if (!points.empty()) {
             description_ += " " + points;
         }
@@ -229,7 +220,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         outcome.fault = fault.what();
         outcome.message = outcome.fault + ".";
         outcome.explanation = FaultExplanation(CauseOf(fault));
-        const std::string curves = Texts::CurvesDescription(lines_, outside_);
+        const std::string curves = DrawnDescription();
         description_ = (curves.empty() ? "" : curves + " ") +
                        Texts::FaultDescription(outcome.message, outcome.explanation);
         report_ = ReportBox{ReportBox::Kind::Fault, outcome.message, outcome.explanation, {}};
@@ -238,9 +229,6 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     status_.Show(outcome.status);
     if (outcome.kind == DrawOutcome::Kind::Drawn && preview_ && texts == previewTexts_) {
         ShowOnLayers(false); // drawn now, in lime
-    }
-    if (read && state_.Scale > 0) {
-        scales_.push_back(state_.Scale);
     }
     UpdateGuides(outcome.status.empty() && outcome.kind == DrawOutcome::Kind::Drawn);
     if (outcome.kind == DrawOutcome::Kind::Drawn) {
@@ -253,16 +241,10 @@ bool PlotDocument::TakeBack() {
     if (draws_.empty()) {
         return false;
     }
-    std::vector<EntryTexts> kept = std::move(draws_);
+    std::vector<ReadDraw> kept = std::move(draws_);
     kept.pop_back();
     const EntryTexts fields = fields_;
-    PaintArea();
-    replaying_ = true; // drawn again, not answered again
-    for (const EntryTexts& texts : kept) {
-        Draw(texts);
-    }
-    replaying_ = false;
-    Begin(); // what the draws told or reported was told before
+    DrawAgain(kept);
     fields_ = fields;
     status_.Show(Texts::TakenBack);
     announcement_ = description_;
@@ -493,8 +475,10 @@ std::int32_t PlotDocument::FollowedScale() const {
     if (preview_ && preview_->kind == Preview::Kind::Shown) {
         return preview_->scale;
     }
-    if (!scales_.empty()) {
-        return scales_.back();
+    for (auto draw = draws_.rbegin(); draw != draws_.rend(); ++draw) {
+        if (draw->scale > 0) {
+            return draw->scale;
+        }
     }
     PlotState field;
     try {
@@ -563,7 +547,7 @@ void PlotDocument::UpdateParent() {
     std::vector<CanvasCall> matching;
     const bool previewed = preview_ && preview_->kind == Preview::Kind::Shown;
     if (scale > 0 && (previewed || !drawn_.empty())) {
-        const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back();
+        const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back().texts;
         PlotState entries;
         const std::optional<double> b = EntryNumber(texts.b);
         try {
@@ -608,10 +592,9 @@ void PlotDocument::UpdateGuides(bool say) {
     }
     // While "Popis křivky" is open, each curve's number where it leaves the plot area, as
     // the panel lists them.
-    for (std::size_t i = 0; panel_ && i < ends_.size(); ++i) {
-        if (ends_[i]) {
-            points.push_back(
-                {ends_[i]->column, ends_[i]->row, std::to_string(i + 1), false, clLime});
+    for (std::size_t i = 0; panel_ && i < drawn_.size(); ++i) {
+        if (const std::optional<PlotPixel>& end = drawn_[i].end) {
+            points.push_back({end->column, end->row, std::to_string(i + 1), false, clLime});
         }
     }
     Guides shown = guides;
@@ -630,8 +613,9 @@ void PlotDocument::UpdateGuides(bool say) {
     }
     if (guides.scale == 0) {
         status_.Show(Texts::NoGuideScale);
-    } else if (std::any_of(scales_.begin(), scales_.end(),
-                           [&](std::int32_t scale) { return scale != guides.scale; })) {
+    } else if (std::any_of(draws_.begin(), draws_.end(), [&](const ReadDraw& draw) {
+                   return draw.scale > 0 && draw.scale != guides.scale;
+               })) {
         status_.Show(Texts::MixedScales(numbers_, guides.scale));
     }
 }
@@ -668,10 +652,10 @@ std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
     const auto sign = [](std::int32_t a) { return (a > 0) - (a < 0); };
     std::optional<int> shape = previewShape_;
     if (!drawn_.empty()) {
-        const CurvePoints drawn = PointsOf(drawn_.back());
-        const std::optional<double> drawnB = EntryNumber(drawn_.back().b);
+        const CurvePoints drawn = PointsOf(drawn_.back().texts);
+        const std::optional<double> drawnB = EntryNumber(drawn_.back().texts.b);
         PlotState drawnEntries;
-        if (drawnB && !drawn.points.empty() && !ReadEntries(drawn_.back(), drawnEntries)) {
+        if (drawnB && !drawn.points.empty() && !ReadEntries(drawn_.back().texts, drawnEntries)) {
             const std::string move =
                 Texts::VertexMove(*b - *drawnB, std::int64_t{entries.C} - drawnEntries.C);
             if (!move.empty()) {
@@ -738,9 +722,43 @@ std::vector<VectorShape> PlotDocument::Shapes() const {
 }
 
 std::vector<std::string> PlotDocument::SheetLines() const {
-    return Texts::SheetLines(lines_);
+    return Texts::SheetLines(CurveLines());
 }
 
 std::string PlotDocument::Svg() const {
-    return SvgOf(Shapes(), PictureTitle, lines_);
+    return SvgOf(Shapes(), PictureTitle, CurveLines());
+}
+
+std::vector<std::string> PlotDocument::CurveLines() const {
+    std::vector<std::string> lines;
+    for (const DrawnCurve& curve : drawn_) {
+        lines.push_back(curve.line);
+    }
+    return lines;
+}
+
+std::vector<EntryTexts> PlotDocument::DrawnTexts() const {
+    std::vector<EntryTexts> texts;
+    for (const DrawnCurve& curve : drawn_) {
+        texts.push_back(curve.texts);
+    }
+    return texts;
+}
+
+std::string PlotDocument::DrawnDescription() const {
+    std::vector<bool> outside;
+    for (const DrawnCurve& curve : drawn_) {
+        outside.push_back(curve.outside);
+    }
+    return Texts::CurvesDescription(CurveLines(), outside);
+}
+
+void PlotDocument::DrawAgain(const std::vector<ReadDraw>& draws) {
+    PaintArea();
+    replaying_ = true; // drawn again, not answered again
+    for (const ReadDraw& draw : draws) {
+        Draw(draw.texts);
+    }
+    replaying_ = false;
+    Begin(); // what the draws told or reported was told before
 }

@@ -182,14 +182,14 @@ class PlotDocument {
     // The calls since the plot area was painted, the area's own among them.
     const std::vector<CanvasCall>& Calls() const { return calls_; }
     // The entries of the curves drawn whole since then, one line each (Texts::CurveLine).
-    const std::vector<std::string>& CurveLines() const { return lines_; }
+    std::vector<std::string> CurveLines() const;
     // The same as "Tisk…" prints them beneath the plot area.
     std::vector<std::string> SheetLines() const;
     // The fragment of a link to those curves (without '#'); empty for none.
-    std::string Fragment() const { return FragmentOf(drawn_, {numbers_, grid_, parent_}); }
+    std::string Fragment() const { return FragmentOf(DrawnTexts(), {numbers_, grid_, parent_}); }
     // The same as a command line's arguments.
     std::vector<std::string> Arguments() const {
-        return ArgumentsOf(drawn_, {numbers_, grid_, parent_});
+        return ArgumentsOf(DrawnTexts(), {numbers_, grid_, parent_});
     }
     // What the plot area shows, for screen readers: an empty area, the curves with their
     // entries, and the fault that ended the last draw, if one did.
@@ -262,6 +262,25 @@ class PlotDocument {
     // The screens write the point explored's coordinates beside its mark while the numbers
     // are on.
     void ShowMarkerLabels();
+    // A curve drawn whole since the area was painted: its entries, its line of the description
+    // (Texts::CurveLine), where it leaves the plot area, and whether none of it lies there.
+    struct DrawnCurve {
+        EntryTexts texts;
+        std::string line;
+        std::optional<PlotPixel> end;
+        bool outside = false;
+    };
+    // A draw since the area was painted whose entries were read, drawn whole or ended by a
+    // fault: its entries and their scale.
+    struct ReadDraw {
+        EntryTexts texts;
+        std::int32_t scale = 0;
+    };
+    std::vector<EntryTexts> DrawnTexts() const;
+    // The curves' description: each curve's line, and where it lies.
+    std::string DrawnDescription() const;
+    // The plot area painted again and `draws` drawn again, as they were, with no answers.
+    void DrawAgain(const std::vector<ReadDraw>& draws);
 
     PlotState& state_;
     std::vector<Canvas*> views_;
@@ -273,18 +292,14 @@ class PlotDocument {
     std::int32_t parentScale_ = 0;        // the scale it is shown at (0: not shown)
     std::vector<CanvasCall> parentCalls_; // its trace there, and its matching points
     std::vector<CanvasCall> matchingCalls_;
-    EntryTexts fields_;                // the fields' texts, as last given
-    std::vector<std::int32_t> scales_; // the scale of each curve drawn since the paint
+    EntryTexts fields_; // the fields' texts, as last given
     std::optional<Preview> preview_;
     EntryTexts previewTexts_;
     std::optional<int> previewShape_;      // the sign of a at the last step of the preview
     std::vector<CanvasCall> previewArrow_; // the vertex's move from the last curve drawn
     std::vector<CanvasCall> calls_;
-    std::vector<EntryTexts> drawn_;
-    std::vector<std::optional<PlotPixel>> ends_; // where each leaves the plot area
-    std::vector<EntryTexts> draws_; // every draw since the paint that drew (or faulted)
-    std::vector<std::string> lines_;
-    std::vector<bool> outside_; // for each line: its curve has no point in the plot area
+    std::vector<DrawnCurve> drawn_;
+    std::vector<ReadDraw> draws_;
     std::string description_;
     StatusLine status_;
     std::string announcement_; // what the last command tells screen readers
@@ -310,7 +325,7 @@ class PlotDocument {
     int tries_ = 0;
     std::string verdict_; // what the last answer to it was told, or its solution
     EntryTexts beforePractice_;
-    std::vector<EntryTexts> drawsBefore_;
+    std::vector<ReadDraw> drawsBefore_;
     bool replaying_ = false;
     std::optional<EntryTexts> fieldsSet_;
     bool named_ = false; // whether exploring has named it

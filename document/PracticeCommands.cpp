@@ -51,14 +51,7 @@ void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
     }
     practice_ = false;
     target_.reset();
-    const std::vector<EntryTexts> draws = drawsBefore_;
-    PaintArea();
-    replaying_ = true;
-    for (const EntryTexts& texts : draws) {
-        Draw(texts);
-    }
-    replaying_ = false;
-    Begin(); // those curves were told before
+    DrawAgain(std::vector<ReadDraw>(drawsBefore_));
     SetFields(beforePractice_);
     announcement_ = description_;
 }
