@@ -92,9 +92,9 @@ ViewState PlotDocument::View() const {
     view.description = description_;
     view.announcement = announcement_;
     view.atRest = atRest_;
-    if (point_) {
-        view.pointColumn = point_->column;
-        view.point = point_->text;
+    if (const std::optional<Listener::Point>& point = exploring_.Point()) {
+        view.pointColumn = point->column;
+        view.point = point->text;
     }
     view.explored = explored_;
     view.plotting = !calls_.empty(); // the area's own calls, from its first paint on
@@ -152,13 +152,9 @@ void PlotDocument::PaintArea() {
     calls_ = std::move(record.calls);
     drawn_.clear();
     draws_.clear();
-    walked_.clear();
-    walkedPoints_.clear();
+    exploring_.Clear();
     lastPoints_ = {};
-    named_ = false;
     sound_.Clear();
-    point_.reset();
-    pointLabel_.clear();
     ShowMarkerLabels();
     description_ = Texts::EmptyPlot;
     announcement_ = description_;
@@ -175,9 +171,7 @@ bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string&
     if (!sound_.Add(state_, calls, DocumentParts::SignalsOf(columns))) {
         return false;
     }
-    walked_ = line;
-    walkedPoints_ = std::move(columns);
-    named_ = false;
+    exploring_.Walk(line, std::move(columns));
     return true;
 }
 
@@ -293,18 +287,11 @@ std::optional<Listener::Point> PlotDocument::ExploreAt(int column) {
 }
 
 std::optional<Listener::Point> PlotDocument::Jump(bool previous) {
-    // Along the points of the curve that exploring walks, from the point explored (from either
-    // end of the plot area before the first step).
+    // Along the points of the curve that exploring walks, from the point explored.
     if (!sound_.HasCurves()) {
         return std::nullopt;
     }
-    const int from = point_ ? point_->column : previous ? Geometry::PlotRight : -1;
-    const PointsColumn* chosen = nullptr;
-    for (const PointsColumn& column : walkedPoints_) {
-        if (previous ? column.column < from : column.column > from && chosen == nullptr) {
-            chosen = &column;
-        }
-    }
+    const PointsColumn* chosen = exploring_.Next(previous);
     if (chosen == nullptr) {
         return std::nullopt;
     }
@@ -319,8 +306,8 @@ std::optional<Listener::Point> PlotDocument::Jump(bool previous) {
     // Beside the mark, the point's coordinates: "[−2; −2]" read as "x = −2; y = −2".
     const std::string& text = chosen->coordinates;
     const std::size_t middle = text.find("; ");
-    pointLabel_ = "x = " + text.substr(1, middle - 1) +
-                  "; y = " + text.substr(middle + 2, text.size() - middle - 3);
+    exploring_.SetLabel("x = " + text.substr(1, middle - 1) +
+                        "; y = " + text.substr(middle + 2, text.size() - middle - 3));
     ShowMarkerLabels();
     return point;
 }
@@ -329,15 +316,7 @@ std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point
     if (!point) {
         return point;
     }
-    pointLabel_ = point->text; // its coordinates alone; nothing off the curve
-    if (point->text.empty()) {
-        point->text = Texts::OffCurve;
-    }
-    if (!named_) {
-        point->text = Texts::WalkedPoint(walked_, point->text);
-        named_ = true;
-    }
-    point_ = point;
+    point = exploring_.Name(*point);
     explored_ = true;
     ShowMarkerLabels();
     status_.ShowPoint(point->text, point->noOutput);
@@ -441,7 +420,7 @@ void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
 
 void PlotDocument::ShowMarkerLabels() {
     for (Screen* screen : screens_) {
-        screen->SetMarkerLabel(numbers_ ? pointLabel_ : "");
+        screen->SetMarkerLabel(numbers_ ? exploring_.Label() : "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CurveList.h"
 #include "Entry.h"
+#include "Exploring.h"
 #include "Guides.h"
 #include "Listener.h"
 #include "PlotState.h"
@@ -305,12 +306,9 @@ class PlotDocument {
     std::string announcement_; // what the last command tells screen readers
     bool atRest_ = false;      // once the entries rest
     std::optional<ReportBox> report_;
-    std::optional<Listener::Point> point_;   // the point explored, until the area is painted
-    std::string pointLabel_;                 // its coordinates; empty off the curve
-    bool explored_ = false;                  // the last command explored it
-    std::string walked_;                     // the line of the curve that exploring walks
-    std::vector<PointsColumn> walkedPoints_; // and its points of interest in the plot area
-    CurvePoints lastPoints_;                 // those of the last curve drawn whole
+    Exploring exploring_;    // the point explored, until the area is painted
+    bool explored_ = false;  // the last command explored it
+    CurvePoints lastPoints_; // the points of interest of the last curve drawn whole
     // "Najdi křivku": on or off, its level, the series and whether a seed began it, the
     // target and its scale, the series' state before it (for the task's link), the answers
     // to it and what the last was told; the fields and draws to bring back; whether a command
@@ -328,6 +326,5 @@ class PlotDocument {
     std::vector<ReadDraw> drawsBefore_;
     bool replaying_ = false;
     std::optional<EntryTexts> fieldsSet_;
-    bool named_ = false; // whether exploring has named it
     Listener sound_;
 };

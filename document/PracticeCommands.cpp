@@ -144,9 +144,7 @@ void PlotDocument::ShowTarget() {
         const CurvePoints points = PointsOf(texts);
         std::vector<PointsColumn> columns = ColumnsInArea(points.points, points.scale);
         if (sound_.Add(target, calls, DocumentParts::SignalsOf(columns))) {
-            walked_ = Practice::TargetName;
-            walkedPoints_ = std::move(columns);
-            named_ = false;
+            exploring_.Walk(Practice::TargetName, std::move(columns));
         }
     }
     status_.SetPrompt(practice_ && target_ ? Practice::TaskPrompt(level_) : "");
