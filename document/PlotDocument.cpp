@@ -128,17 +128,17 @@ ViewState PlotDocument::View() const {
     if (guides.Shown()) {
         view.description += " " + Texts::GuidesDescription(guides.scale);
     }
-    view.practice = practice_;
-    view.level = level_;
-    if (practice_) {
-        view.description +=
-            " " + Practice::TaskDescription(level_) + (verdict_.empty() ? "" : " " + verdict_);
-        view.solution = tries_ >= Practice::TriesBeforeSolution;
-        view.taskFragment = Practice::FragmentOf({level_, taskSeed_, taskScale_});
+    view.practice = practice_.On();
+    view.level = practice_.Level();
+    if (practice_.On()) {
+        view.description += " " + Practice::TaskDescription(practice_.Level()) +
+                            (practice_.Told().empty() ? "" : " " + practice_.Told());
+        view.solution = practice_.SolutionAllowed();
+        view.taskFragment = Practice::FragmentOf(practice_.Link());
     }
     view.fields = fieldsSet_;
     view.fragment = Fragment();
-    view.address = practice_ ? view.taskFragment : view.fragment;
+    view.address = practice_.On() ? view.taskFragment : view.fragment;
     view.report = report_;
     return view;
 }

@@ -256,8 +256,8 @@ class PlotDocument {
     void Answer(const EntryTexts& texts);
     // The fields set to `texts` by a command: the views show them, the preview follows.
     void SetFields(const EntryTexts& texts);
-    // Practice from the fields' texts, with their curves to bring back when it ends.
-    void EnterPractice(const EntryTexts& fields);
+    // Practice at `scale` from the fields' texts, with their curves to bring back when it ends.
+    void EnterPractice(const EntryTexts& fields, std::int32_t scale);
     // The numbers or the grid (`guide`) turned on or off, with the fields' texts.
     void SwitchGuide(bool& guide, bool on, const EntryTexts& fields);
     // The screens write the point explored's coordinates beside its mark while the numbers
@@ -309,19 +309,9 @@ class PlotDocument {
     Exploring exploring_;    // the point explored, until the area is painted
     bool explored_ = false;  // the last command explored it
     CurvePoints lastPoints_; // the points of interest of the last curve drawn whole
-    // "Najdi křivku": on or off, its level, the series and whether a seed began it, the
-    // target and its scale, the series' state before it (for the task's link), the answers
-    // to it and what the last was told; the fields and draws to bring back; whether a command
-    // is drawing again what was drawn (no answers); the fields' texts a command set.
-    bool practice_ = false;
-    int level_ = 1;
-    Practice::Series series_;
-    bool seeded_ = false;
-    std::optional<Practice::Target> target_;
-    std::int32_t taskScale_ = 0;
-    std::uint64_t taskSeed_ = 0;
-    int tries_ = 0;
-    std::string verdict_; // what the last answer to it was told, or its solution
+    // "Najdi křivku" and its task; the fields and draws to bring back when it ends; whether a
+    // command is drawing again what was drawn (no answers); the fields' texts a command set.
+    Practice::Session practice_;
     EntryTexts beforePractice_;
     std::vector<ReadDraw> drawsBefore_;
     bool replaying_ = false;

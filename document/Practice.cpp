@@ -4,9 +4,11 @@
 #include "Geometry.h"
 #include "Texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace Practice {
 
@@ -195,6 +197,55 @@ std::optional<TaskLink> TaskOfFragment(std::string_view fragment) {
         return std::nullopt;
     }
     return TaskLink{int(*level), *seed, std::int32_t(*scale)};
+}
+
+void Session::SetLevel(int level) {
+    level_ = std::clamp(level, 1, Levels);
+}
+
+void Session::Seed(std::uint64_t seed) {
+    series_ = Series(seed);
+    seeded_ = true;
+}
+
+void Session::Start(std::int32_t scale) {
+    on_ = true;
+    scale_ = scale;
+    if (!seeded_) {
+        std::random_device random;
+        Seed((std::uint64_t{random()} << 32) | random());
+    }
+}
+
+void Session::Stop() {
+    on_ = false;
+    target_.reset();
+}
+
+void Session::NextTarget(std::optional<Target> last) {
+    // Drawn again while it repeats the last, each time from the state it was drawn from, so
+    // that a link with that state sets the same target as its first.
+    for (int draws = 0; draws < 16; ++draws) {
+        taskSeed_ = series_.State();
+        target_ = series_.Next(level_, scale_);
+        if (target_ != last) {
+            break;
+        }
+    }
+    tries_ = 0;
+    verdict_.clear();
+}
+
+std::string Session::Answer(const EntryTexts& texts) {
+    const Verdict verdict = Check(texts, *target_);
+    ++tries_;
+    verdict_ = verdict.right ? Solved(tries_) : Wrong(verdict.hint, tries_);
+    return verdict_;
+}
+
+std::string Session::ShowSolution() {
+    verdict_ = Solution(*target_);
+    return verdict_;
 }
 
 } // namespace Practice

@@ -102,4 +102,47 @@ std::string FragmentOf(const TaskLink& link);
 // or scale is out of range.
 std::optional<TaskLink> TaskOfFragment(std::string_view fragment);
 
+// One pupil's practice: on or off, its level, the series of targets and whether a seed began
+// it, the target set and its scale, and the answers to it. It stands on its own, without a
+// plot area: the window's and the page's document keeps one, and so can a class's server for
+// each pupil.
+class Session {
+  public:
+    bool On() const { return on_; }
+    int Level() const { return level_; }
+    // The level of the targets from the next on (1 to Levels).
+    void SetLevel(int level);
+    // The series from `seed` from now on.
+    void Seed(std::uint64_t seed);
+    // On, at `scale`; a series from a random seed where no seed was given.
+    void Start(std::int32_t scale);
+    // Off, with no target.
+    void Stop();
+    // The next target of the series, other than `last` where the series gives another within
+    // 16 draws; no answers to it yet. None where the scale leaves no room.
+    void NextTarget(std::optional<Target> last);
+    const std::optional<Target>& CurrentTarget() const { return target_; }
+    std::int32_t Scale() const { return scale_; }
+    // What an answer drawn with `texts` is told, counted as a try.
+    std::string Answer(const EntryTexts& texts);
+    // Whether the solution may be shown, and what it is told then.
+    bool SolutionAllowed() const { return target_ && tries_ >= TriesBeforeSolution; }
+    std::string ShowSolution();
+    // What the last answer was told, or the solution; empty before.
+    const std::string& Told() const { return verdict_; }
+    // The link to the task set, which sets the same target.
+    TaskLink Link() const { return {level_, taskSeed_, scale_}; }
+
+  private:
+    bool on_ = false;
+    int level_ = 1;
+    Series series_;
+    bool seeded_ = false;
+    std::optional<Target> target_;
+    std::int32_t scale_ = 0;
+    std::uint64_t taskSeed_ = 0; // the series' state before the target
+    int tries_ = 0;
+    std::string verdict_;
+};
+
 } // namespace Practice

@@ -8,9 +8,6 @@
 #include "Texts.h"
 #include "Trace.h"
 
-#include <algorithm>
-#include <random>
-
 namespace {
 
 // The positive scale of a field's text, or 0.
@@ -28,29 +25,27 @@ std::int32_t ScaleOf(const std::string& text) {
 } // namespace
 
 void PlotDocument::SetSeed(std::uint64_t seed) {
-    series_ = Practice::Series(seed);
-    seeded_ = true;
+    practice_.Seed(seed);
 }
 
 void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
     Begin();
     fields_ = fields;
-    if (on == practice_) {
+    if (on == practice_.On()) {
         return;
     }
     if (on) {
-        taskScale_ = ScaleOf(fields.scale);
-        if (Practice::TargetsOf(level_, taskScale_).empty()) {
+        const std::int32_t scale = ScaleOf(fields.scale);
+        if (Practice::TargetsOf(practice_.Level(), scale).empty()) {
             status_.Show(Practice::NoRoom);
             announcement_ = Practice::NoRoom;
             return;
         }
-        EnterPractice(fields);
+        EnterPractice(fields, scale);
         SetTask(std::nullopt);
         return;
     }
-    practice_ = false;
-    target_.reset();
+    practice_.Stop();
     DrawAgain(std::vector<ReadDraw>(drawsBefore_));
     SetFields(beforePractice_);
     announcement_ = description_;
@@ -69,29 +64,25 @@ void PlotDocument::SetFields(const EntryTexts& texts) {
     UpdateGuides(false);
 }
 
-void PlotDocument::EnterPractice(const EntryTexts& fields) {
-    if (!practice_) {
+void PlotDocument::EnterPractice(const EntryTexts& fields, std::int32_t scale) {
+    if (!practice_.On()) {
         beforePractice_ = fields;
         drawsBefore_ = draws_;
     }
-    practice_ = true;
-    if (!seeded_) {
-        std::random_device random;
-        SetSeed((std::uint64_t{random()} << 32) | random());
-    }
+    practice_.Start(scale);
 }
 
 void PlotDocument::SetLevel(int level) {
     Begin();
-    level_ = std::clamp(level, 1, Practice::Levels);
-    if (practice_) {
+    practice_.SetLevel(level);
+    if (practice_.On()) {
         SetTask(std::nullopt);
     }
 }
 
 void PlotDocument::NextTask() {
-    if (practice_) {
-        SetTask(target_);
+    if (practice_.On()) {
+        SetTask(practice_.CurrentTarget());
     }
 }
 
@@ -106,37 +97,28 @@ bool PlotDocument::OpenTask(std::string_view fragment, const EntryTexts& fields)
         announcement_ = Practice::NoRoom;
         return true;
     }
-    level_ = link->level;
-    taskScale_ = link->scale;
-    EnterPractice(fields);
+    practice_.SetLevel(link->level);
+    EnterPractice(fields, link->scale);
     SetSeed(link->seed);
     SetTask(std::nullopt);
     return true;
 }
 
 void PlotDocument::SetTask(std::optional<Practice::Target> last) {
-    // Drawn again while it repeats the last, each time from the state it was drawn from, so
-    // that a link with that state sets the same target as its first.
-    for (int tries = 0; tries < 16; ++tries) {
-        taskSeed_ = series_.State();
-        target_ = series_.Next(level_, taskScale_);
-        if (target_ != last) {
-            break;
-        }
-    }
-    tries_ = 0;
-    verdict_.clear();
+    practice_.NextTarget(last);
     PaintArea();
-    SetFields(Practice::TextsOf({}, taskScale_)); // y = x^(2/3) at the task's scale
-    announcement_ = Practice::TaskPrompt(level_) + " " + Practice::TaskDescription(level_);
+    SetFields(Practice::TextsOf({}, practice_.Scale())); // y = x^(2/3) at the task's scale
+    announcement_ = Practice::TaskPrompt(practice_.Level()) + " " +
+                    Practice::TaskDescription(practice_.Level());
 }
 
 void PlotDocument::ShowTarget() {
     std::vector<CanvasCall> calls;
-    if (practice_ && target_) {
+    const std::optional<Practice::Target>& shown = practice_.CurrentTarget();
+    if (practice_.On() && shown) {
         PlotState target;
         RecordingCanvas record;
-        const EntryTexts texts = Practice::TextsOf(*target_, taskScale_);
+        const EntryTexts texts = Practice::TextsOf(*shown, practice_.Scale());
         if (!ReadEntries(texts, target)) {
             Trace(target, record); // a target is a curve of the area: it never faults
             calls = std::move(record.calls);
@@ -147,50 +129,47 @@ void PlotDocument::ShowTarget() {
             exploring_.Walk(Practice::TargetName, std::move(columns));
         }
     }
-    status_.SetPrompt(practice_ && target_ ? Practice::TaskPrompt(level_) : "");
+    status_.SetPrompt(practice_.On() && shown ? Practice::TaskPrompt(practice_.Level()) : "");
     for (Screen* screen : screens_) {
         DocumentParts::ShowOrHide(screen->Target(), calls);
     }
 }
 
 void PlotDocument::Answer(const EntryTexts& texts) {
-    if (!practice_ || !target_ || replaying_) {
+    if (!practice_.On() || !practice_.CurrentTarget() || replaying_) {
         return;
     }
-    const Practice::Verdict verdict = Practice::Check(texts, *target_);
-    ++tries_;
-    const std::string said =
-        verdict.right ? Practice::Solved(tries_) : Practice::Wrong(verdict.hint, tries_);
+    const std::string said = practice_.Answer(texts);
     status_.Show(said);
     announcement_ = said;
-    verdict_ = said;
 }
 
 void PlotDocument::ShowSolution() {
-    if (!practice_ || !target_ || tries_ < Practice::TriesBeforeSolution) {
+    if (!practice_.On() || !practice_.SolutionAllowed()) {
         return;
     }
     Begin();
-    const std::string said = Practice::Solution(*target_);
+    const std::string said = practice_.ShowSolution();
     status_.Show(said);
     announcement_ = said;
-    verdict_ = said;
 }
 
 std::optional<TaskSheets> PlotDocument::TaskSheet() const {
-    if (!practice_ || !target_) {
+    const std::optional<Practice::Target>& shown = practice_.CurrentTarget();
+    if (!practice_.On() || !shown) {
         return std::nullopt;
     }
+    const std::int32_t scale = practice_.Scale();
     TaskSheets sheets;
     RecordingCanvas record;
     PaintPlotArea(record);
     PlotState target;
-    if (!ReadEntries(Practice::TextsOf(*target_, taskScale_), target)) {
+    if (!ReadEntries(Practice::TextsOf(*shown, scale), target)) {
         Trace(target, record);
     }
     sheets.calls = std::move(record.calls);
-    sheets.guides = {true, true, taskScale_, {}};
-    sheets.pupil = Texts::SheetLines(Practice::SheetLines(level_, *target_, taskScale_));
-    sheets.teacher = {Texts::SheetLine(Practice::Solution(*target_, taskScale_))};
+    sheets.guides = {true, true, scale, {}};
+    sheets.pupil = Texts::SheetLines(Practice::SheetLines(practice_.Level(), *shown, scale));
+    sheets.teacher = {Texts::SheetLine(Practice::Solution(*shown, scale))};
     return sheets;
 }

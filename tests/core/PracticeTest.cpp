@@ -132,6 +132,49 @@ TEST(Practice, ASeedGivesTheSameTargetsEverywhere) {
     EXPECT_EQ(from.Next(3, 25), series.Next(3, 25));
 }
 
+// A pupil's session on its own, without a plot area, as a class's server keeps one: its link
+// sets the same target in another session; wrong answers count their tries up to the
+// solution; the next target is another one, with no tries.
+TEST(PracticeSession, SetsTargetsAndChecksAnswersWithoutAPlotArea) {
+    Practice::Session pupil;
+    EXPECT_FALSE(pupil.On());
+    pupil.SetLevel(2);
+    pupil.Seed(2027);
+    pupil.Start(25);
+    pupil.NextTarget(std::nullopt);
+    ASSERT_TRUE(pupil.CurrentTarget());
+    const Target target = *pupil.CurrentTarget();
+
+    const Practice::TaskLink link = pupil.Link();
+    EXPECT_EQ(link, (Practice::TaskLink{2, link.seed, 25}));
+    Practice::Session other;
+    other.SetLevel(link.level);
+    other.Start(link.scale);
+    other.Seed(link.seed);
+    other.NextTarget(std::nullopt);
+    EXPECT_EQ(other.CurrentTarget(), target);
+
+    EntryTexts wrong = Practice::TextsOf(target, 25);
+    wrong.c = std::to_string(target.c + 1);
+    for (int tries = 1; tries <= Practice::TriesBeforeSolution; ++tries) {
+        EXPECT_FALSE(pupil.SolutionAllowed()) << tries;
+        EXPECT_EQ(pupil.Answer(wrong), Practice::Wrong(Practice::Check(wrong, target).hint, tries));
+    }
+    EXPECT_TRUE(pupil.SolutionAllowed());
+    EXPECT_EQ(pupil.ShowSolution(), Practice::Solution(target));
+    EXPECT_EQ(pupil.Answer(Practice::TextsOf(target, 25)), Practice::Solved(4));
+    EXPECT_EQ(pupil.Told(), Practice::Solved(4));
+
+    pupil.NextTarget(target);
+    ASSERT_TRUE(pupil.CurrentTarget());
+    EXPECT_NE(*pupil.CurrentTarget(), target);
+    EXPECT_FALSE(pupil.SolutionAllowed());
+    EXPECT_TRUE(pupil.Told().empty());
+    pupil.Stop();
+    EXPECT_FALSE(pupil.On());
+    EXPECT_FALSE(pupil.CurrentTarget());
+}
+
 TEST(Practice, EveryLevelsRangeCoversTheAreaAtTheUsualScales) {
     // b in halves over most of the area, c both ways, a both ways up to 3.
     const auto targets = Practice::TargetsOf(3, 25);
