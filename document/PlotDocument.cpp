@@ -79,19 +79,17 @@ void PlotDocument::AddView(Canvas& view) {
 }
 
 void PlotDocument::Begin() {
-    announcement_.clear();
-    atRest_ = false;
-    report_.reset();
+    told_.Begin();
     explored_ = false;
     fieldsSet_.reset();
 }
 
 ViewState PlotDocument::View() const {
     ViewState view;
-    view.status = status_.Text();
+    view.status = told_.status.Text();
     view.description = description_;
-    view.announcement = announcement_;
-    view.atRest = atRest_;
+    view.announcement = told_.announcement;
+    view.atRest = told_.atRest;
     if (const std::optional<Listener::Point>& point = exploring_.Point()) {
         view.pointColumn = point->column;
         view.point = point->text;
@@ -139,7 +137,7 @@ ViewState PlotDocument::View() const {
     view.fields = fieldsSet_;
     view.fragment = Fragment();
     view.address = practice_.On() ? view.taskFragment : view.fragment;
-    view.report = report_;
+    view.report = told_.report;
     return view;
 }
 
@@ -157,8 +155,8 @@ void PlotDocument::PaintArea() {
     sound_.Clear();
     ShowMarkerLabels();
     description_ = Texts::EmptyPlot;
-    announcement_ = description_;
-    status_.ShowPrompt();
+    told_.announcement = description_;
+    told_.status.ShowPrompt();
     ShowOnLayers(true);
     UpdateGuides(true);
     ShowTarget();
@@ -188,7 +186,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             outcome.field = rejection->field;
             outcome.message = EntryReport(*rejection, Texts::FieldName(rejection->field),
                                           *fields[static_cast<std::size_t>(rejection->field)]);
-            report_ = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, outcome.field};
+            told_.report = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, outcome.field};
             return outcome;
         }
         draws_.push_back({texts, state_.Scale});
@@ -203,7 +201,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         }
         drawn_.push_back({texts, line, LastPoint(record.calls), !inArea});
         description_ = DrawnDescription();
-        announcement_ = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
+        told_.announcement = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
         const std::string points = Texts::PointsDescription(PointLines(lastPoints_), drawn_.size());
         if (!points.empty()) {
             description_ += " " + points;
@@ -217,10 +215,10 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         const std::string curves = DrawnDescription();
         description_ = (curves.empty() ? "" : curves + " ") +
                        Texts::FaultDescription(outcome.message, outcome.explanation);
-        report_ = ReportBox{ReportBox::Kind::Fault, outcome.message, outcome.explanation, {}};
+        told_.report = ReportBox{ReportBox::Kind::Fault, outcome.message, outcome.explanation, {}};
     }
     outcome.calls = std::move(record.calls);
-    status_.Show(outcome.status);
+    told_.status.Show(outcome.status);
     if (outcome.kind == DrawOutcome::Kind::Drawn && preview_ && texts == previewTexts_) {
         ShowOnLayers(false); // drawn now, in lime
     }
@@ -240,8 +238,8 @@ bool PlotDocument::TakeBack() {
     const EntryTexts fields = fields_;
     DrawAgain(kept);
     fields_ = fields;
-    status_.Show(Texts::TakenBack);
-    announcement_ = description_;
+    told_.status.Show(Texts::TakenBack);
+    told_.announcement = description_;
     UpdateGuides(false);
     return true;
 }
@@ -268,10 +266,10 @@ DrawOutcome PlotDocument::DrawList(const CurveList& list) {
         outcome.field.reset();
         outcome.message = list.problem;
         outcome.calls.clear();
-        report_ = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, {}};
+        told_.report = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, {}};
     }
-    if (!report_ && list.curves.size() > 1) {
-        announcement_ = description_; // every curve of the list is new
+    if (!told_.report && list.curves.size() > 1) {
+        told_.announcement = description_; // every curve of the list is new
     }
     return outcome;
 }
@@ -319,9 +317,9 @@ std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point
     point = exploring_.Name(*point);
     explored_ = true;
     ShowMarkerLabels();
-    status_.ShowPoint(point->text, point->noOutput);
+    told_.status.ShowPoint(point->text, point->noOutput);
     if (point->noOutput) {
-        announcement_ = Texts::NoSoundOutput; // the point itself is the plot area's value
+        told_.announcement = Texts::NoSoundOutput; // the point itself is the plot area's value
     }
     return point;
 }
@@ -330,22 +328,22 @@ Listener::Outcome PlotDocument::PlayOrStop() {
     Begin();
     const Listener::Outcome outcome = sound_.PlayOrStop();
     const bool heard = outcome != Listener::Outcome::NoOutput;
-    status_.SoundOutput(heard);
+    told_.status.SoundOutput(heard);
     if (!heard) {
-        announcement_ = Texts::NoSoundOutput;
+        told_.announcement = Texts::NoSoundOutput;
     }
     return outcome;
 }
 
 void PlotDocument::FocusLeft() {
     Begin();
-    status_.FocusLeft();
+    told_.status.FocusLeft();
 }
 
 void PlotDocument::Say(const std::string& said) {
     Begin();
-    status_.Show(said);
-    announcement_ = said;
+    told_.status.Show(said);
+    told_.announcement = said;
 }
 
 Preview PlotDocument::PreviewOf(const EntryTexts& texts) const {
@@ -413,7 +411,7 @@ void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
     Begin();
     guide = on;
     fields_ = fields;
-    status_.ShowPrompt();
+    told_.status.ShowPrompt();
     UpdateGuides(true);
     ShowMarkerLabels();
 }
@@ -439,15 +437,15 @@ bool PlotDocument::PointerAt(int column, int row) {
     if (!guides.numbers || guides.scale <= 0 || !inside) {
         return PointerLeft();
     }
-    const std::string before = status_.Text();
-    status_.ShowPointer(Texts::PointerText(column, row, guides.scale));
-    return status_.Text() != before;
+    const std::string before = told_.status.Text();
+    told_.status.ShowPointer(Texts::PointerText(column, row, guides.scale));
+    return told_.status.Text() != before;
 }
 
 bool PlotDocument::PointerLeft() {
-    const std::string before = status_.Text();
-    status_.PointerLeft();
-    return status_.Text() != before;
+    const std::string before = told_.status.Text();
+    told_.status.PointerLeft();
+    return told_.status.Text() != before;
 }
 
 std::int32_t PlotDocument::FollowedScale() const {
@@ -584,18 +582,18 @@ void PlotDocument::UpdateGuides(bool say) {
     }
     UpdateParent();
     const bool wanted = numbers_ || grid_;
-    if (status_.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
-        status_.ShowPrompt(); // no longer so
+    if (told_.status.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
+        told_.status.ShowPrompt(); // no longer so
     }
     if (!say || !wanted) {
         return;
     }
     if (guides.scale == 0) {
-        status_.Show(Texts::NoGuideScale);
+        told_.status.Show(Texts::NoGuideScale);
     } else if (std::any_of(draws_.begin(), draws_.end(), [&](const ReadDraw& draw) {
                    return draw.scale > 0 && draw.scale != guides.scale;
                })) {
-        status_.Show(Texts::MixedScales(numbers_, guides.scale));
+        told_.status.Show(Texts::MixedScales(numbers_, guides.scale));
     }
 }
 
@@ -605,15 +603,15 @@ void PlotDocument::ShowPreview(const EntryTexts& texts) {
     previewTexts_ = texts;
     const std::string changes = PreviewChanges(texts);
     fields_ = texts;
-    status_.Show(preview_->status);
+    told_.status.Show(preview_->status);
     ShowOnLayers(true);
     UpdateGuides(preview_->status.empty());
     // Told once the entries rest: what the preview shows and what changed, or why it shows
     // nothing.
-    announcement_ = preview_->kind == Preview::Kind::Shown
-                        ? preview_->announcement + (changes.empty() ? "" : "; " + changes)
-                        : preview_->status;
-    atRest_ = true;
+    told_.announcement = preview_->kind == Preview::Kind::Shown
+                             ? preview_->announcement + (changes.empty() ? "" : "; " + changes)
+                             : preview_->status;
+    told_.atRest = true;
 }
 
 std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
@@ -665,7 +663,7 @@ void PlotDocument::HidePreview() {
     preview_.reset();
     previewShape_.reset();
     previewArrow_.clear();
-    status_.ShowPrompt();
+    told_.status.ShowPrompt();
     ShowOnLayers(false);
     UpdateGuides(true);
 }

@@ -196,7 +196,7 @@ class PlotDocument {
     // entries, and the fault that ended the last draw, if one did.
     const std::string& Description() const { return description_; }
     // The status bar's line: the prompt, or the last word of a command, or the point explored.
-    const StatusLine& Status() const { return status_; }
+    const StatusLine& Status() const { return told_.status; }
     // What the views show after the last command, and what it told or reported.
     ViewState View() const;
 
@@ -302,10 +302,22 @@ class PlotDocument {
     std::vector<DrawnCurve> drawn_;
     std::vector<ReadDraw> draws_;
     std::string description_;
-    StatusLine status_;
-    std::string announcement_; // what the last command tells screen readers
-    bool atRest_ = false;      // once the entries rest
-    std::optional<ReportBox> report_;
+    // What the commands tell: the status line (which keeps its prompt and what covers it from
+    // command to command), and what the last command tells screen readers, whether that waits
+    // for the entries to rest, and the box it ended in.
+    struct Told {
+        StatusLine status;
+        std::string announcement;
+        bool atRest = false;
+        std::optional<ReportBox> report;
+        // A new command, which has told nothing yet.
+        void Begin() {
+            announcement.clear();
+            atRest = false;
+            report.reset();
+        }
+    };
+    Told told_;
     Exploring exploring_;    // the point explored, until the area is painted
     bool explored_ = false;  // the last command explored it
     CurvePoints lastPoints_; // the points of interest of the last curve drawn whole

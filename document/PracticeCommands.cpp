@@ -37,8 +37,8 @@ void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
     if (on) {
         const std::int32_t scale = ScaleOf(fields.scale);
         if (Practice::TargetsOf(practice_.Level(), scale).empty()) {
-            status_.Show(Practice::NoRoom);
-            announcement_ = Practice::NoRoom;
+            told_.status.Show(Practice::NoRoom);
+            told_.announcement = Practice::NoRoom;
             return;
         }
         EnterPractice(fields, scale);
@@ -48,7 +48,7 @@ void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
     practice_.Stop();
     DrawAgain(std::vector<ReadDraw>(drawsBefore_));
     SetFields(beforePractice_);
-    announcement_ = description_;
+    told_.announcement = description_;
 }
 
 void PlotDocument::SetFields(const EntryTexts& texts) {
@@ -93,8 +93,8 @@ bool PlotDocument::OpenTask(std::string_view fragment, const EntryTexts& fields)
     }
     Begin();
     if (Practice::TargetsOf(link->level, link->scale).empty()) {
-        status_.Show(Practice::NoRoom);
-        announcement_ = Practice::NoRoom;
+        told_.status.Show(Practice::NoRoom);
+        told_.announcement = Practice::NoRoom;
         return true;
     }
     practice_.SetLevel(link->level);
@@ -108,8 +108,8 @@ void PlotDocument::SetTask(std::optional<Practice::Target> last) {
     practice_.NextTarget(last);
     PaintArea();
     SetFields(Practice::TextsOf({}, practice_.Scale())); // y = x^(2/3) at the task's scale
-    announcement_ = Practice::TaskPrompt(practice_.Level()) + " " +
-                    Practice::TaskDescription(practice_.Level());
+    told_.announcement = Practice::TaskPrompt(practice_.Level()) + " " +
+                         Practice::TaskDescription(practice_.Level());
 }
 
 void PlotDocument::ShowTarget() {
@@ -129,7 +129,7 @@ void PlotDocument::ShowTarget() {
             exploring_.Walk(Practice::TargetName, std::move(columns));
         }
     }
-    status_.SetPrompt(practice_.On() && shown ? Practice::TaskPrompt(practice_.Level()) : "");
+    told_.status.SetPrompt(practice_.On() && shown ? Practice::TaskPrompt(practice_.Level()) : "");
     for (Screen* screen : screens_) {
         DocumentParts::ShowOrHide(screen->Target(), calls);
     }
@@ -140,8 +140,8 @@ void PlotDocument::Answer(const EntryTexts& texts) {
         return;
     }
     const std::string said = practice_.Answer(texts);
-    status_.Show(said);
-    announcement_ = said;
+    told_.status.Show(said);
+    told_.announcement = said;
 }
 
 void PlotDocument::ShowSolution() {
@@ -150,8 +150,8 @@ void PlotDocument::ShowSolution() {
     }
     Begin();
     const std::string said = practice_.ShowSolution();
-    status_.Show(said);
-    announcement_ = said;
+    told_.status.Show(said);
+    told_.announcement = said;
 }
 
 std::optional<TaskSheets> PlotDocument::TaskSheet() const {
