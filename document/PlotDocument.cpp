@@ -97,7 +97,7 @@ ViewState PlotDocument::View() const {
     view.explored = explored_;
     view.plotting = !calls_.empty(); // the area's own calls, from its first paint on
     view.curves = sound_.HasCurves();
-    view.previewing = preview_.has_value();
+    view.previewing = preview_.On();
     view.takeBack = !draws_.empty();
     const Guides guides = GuidesNow();
     view.numbers = numbers_;
@@ -105,10 +105,10 @@ ViewState PlotDocument::View() const {
     view.parent = parent_;
     view.panel = panel_;
     if (panel_) {
-        const bool previewed = preview_ && preview_->kind == Preview::Kind::Shown;
+        const bool previewed = preview_.Curve();
         CurvePanel& panel = view.panelContent;
         if (previewed || !drawn_.empty()) {
-            const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back().texts;
+            const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
             if (const auto transformation = TransformationOf(texts)) {
                 panel.formula = transformation->formula;
                 panel.sentence = transformation->sentence;
@@ -219,7 +219,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     }
     outcome.calls = std::move(record.calls);
     told_.status.Show(outcome.status);
-    if (outcome.kind == DrawOutcome::Kind::Drawn && preview_ && texts == previewTexts_) {
+    if (outcome.kind == DrawOutcome::Kind::Drawn && preview_.On() && texts == preview_.texts) {
         ShowOnLayers(false); // drawn now, in lime
     }
     UpdateGuides(outcome.status.empty() && outcome.kind == DrawOutcome::Kind::Drawn);
@@ -449,8 +449,8 @@ bool PlotDocument::PointerLeft() {
 }
 
 std::int32_t PlotDocument::FollowedScale() const {
-    if (preview_ && preview_->kind == Preview::Kind::Shown) {
-        return preview_->scale;
+    if (preview_.Curve()) {
+        return preview_.shown->scale;
     }
     for (auto draw = draws_.rbegin(); draw != draws_.rend(); ++draw) {
         if (draw->scale > 0) {
@@ -522,9 +522,9 @@ void PlotDocument::UpdateParent() {
     }
     // The parent's whole points and their images on the preview's curve, or the last drawn.
     std::vector<CanvasCall> matching;
-    const bool previewed = preview_ && preview_->kind == Preview::Kind::Shown;
+    const bool previewed = preview_.Curve();
     if (scale > 0 && (previewed || !drawn_.empty())) {
-        const EntryTexts& texts = previewed ? previewTexts_ : drawn_.back().texts;
+        const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
         PlotState entries;
         const std::optional<double> b = EntryNumber(texts.b);
         try {
@@ -563,8 +563,8 @@ void PlotDocument::UpdateGuides(bool say) {
     };
     if (numbers_) {
         mark(lastPoints_, false);
-        if (preview_ && preview_->kind == Preview::Kind::Shown) {
-            mark(PointsOf(previewTexts_), true);
+        if (preview_.Curve()) {
+            mark(PointsOf(preview_.texts), true);
         }
     }
     // While "Popis křivky" is open, each curve's number where it leaves the plot area, as
@@ -599,24 +599,24 @@ void PlotDocument::UpdateGuides(bool say) {
 
 void PlotDocument::ShowPreview(const EntryTexts& texts) {
     Begin();
-    preview_ = PreviewOf(texts);
-    previewTexts_ = texts;
+    preview_.shown = PreviewOf(texts);
+    preview_.texts = texts;
     const std::string changes = PreviewChanges(texts);
     fields_ = texts;
-    told_.status.Show(preview_->status);
+    told_.status.Show(preview_.shown->status);
     ShowOnLayers(true);
-    UpdateGuides(preview_->status.empty());
+    UpdateGuides(preview_.shown->status.empty());
     // Told once the entries rest: what the preview shows and what changed, or why it shows
     // nothing.
-    told_.announcement = preview_->kind == Preview::Kind::Shown
-                             ? preview_->announcement + (changes.empty() ? "" : "; " + changes)
-                             : preview_->status;
+    told_.announcement =
+        preview_.Curve() ? preview_.shown->announcement + (changes.empty() ? "" : "; " + changes)
+                         : preview_.shown->status;
     told_.atRest = true;
 }
 
 std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
-    previewArrow_.clear();
-    if (preview_->kind != Preview::Kind::Shown) {
+    preview_.arrow.clear();
+    if (!preview_.Curve()) {
         return {};
     }
     const CurvePoints now = PointsOf(texts);
@@ -627,7 +627,7 @@ std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
     }
     std::vector<std::string> changes;
     const auto sign = [](std::int32_t a) { return (a > 0) - (a < 0); };
-    std::optional<int> shape = previewShape_;
+    std::optional<int> shape = preview_.shape;
     if (!drawn_.empty()) {
         const CurvePoints drawn = PointsOf(drawn_.back().texts);
         const std::optional<double> drawnB = EntryNumber(drawn_.back().texts.b);
@@ -643,14 +643,14 @@ std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
             const auto from = PixelOf(drawn.points.front(), drawn.scale);
             const auto to = PixelOf(now.points.front(), now.scale);
             if (from && to) {
-                previewArrow_ = MatchingCalls(from->column, from->row, to->column, to->row, false);
+                preview_.arrow = MatchingCalls(from->column, from->row, to->column, to->row, false);
             }
         }
     }
     if (shape && *shape != sign(entries.A)) {
         changes.push_back(Texts::Shape(entries.A));
     }
-    previewShape_ = sign(entries.A);
+    preview_.shape = sign(entries.A);
     std::string joined;
     for (const std::string& change : changes) {
         joined += (joined.empty() ? "" : "; ") + change;
@@ -660,24 +660,22 @@ std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
 
 void PlotDocument::HidePreview() {
     Begin();
-    preview_.reset();
-    previewShape_.reset();
-    previewArrow_.clear();
+    preview_.Off();
     told_.status.ShowPrompt();
     ShowOnLayers(false);
     UpdateGuides(true);
 }
 
 void PlotDocument::ShowOnLayers(bool shown) {
-    const bool curve = shown && preview_ && preview_->kind == Preview::Kind::Shown;
+    const bool curve = shown && preview_.Curve();
     std::vector<CanvasCall> calls;
     if (curve) {
-        calls = preview_->calls;
-        calls.insert(calls.end(), previewArrow_.begin(), previewArrow_.end());
+        calls = preview_.shown->calls;
+        calls.insert(calls.end(), preview_.arrow.begin(), preview_.arrow.end());
     }
     for (PreviewLayer* layer : layers_) {
         if (curve) {
-            layer->Show(calls, preview_->vertex);
+            layer->Show(calls, preview_.shown->vertex);
         } else if (layer->Shown()) {
             layer->Hide();
         }

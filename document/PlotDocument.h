@@ -130,7 +130,7 @@ class PlotDocument {
     // document decides them.
     void AddScreen(Screen& screen);
     // The preview shown, none while previewing is off.
-    const std::optional<Preview>& ShownPreview() const { return preview_; }
+    const std::optional<Preview>& ShownPreview() const { return preview_.shown; }
 
     // "Kresli › Čísla na osách" and "Kresli › Mřížka", on or off, with the fields' texts as
     // they are now; and the fields' texts edited, which the guides may follow. The guides
@@ -294,10 +294,30 @@ class PlotDocument {
     std::vector<CanvasCall> parentCalls_; // its trace there, and its matching points
     std::vector<CanvasCall> matchingCalls_;
     EntryTexts fields_; // the fields' texts, as last given
-    std::optional<Preview> preview_;
-    EntryTexts previewTexts_;
-    std::optional<int> previewShape_;      // the sign of a at the last step of the preview
-    std::vector<CanvasCall> previewArrow_; // the vertex's move from the last curve drawn
+    // "Kresli › Náhled": what it shows (none while it is off) of which texts, the sign of a at
+    // its last step, and the vertex's move from the last curve drawn.
+    struct PreviewShown {
+        std::optional<Preview> shown;
+        EntryTexts texts;
+        std::optional<int> shape;
+        std::vector<CanvasCall> arrow;
+        bool On() const { return shown.has_value(); }
+        // Whether it shows a curve: the texts read and traced.
+        bool Curve() const { return shown && shown->kind == Preview::Kind::Shown; }
+        // Shows `preview` of `texts`, as from a first step.
+        void Start(Preview preview, const EntryTexts& of) {
+            shown = std::move(preview);
+            texts = of;
+            shape.reset();
+            arrow.clear();
+        }
+        void Off() {
+            shown.reset();
+            shape.reset();
+            arrow.clear();
+        }
+    };
+    PreviewShown preview_;
     std::vector<CanvasCall> calls_;
     std::vector<DrawnCurve> drawn_;
     std::vector<ReadDraw> draws_;

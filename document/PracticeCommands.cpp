@@ -54,11 +54,8 @@ void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
 void PlotDocument::SetFields(const EntryTexts& texts) {
     fields_ = texts;
     fieldsSet_ = texts;
-    if (preview_) {
-        preview_ = PreviewOf(texts);
-        previewTexts_ = texts;
-        previewShape_.reset();
-        previewArrow_.clear();
+    if (preview_.On()) {
+        preview_.Start(PreviewOf(texts), texts);
         ShowOnLayers(true);
     }
     UpdateGuides(false);
