@@ -100,9 +100,9 @@ ViewState PlotDocument::View() const {
     view.previewing = preview_.On();
     view.takeBack = !draws_.empty();
     const Guides guides = GuidesNow();
-    view.numbers = numbers_;
-    view.grid = grid_;
-    view.parent = parent_;
+    view.numbers = asked_.numbers;
+    view.grid = asked_.grid;
+    view.parent = asked_.parent;
     view.panel = panel_;
     if (panel_) {
         const bool previewed = preview_.Curve();
@@ -246,9 +246,9 @@ bool PlotDocument::TakeBack() {
 
 DrawOutcome PlotDocument::DrawList(const CurveList& list) {
     // A list made with the numbers or the grid on is shown with them.
-    numbers_ = numbers_ || list.numbers;
-    grid_ = grid_ || list.grid;
-    parent_ = parent_ || list.parent;
+    asked_.numbers = asked_.numbers || list.numbers;
+    asked_.grid = asked_.grid || list.grid;
+    asked_.parent = asked_.parent || list.parent;
     if (list.seed) {
         SetSeed(*list.seed);
     }
@@ -395,16 +395,16 @@ void PlotDocument::AddScreen(Screen& screen) {
     Guides shown = GuidesNow();
     shown.beneath.clear();
     screen.SetGuides(shown);
-    parentScale_ = 0; // shown anew on every screen
+    parentShown_.scale = 0; // shown anew on every screen
     UpdateParent();
 }
 
 void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
-    SwitchGuide(numbers_, on, fields);
+    SwitchGuide(asked_.numbers, on, fields);
 }
 
 void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {
-    SwitchGuide(grid_, on, fields);
+    SwitchGuide(asked_.grid, on, fields);
 }
 
 void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
@@ -418,7 +418,7 @@ void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
 
 void PlotDocument::ShowMarkerLabels() {
     for (Screen* screen : screens_) {
-        screen->SetMarkerLabel(numbers_ ? exploring_.Label() : "");
+        screen->SetMarkerLabel(asked_.numbers ? exploring_.Label() : "");
     }
 }
 
@@ -468,13 +468,13 @@ std::int32_t PlotDocument::FollowedScale() const {
 }
 
 Guides PlotDocument::GuidesNow() const {
-    Guides guides{numbers_, grid_, 0, {}};
-    if (numbers_ || grid_) { // else as the screens are without them
+    Guides guides{asked_.numbers, asked_.grid, 0, {}};
+    if (asked_.numbers || asked_.grid) { // else as the screens are without them
         guides.scale = FollowedScale();
     }
     // The parent curve and the matching points in the screen's colours, for the pictures.
-    for (const auto& [calls, color] :
-         {std::pair{&parentCalls_, ParentColor}, std::pair{&matchingCalls_, MatchColor}}) {
+    for (const auto& [calls, color] : {std::pair{&parentShown_.calls, ParentColor},
+                                       std::pair{&parentShown_.matching, MatchColor}}) {
         for (CanvasCall call : *calls) {
             if (call.op == CanvasCall::Op::PenColor || call.op == CanvasCall::Op::BrushColor) {
                 call.v[0] = color.red, call.v[1] = color.green, call.v[2] = color.blue;
@@ -493,15 +493,15 @@ void PlotDocument::SetPanel(bool on) {
 
 void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
     Begin();
-    parent_ = on;
+    asked_.parent = on;
     fields_ = fields;
     UpdateGuides(false);
 }
 
 void PlotDocument::UpdateParent() {
-    const std::int32_t scale = parent_ ? FollowedScale() : 0;
-    if (scale != parentScale_) {
-        parentScale_ = scale;
+    const std::int32_t scale = asked_.parent ? FollowedScale() : 0;
+    if (scale != parentShown_.scale) {
+        parentShown_.scale = scale;
         std::vector<CanvasCall> calls;
         if (scale > 0) {
             PlotState parent; // a = 1, b = 0, c = 0
@@ -518,7 +518,7 @@ void PlotDocument::UpdateParent() {
         for (Screen* screen : screens_) {
             DocumentParts::ShowOrHide(screen->Parent(), calls);
         }
-        parentCalls_ = std::move(calls);
+        parentShown_.calls = std::move(calls);
     }
     // The parent's whole points and their images on the preview's curve, or the last drawn.
     std::vector<CanvasCall> matching;
@@ -547,7 +547,7 @@ void PlotDocument::UpdateParent() {
     for (Screen* screen : screens_) {
         DocumentParts::ShowOrHide(screen->Matching(), matching);
     }
-    matchingCalls_ = std::move(matching);
+    parentShown_.matching = std::move(matching);
 }
 
 void PlotDocument::UpdateGuides(bool say) {
@@ -561,7 +561,7 @@ void PlotDocument::UpdateGuides(bool say) {
                 {column.column, column.row, previewed && column.vertex ? "" : column.coordinates});
         }
     };
-    if (numbers_) {
+    if (asked_.numbers) {
         mark(lastPoints_, false);
         if (preview_.Curve()) {
             mark(PointsOf(preview_.texts), true);
@@ -581,7 +581,7 @@ void PlotDocument::UpdateGuides(bool say) {
         screen->SetPoints(points);
     }
     UpdateParent();
-    const bool wanted = numbers_ || grid_;
+    const bool wanted = asked_.numbers || asked_.grid;
     if (told_.status.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
         told_.status.ShowPrompt(); // no longer so
     }
@@ -593,7 +593,7 @@ void PlotDocument::UpdateGuides(bool say) {
     } else if (std::any_of(draws_.begin(), draws_.end(), [&](const ReadDraw& draw) {
                    return draw.scale > 0 && draw.scale != guides.scale;
                })) {
-        told_.status.Show(Texts::MixedScales(numbers_, guides.scale));
+        told_.status.Show(Texts::MixedScales(asked_.numbers, guides.scale));
     }
 }
 

@@ -187,11 +187,9 @@ class PlotDocument {
     // The same as "Tisk…" prints them beneath the plot area.
     std::vector<std::string> SheetLines() const;
     // The fragment of a link to those curves (without '#'); empty for none.
-    std::string Fragment() const { return FragmentOf(DrawnTexts(), {numbers_, grid_, parent_}); }
+    std::string Fragment() const { return FragmentOf(DrawnTexts(), asked_); }
     // The same as a command line's arguments.
-    std::vector<std::string> Arguments() const {
-        return ArgumentsOf(DrawnTexts(), {numbers_, grid_, parent_});
-    }
+    std::vector<std::string> Arguments() const { return ArgumentsOf(DrawnTexts(), asked_); }
     // What the plot area shows, for screen readers: an empty area, the curves with their
     // entries, and the fault that ended the last draw, if one did.
     const std::string& Description() const { return description_; }
@@ -287,12 +285,15 @@ class PlotDocument {
     std::vector<Canvas*> views_;
     std::vector<PreviewLayer*> layers_;
     std::vector<Screen*> screens_;
-    bool numbers_ = false, grid_ = false; // the guides asked for
-    bool parent_ = false;                 // the parent curve asked for
-    bool panel_ = false;                  // "Popis křivky" open
-    std::int32_t parentScale_ = 0;        // the scale it is shown at (0: not shown)
-    std::vector<CanvasCall> parentCalls_; // its trace there, and its matching points
-    std::vector<CanvasCall> matchingCalls_;
+    CurveViews asked_;   // the guides asked for: numbers, grid, parent curve (a link's views)
+    bool panel_ = false; // "Popis křivky" open
+    // The parent curve as shown: the scale (0: not shown), its trace there, and its matching
+    // points.
+    struct ParentShown {
+        std::int32_t scale = 0;
+        std::vector<CanvasCall> calls, matching;
+    };
+    ParentShown parentShown_;
     EntryTexts fields_; // the fields' texts, as last given
     // "Kresli › Náhled": what it shows (none while it is off) of which texts, the sign of a at
     // its last step, and the vertex's move from the last curve drawn.
