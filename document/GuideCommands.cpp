@@ -1,0 +1,212 @@
+// The plot document's guides: the numbers on the axes and the grid, the scale they follow,
+// the pointer's coordinates over them, the parent curve with its matching points, and the
+// curve's panel.
+#include "PlotDocument.h"
+
+#include "Arrows.h"
+#include "DocumentParts.h"
+#include "FloatFault.h"
+#include "PointsOfInterest.h"
+#include "Texts.h"
+#include "Trace.h"
+#include "Transformation.h"
+
+#include <algorithm>
+
+void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
+    SwitchGuide(asked_.numbers, on, fields);
+}
+
+void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {
+    SwitchGuide(asked_.grid, on, fields);
+}
+
+void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
+    Begin();
+    guide = on;
+    fields_ = fields;
+    told_.status.ShowPrompt();
+    UpdateGuides(true);
+    ShowMarkerLabels();
+}
+
+void PlotDocument::ShowMarkerLabels() {
+    for (Screen* screen : screens_) {
+        screen->SetMarkerLabel(asked_.numbers ? exploring_.Label() : "");
+    }
+}
+
+void PlotDocument::EntriesEdited(const EntryTexts& fields) {
+    Begin(); // a command of its own: what the last one reported was reported then
+    const bool scaled = GuidesNow().scale > 0;
+    fields_ = fields;
+    UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes
+}
+
+bool PlotDocument::PointerAt(int column, int row) {
+    using namespace Geometry;
+    const Guides guides = GuidesNow();
+    const bool inside = column > PlotLeft + 1 && column < PlotRight - 2 && row > PlotTop + 1 &&
+                        row < PlotBottom - 2;
+    if (!guides.numbers || guides.scale <= 0 || !inside) {
+        return PointerLeft();
+    }
+    const std::string before = told_.status.Text();
+    told_.status.ShowPointer(Texts::PointerText(column, row, guides.scale));
+    return told_.status.Text() != before;
+}
+
+bool PlotDocument::PointerLeft() {
+    const std::string before = told_.status.Text();
+    told_.status.PointerLeft();
+    return told_.status.Text() != before;
+}
+
+std::int32_t PlotDocument::FollowedScale() const {
+    if (preview_.Curve()) {
+        return preview_.shown->scale;
+    }
+    for (auto draw = draws_.rbegin(); draw != draws_.rend(); ++draw) {
+        if (draw->scale > 0) {
+            return draw->scale;
+        }
+    }
+    PlotState field;
+    try {
+        if (!ReadEntries({"0", "0", "0", fields_.scale}, field) && field.Scale > 0) {
+            return field.Scale;
+        }
+    } catch (const FloatFault&) {
+    }
+    return 0;
+}
+
+Guides PlotDocument::GuidesNow() const {
+    Guides guides{asked_.numbers, asked_.grid, 0, {}};
+    if (asked_.numbers || asked_.grid) { // else as the screens are without them
+        guides.scale = FollowedScale();
+    }
+    // The parent curve and the matching points in the screen's colours, for the pictures.
+    for (const auto& [calls, color] : {std::pair{&parentShown_.calls, ParentColor},
+                                       std::pair{&parentShown_.matching, MatchColor}}) {
+        for (CanvasCall call : *calls) {
+            if (call.op == CanvasCall::Op::PenColor || call.op == CanvasCall::Op::BrushColor) {
+                call.v[0] = color.red, call.v[1] = color.green, call.v[2] = color.blue;
+            }
+            guides.beneath.push_back(call);
+        }
+    }
+    return guides;
+}
+
+void PlotDocument::SetPanel(bool on) {
+    Begin();
+    panel_ = on;
+    UpdateGuides(false);
+}
+
+void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
+    Begin();
+    asked_.parent = on;
+    fields_ = fields;
+    UpdateGuides(false);
+}
+
+void PlotDocument::UpdateParent() {
+    const std::int32_t scale = asked_.parent ? FollowedScale() : 0;
+    if (scale != parentShown_.scale) {
+        parentShown_.scale = scale;
+        std::vector<CanvasCall> calls;
+        if (scale > 0) {
+            PlotState parent; // a = 1, b = 0, c = 0
+            parent.A = 1;
+            parent.Scale = scale;
+            RecordingCanvas record;
+            try {
+                Trace(parent, record);
+                calls = std::move(record.calls);
+            } catch (const FloatFault&) {
+                // no parent curve at a scale the trace faults at
+            }
+        }
+        for (Screen* screen : screens_) {
+            DocumentParts::ShowOrHide(screen->Parent(), calls);
+        }
+        parentShown_.calls = std::move(calls);
+    }
+    // The parent's whole points and their images on the preview's curve, or the last drawn.
+    std::vector<CanvasCall> matching;
+    const bool previewed = preview_.Curve();
+    if (scale > 0 && (previewed || !drawn_.empty())) {
+        const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
+        PlotState entries;
+        const std::optional<double> b = EntryNumber(texts.b);
+        try {
+            if (b && !ReadEntries(texts, entries) && entries.Scale == scale) {
+                for (const MatchingPoint& point : MatchingPoints(entries.A, *b, entries.C)) {
+                    const auto from =
+                        PixelOf({PointOfInterest::Kind::Vertex, point.x, point.y, ""}, scale);
+                    const auto to = PixelOf(
+                        {PointOfInterest::Kind::Vertex, point.imageX, point.imageY, ""}, scale);
+                    if (from && to) {
+                        const auto calls =
+                            MatchingCalls(from->column, from->row, to->column, to->row);
+                        matching.insert(matching.end(), calls.begin(), calls.end());
+                    }
+                }
+            }
+        } catch (const FloatFault&) {
+        }
+    }
+    for (Screen* screen : screens_) {
+        DocumentParts::ShowOrHide(screen->Matching(), matching);
+    }
+    parentShown_.matching = std::move(matching);
+}
+
+void PlotDocument::UpdateGuides(bool say) {
+    const Guides guides = GuidesNow();
+    // While the numbers are on, the points of interest of the last curve drawn and of the
+    // preview's, the preview's vertex without its coordinates, which its label gives.
+    std::vector<ScreenPoint> points;
+    const auto mark = [&](const CurvePoints& curve, bool previewed) {
+        for (const PointsColumn& column : ColumnsInArea(curve.points, curve.scale)) {
+            points.push_back(
+                {column.column, column.row, previewed && column.vertex ? "" : column.coordinates});
+        }
+    };
+    if (asked_.numbers) {
+        mark(lastPoints_, false);
+        if (preview_.Curve()) {
+            mark(PointsOf(preview_.texts), true);
+        }
+    }
+    // While "Popis křivky" is open, each curve's number where it leaves the plot area, as
+    // the panel lists them.
+    for (std::size_t i = 0; panel_ && i < drawn_.size(); ++i) {
+        if (const std::optional<PlotPixel>& end = drawn_[i].end) {
+            points.push_back({end->column, end->row, std::to_string(i + 1), false, clLime});
+        }
+    }
+    Guides shown = guides;
+    shown.beneath.clear(); // the screens show those on layers of their own
+    for (Screen* screen : screens_) {
+        screen->SetGuides(shown);
+        screen->SetPoints(points);
+    }
+    UpdateParent();
+    const bool wanted = asked_.numbers || asked_.grid;
+    if (told_.status.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
+        told_.status.ShowPrompt(); // no longer so
+    }
+    if (!say || !wanted) {
+        return;
+    }
+    if (guides.scale == 0) {
+        told_.status.Show(Texts::NoGuideScale);
+    } else if (std::any_of(draws_.begin(), draws_.end(), [&](const ReadDraw& draw) {
+                   return draw.scale > 0 && draw.scale != guides.scale;
+               })) {
+        told_.status.Show(Texts::MixedScales(asked_.numbers, guides.scale));
+    }
+}
