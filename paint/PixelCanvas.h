@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +10,17 @@
 struct PixelRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool Empty() const { return left >= right || top >= bottom; }
-    // The smallest rectangle that holds both.
+    // The smallest rectangle that holds both, and the pixels that both hold.
     PixelRect United(const PixelRect& other) const;
+    PixelRect Intersected(const PixelRect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    // Whether `outer` holds every pixel of it.
+    bool Within(const PixelRect& outer) const {
+        return left >= outer.left && top >= outer.top && right <= outer.right &&
+               bottom <= outer.bottom;
+    }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
