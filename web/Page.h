@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What the page's module keeps beside its document: the screen the page shows, and the texts
 // it hands the page as JSON.
@@ -16,5 +17,6 @@ Screen& PageScreen();
 // from `pixels` to `bytes`, which may be the same memory.
 void ToRgbaBytes(const std::uint32_t* pixels, std::size_t count, std::uint8_t* bytes);
 
-// A text as a JSON string.
+// A text as a JSON string, and a list of texts as a JSON array.
 std::string JsonString(const std::string& text);
+std::string JsonStrings(const std::vector<std::string>& texts);

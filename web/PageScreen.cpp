@@ -64,6 +64,14 @@ std::string JsonString(const std::string& text) {
     return json + "\"";
 }
 
+std::string JsonStrings(const std::vector<std::string>& texts) {
+    std::string json = "[";
+    for (const std::string& text : texts) {
+        json += (json.size() > 1 ? "," : "") + JsonString(text);
+    }
+    return json + "]";
+}
+
 extern "C" {
 
 // The plot area's size in the display's device pixels (457 x 286 at ratio 1): the screen is

@@ -71,15 +71,6 @@ std::string JsonBool(bool value) {
     return value ? "true" : "false";
 }
 
-// A list of texts as a JSON array.
-std::string JsonStrings(const std::vector<std::string>& texts) {
-    std::string json = "[";
-    for (const std::string& text : texts) {
-        json += (json.size() > 1 ? "," : "") + JsonString(text);
-    }
-    return json + "]";
-}
-
 // What "Kresli › Popis křivky" shows, as JSON: the rows as pairs of texts.
 std::string PanelJson(const CurvePanel& panel) {
     std::string rows = "[";
@@ -300,54 +291,6 @@ EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, i
                           : std::nullopt;
     stepped = step.value_or("");
     return stepped.c_str();
-}
-
-// What the page takes from the plot and the document, as a JSON object: the picture's size,
-// the exploring steps, the keys and what they ask for, the rest before an announcement, the
-// texts it shows as they are (the copies' and links' words, the steppers' labels), and the
-// picture file types.
-EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
-    static const std::string constants = [] {
-        const auto names = [](const std::vector<const char*>& list) {
-            std::string json = "{";
-            int value = 0;
-            for (const char* name : list) {
-                json += (value ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(value);
-                ++value;
-            }
-            return json + "}";
-        };
-        std::string json =
-            "{\"pictureWidth\":" + std::to_string(PictureWidth) +
-            ",\"pictureHeight\":" + std::to_string(PictureHeight) +
-            ",\"steps\":" + names({"left", "right", "home", "end"}) +
-            ",\"keys\":" + names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) +
-            ",\"actions\":" +
-            names(
-                {"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack", "help"}) +
-            ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
-            ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
-            ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
-            ",\"clipboardRefused\":" + JsonString(Texts::ClipboardRefused) +
-            ",\"linkShared\":" + JsonString(Texts::LinkShared) +
-            ",\"linkCopied\":" + JsonString(Texts::LinkCopied) +
-            ",\"linkNotCopied\":" + JsonString(Texts::LinkNotCopied) +
-            ",\"taskLinkShared\":" + JsonString(Practice::TaskLinkShared) +
-            ",\"taskLinkCopied\":" + JsonString(Practice::TaskLinkCopied) + ",\"stepperLabels\":[";
-        for (const Field field : {Field::A, Field::B, Field::C, Field::Scale}) {
-            json +=
-                std::string(field == Field::A ? "" : ",") +
-                JsonStrings({Texts::StepperLabel(field, false), Texts::StepperLabel(field, true)});
-        }
-        json += "],\"fileTypes\":[";
-        for (const PictureFileType& type : PictureFileTypes) {
-            json += std::string(&type == PictureFileTypes ? "" : ",") +
-                    "{\"suffix\":" + JsonString(type.suffix) +
-                    ",\"filter\":" + JsonString(type.filter) + "}";
-        }
-        return json + "]}";
-    }();
-    return constants.c_str();
 }
 
 // The picture of the plot area (457 x 286), as RGBA bytes.

@@ -1,0 +1,65 @@
+// The numbers and texts that the page takes from the module once, at its start.
+#include "Input.h"
+#include "Page.h"
+#include "PictureFiles.h"
+#include "Practice.h"
+#include "Texts.h"
+#include "VectorPicture.h"
+
+#include <emscripten/emscripten.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" {
+
+// What the page takes from the plot and the document, as a JSON object: the picture's size,
+// the exploring steps, the keys and what they ask for, the rest before an announcement, the
+// texts it shows as they are (the copies' and links' words, the steppers' labels), and the
+// picture file types.
+EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
+    static const std::string constants = [] {
+        const auto names = [](const std::vector<const char*>& list) {
+            std::string json = "{";
+            int value = 0;
+            for (const char* name : list) {
+                json += (value ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(value);
+                ++value;
+            }
+            return json + "}";
+        };
+        std::string json =
+            "{\"pictureWidth\":" + std::to_string(PictureWidth) +
+            ",\"pictureHeight\":" + std::to_string(PictureHeight) +
+            ",\"steps\":" + names({"left", "right", "home", "end"}) +
+            ",\"keys\":" + names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) +
+            ",\"actions\":" +
+            names(
+                {"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack", "help"}) +
+            ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
+            ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
+            ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +
+            ",\"clipboardRefused\":" + JsonString(Texts::ClipboardRefused) +
+            ",\"linkShared\":" + JsonString(Texts::LinkShared) +
+            ",\"linkCopied\":" + JsonString(Texts::LinkCopied) +
+            ",\"linkNotCopied\":" + JsonString(Texts::LinkNotCopied) +
+            ",\"taskLinkShared\":" + JsonString(Practice::TaskLinkShared) +
+            ",\"taskLinkCopied\":" + JsonString(Practice::TaskLinkCopied) + ",\"stepperLabels\":[";
+        for (const Field field : {Field::A, Field::B, Field::C, Field::Scale}) {
+            json +=
+                std::string(field == Field::A ? "" : ",") +
+                JsonStrings({Texts::StepperLabel(field, false), Texts::StepperLabel(field, true)});
+        }
+        json += "],\"fileTypes\":[";
+        for (const PictureFileType& type : PictureFileTypes) {
+            json += std::string(&type == PictureFileTypes ? "" : ",") +
+                    "{\"suffix\":" + JsonString(type.suffix) +
+                    ",\"filter\":" + JsonString(type.filter) + "}";
+        }
+        return json + "]}";
+    }();
+    return constants.c_str();
+}
+
+} // extern "C"
