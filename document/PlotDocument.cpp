@@ -98,23 +98,7 @@ ViewState PlotDocument::View() const {
     view.parent = asked_.parent;
     view.panel = panel_;
     if (panel_) {
-        const bool previewed = preview_.Curve();
-        CurvePanel& panel = view.panelContent;
-        if (previewed || !drawn_.empty()) {
-            const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
-            if (const auto transformation = TransformationOf(texts)) {
-                panel.formula = transformation->formula;
-                panel.sentence = transformation->sentence;
-                panel.spoken = Spoken(transformation->sentence);
-            }
-            panel.rows = MatchingTable(texts);
-        } else {
-            panel.sentence = panel.spoken = Texts::NoCurveToDescribe;
-        }
-        for (const EntryTexts& texts : DrawnTexts()) {
-            const auto transformation = TransformationOf(texts);
-            panel.curves.push_back(transformation ? transformation->formula : "");
-        }
+        view.panelContent = PanelContent();
     }
     if (guides.Shown()) {
         view.description += " " + Texts::GuidesDescription(guides.scale);
@@ -132,6 +116,27 @@ ViewState PlotDocument::View() const {
     view.address = practice_.On() ? view.taskFragment : view.fragment;
     view.report = told_.report;
     return view;
+}
+
+CurvePanel PlotDocument::PanelContent() const {
+    CurvePanel panel;
+    const bool previewed = preview_.Curve();
+    if (previewed || !drawn_.empty()) {
+        const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
+        if (const auto transformation = TransformationOf(texts)) {
+            panel.formula = transformation->formula;
+            panel.sentence = transformation->sentence;
+            panel.spoken = Spoken(transformation->sentence);
+        }
+        panel.rows = MatchingTable(texts);
+    } else {
+        panel.sentence = panel.spoken = Texts::NoCurveToDescribe;
+    }
+    for (const EntryTexts& texts : DrawnTexts()) {
+        const auto transformation = TransformationOf(texts);
+        panel.curves.push_back(transformation ? transformation->formula : "");
+    }
+    return panel;
 }
 
 void PlotDocument::PaintArea() {

@@ -276,6 +276,8 @@ class PlotDocument {
         std::int32_t scale = 0;
     };
     std::vector<EntryTexts> DrawnTexts() const;
+    // What "Popis křivky" shows: of the preview's curve, else of the last curve drawn.
+    CurvePanel PanelContent() const;
     // The curves' description: each curve's line, and where it lies.
     std::string DrawnDescription() const;
     // The plot area painted again and `draws` drawn again, as they were, with no answers.

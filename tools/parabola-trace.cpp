@@ -32,6 +32,24 @@ constexpr const char* Usage =
     "                      [--mrizka] [--zakladni] [--points] [--popis]\n"
     "                      A_TEXT B_TEXT C_TEXT SCALE_TEXT\n"
     "       parabola-trace --help | --version\n";
+// What --help prints after the usage.
+constexpr const char* Help =
+    "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
+    "prints every drawing call.\n"
+    "  --png FILE  also write the picture of the plot area as PNG\n"
+    "  --svg FILE  also write it as SVG, in shapes\n"
+    "  --pdf FILE  also write it as PDF, in shapes\n"
+    "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
+    "  --cisla     the pictures with numbers on the axes\n"
+    "  --mrizka    the pictures with a grid\n"
+    "  --zakladni  the pictures with the parent curve y = x^(2/3) and its points\n"
+    "              joined to their images\n"
+    "  --points    print the curve's vertex and axis crossings, one a line, in place\n"
+    "              of the calls\n"
+    "  --popis     print in Czech what a, b and c did to y = x^(2/3), and the images\n"
+    "              of its points [0; 0], [1; 1], [8; 4] and [27; 9], in place of the\n"
+    "              calls\n"
+    "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, 64 wrong arguments.\n";
 
 // The picture of the plot area that --png writes, painted as the window paints it; a build
 // without Qt GUI has none.
@@ -188,24 +206,7 @@ bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutc
 // The tool itself, on UTF-8 arguments, writing UTF-8 text to `out` and `err`.
 int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        out << Usage
-            << "Traces the curve y = a(x - b)^(2/3) + c for the four entry texts and "
-               "prints every drawing call.\n"
-               "  --png FILE  also write the picture of the plot area as PNG\n"
-               "  --svg FILE  also write it as SVG, in shapes\n"
-               "  --pdf FILE  also write it as PDF, in shapes\n"
-               "  --wav FILE  also write the sound of the curve as WAV (none after a fault)\n"
-               "  --cisla     the pictures with numbers on the axes\n"
-               "  --mrizka    the pictures with a grid\n"
-               "  --zakladni  the pictures with the parent curve y = x^(2/3) and its points\n"
-               "              joined to their images\n"
-               "  --points    print the curve's vertex and axis crossings, one a line, in place\n"
-               "              of the calls\n"
-               "  --popis     print in Czech what a, b and c did to y = x^(2/3), and the images\n"
-               "              of its points [0; 0], [1; 1], [8; 4] and [27; 9], in place of the\n"
-               "              calls\n"
-               "Exit status: 0 traced, 1 floating-point fault, 2 malformed entry, "
-               "64 wrong arguments.\n";
+        out << Usage << Help;
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
