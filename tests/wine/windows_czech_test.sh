@@ -24,11 +24,11 @@ grep -qF "$explanation" "$work/console.txt" ||
 # Folders with Czech letters, Cyrillic, and letters outside any one code page.
 for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     mkdir -p "$work/$name"
-    windows_path=$(winepath -w "$work/$name/graf.png")
-    timeout 120 wine "$tool" --png "$windows_path" 2 -2 -2 25 >/dev/null 2>&1
+    written=$(windows_path "$work/$name/graf.png") || { fail "no path for $name"; continue; }
+    timeout 120 wine "$tool" --png "$written" 2 -2 -2 25 >/dev/null 2>&1
     [[ -s "$work/$name/graf.png" ]] || fail "--png wrote no $work/$name/graf.png"
-    message=$(timeout 120 wine "$tool" --png "$(winepath -w "$work/$name/chybí/graf.png")" \
-        2 -2 -2 25 2>&1 >/dev/null | tr -d '\r')
+    missing=$(windows_path "$work/$name/chybí/graf.png") || { fail "no path for $name"; continue; }
+    message=$(timeout 120 wine "$tool" --png "$missing" 2 -2 -2 25 2>&1 >/dev/null | tr -d '\r')
     [[ "$message" == *"$name\\chybí\\graf.png"* ]] ||
         fail "a path that cannot be written is named [$message]"
 done

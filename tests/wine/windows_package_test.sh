@@ -63,7 +63,7 @@ start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Progr
 find_shortcut() { find "${start_menus[@]}" -name Parabola.lnk 2>/dev/null; }
 msiexec() { # ACTION: installs (/i) or removes (/x) silently, with a log shown when it fails
     local code=0
-    wine msiexec "$1" "$(winepath -w "$msi")" /qn /l*v "$(winepath -w "$work/msiexec.log")" ||
+    wine msiexec "$1" "$(windows_path "$msi")" /qn /l*v "$(windows_path "$work/msiexec.log")" ||
         code=$?
     if ((code != 0)); then
         fail "msiexec $1 ended with $code; the end of its log:"

@@ -32,3 +32,16 @@ use_czech_locale() {
     # the programs started from here read it.
     { export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8; } 2>/dev/null
 }
+
+# The Windows path of the Unix PATH (winepath -w), asked once more where a start of Wine
+# ended at once with nothing printed, as about one start in several thousand does, before
+# any program of Wine's runs; fails, saying so, where the third start gives none either.
+windows_path() { # PATH
+    local path
+    for _ in 1 2 3; do
+        path=$(timeout 120 winepath -w "$1" 2>/dev/null) && [[ -n "$path" ]] &&
+            { echo "$path"; return 0; }
+    done
+    echo "FAIL: winepath gave no Windows path for $1" >&2
+    return 1
+}

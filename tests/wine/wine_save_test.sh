@@ -41,7 +41,7 @@ caret_blinked() {
 for name in "Jiří Šťastný" "Олена" "Zoë 日本"; do
     mkdir -p "$work/$name"
     timeout 120 wine reg add "$shell_folders" /v "My Pictures" /t REG_EXPAND_SZ \
-        /d "$(winepath -w "$work/$name")" /f </dev/null >/dev/null 2>&1 ||
+        /d "$(windows_path "$work/$name")" /f </dev/null >/dev/null 2>&1 ||
         { fail "the Pictures folder could not be set to $name"; continue; }
     wine "$program" </dev/null >/dev/null 2>&1 &
     app=$!
