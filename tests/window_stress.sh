@@ -4,16 +4,11 @@
 # another, each test in turn, on the cores this script is given (taskset -c 0,1 gives two) and
 # beside a busy loop on each of them. Prints the failures of each test, and keeps the output of
 # every failed run. Not part of ./test.sh: run it after a change to a window test or to its
-# helpers in tests/shared/. With --with-reset, Xvfb resets when its last client leaves, as it
-# does by default, to count what -noreset mends.
-#   tests/window_stress.sh [--with-reset] N [BUILD_DIR]   (default build/)
+# helpers in tests/shared/.
+#   tests/window_stress.sh N [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [[ "${1:-}" == --with-reset ]]; then
-    export PARABOLA_XVFB_RESET=1
-    shift
-fi
-rounds=${1:?usage: window_stress.sh [--with-reset] N [BUILD_DIR]}
+rounds=${1:?usage: window_stress.sh N [BUILD_DIR]}
 build=$(realpath "${2:-$root/build}")
 tests=(real_window real_window_manager scaled_screen screen_reader sound_output)
 [[ -x "$build/ui/parabola" ]] || { echo "window_stress.sh: build $build with its tests first" >&2; exit 1; }
@@ -35,7 +30,7 @@ done
 logs=$(mktemp -d "${TMPDIR:-/tmp}/window-stress.XXXXXX")
 declare -A failed
 for name in "${tests[@]}"; do failed[$name]=0; done
-echo "$rounds rounds on cores ${cores[*]}, each beside a busy loop${PARABOLA_XVFB_RESET:+, Xvfb without -noreset}"
+echo "$rounds rounds on cores ${cores[*]}, each beside a busy loop"
 for ((round = 1; round <= rounds; round++)); do
     for name in "${tests[@]}"; do
         if ! (cd "$build" && ctest -R "^$name\$" --output-on-failure --timeout 300) \

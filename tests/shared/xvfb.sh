@@ -9,13 +9,9 @@ start_xvfb() { # [WIDTHxHEIGHT], 800x600 unless given
     on_exit 'kill "$xvfb"'
     # Without -noreset the server resets whenever its last client leaves (xdpyinfo, xdotool,
     # import and wmctrl each connect and leave), and a program that connects during the reset
-    # is refused: "could not connect to display". PARABOLA_XVFB_RESET=1 leaves it out, to
-    # measure just that (tests/window_stress.sh --with-reset).
-    local reset=-noreset
-    [[ -n "${PARABOLA_XVFB_RESET:-}" ]] && reset=
+    # is refused: "could not connect to display".
     : >"$work/display"
-    # shellcheck disable=SC2086 # $reset is one option or none
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp $reset 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$work/display" \
         2>"$work/xvfb.log" &
     # shellcheck disable=SC2034 # its exit step kills it
     xvfb=$!
