@@ -37,6 +37,10 @@ void PlotDocument::ShowMarkerLabels() {
 }
 
 void PlotDocument::EntriesEdited(const EntryTexts& fields) {
+    if (preview_.On()) {
+        ShowPreview(fields);
+        return;
+    }
     Begin(); // a command of its own: what the last one reported was reported then
     const bool scaled = GuidesNow().scale > 0;
     fields_ = fields;

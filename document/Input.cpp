@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "Commands.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,17 +20,17 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
     if (OpensMenu(key, modifiers)) {
         return {Action::Kind::OpenMenu};
     }
-    if (key == Key::Z && modifiers.control && !modifiers.shift && !modifiers.alt &&
-        !modifiers.meta) {
-        return {Action::Kind::TakeBack};
+    if (const std::optional<Command> command =
+            CommandOfKey(key, modifiers, CommandKey::Scope::PlotArea)) {
+        Action action{Action::Kind::Command};
+        action.command = *command;
+        return action;
     }
     if (modifiers.control || modifiers.alt || modifiers.meta) {
         return {};
     }
     using Step = CurveSound::Step;
     switch (key) {
-    case Key::H:
-        return {Action::Kind::Play};
     case Key::Left:
         return {Action::Kind::Explore, Step::Left};
     case Key::Right:
@@ -44,7 +46,10 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
         return jump;
     }
     case Key::Other:
+    case Key::H:
     case Key::Z:
+    case Key::S:
+    case Key::P:
     case Key::Up:
     case Key::Down:
     case Key::Menu:
@@ -55,10 +60,21 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
     return {};
 }
 
-Action WindowKey(Key key, Modifiers modifiers) {
-    if (key == Key::F1 && !modifiers.shift && !modifiers.control && !modifiers.alt &&
+Action WindowKey(Key key, Modifiers modifiers, bool dialog) {
+    for (const CommandKey::Scope scope : {CommandKey::Scope::Program, CommandKey::Scope::Window}) {
+        const std::optional<Command> command = CommandOfKey(key, modifiers, scope);
+        if (command && (scope == CommandKey::Scope::Program || !dialog)) {
+            Action action{Action::Kind::Command};
+            action.command = *command;
+            return action;
+        }
+    }
+    if (dialog) {
+        return {};
+    }
+    if (key == Key::F10 && !modifiers.shift && !modifiers.control && !modifiers.alt &&
         !modifiers.meta) {
-        return {Action::Kind::Help};
+        return {Action::Kind::MenuBar};
     }
     return {};
 }

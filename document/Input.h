@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Command.h"
 #include "CurveSound.h"
 
 #include <cstddef>
@@ -14,12 +15,29 @@ namespace Input {
 inline constexpr int RestMilliseconds = 500;
 
 // The keys that do something here; every other is Other.
-enum class Key { Other, H, Left, Right, Home, End, Up, Down, Menu, F10, PageUp, PageDown, Z, F1 };
-inline constexpr Key LastKey = Key::F1;
+enum class Key {
+    Other,
+    H,
+    Left,
+    Right,
+    Home,
+    End,
+    Up,
+    Down,
+    Menu,
+    F10,
+    PageUp,
+    PageDown,
+    Z,
+    F1,
+    S,
+    P
+};
+inline constexpr Key LastKey = Key::P;
 // Their names, in that order: the page's key codes and the guide's table of keys use them.
-inline constexpr const char* KeyNames[] = {"other",  "h",        "left", "right", "home",
-                                           "end",    "up",       "down", "menu",  "f10",
-                                           "pageUp", "pageDown", "z",    "f1"};
+inline constexpr const char* KeyNames[] = {"other", "h",    "left", "right", "home",   "end",
+                                           "up",    "down", "menu", "f10",   "pageUp", "pageDown",
+                                           "z",     "f1",   "s",    "p"};
 static_assert(std::size(KeyNames) == static_cast<std::size_t>(LastKey) + 1);
 
 struct Modifiers {
@@ -30,26 +48,29 @@ struct Modifiers {
 struct Action {
     enum class Kind {
         None,      // nothing: the view handles the key as it would
-        Play,      // "Přehrát křivku"
+        Command,   // the menus' `command`, where its item is enabled (Commands.h)
+        MenuBar,   // the menu bar, or back from it
         Explore,   // the exploring cursor moved by `step`
         StepField, // the field's value a step `up` or down, ten steps where `large`
         OpenMenu,  // the context menu, as a right click opens it
         Jump,      // to the previous (`up`) or the next of the last curve's points of interest
-        TakeBack,  // "Kresli › Odebrat poslední křivku"
-        Help,      // "Soubor › Nápověda"
     } kind = Kind::None;
     CurveSound::Step step = CurveSound::Step::Left;
     bool up = false, large = false;
+    ::Command command = ::Command::Help;
     friend bool operator==(const Action&, const Action&) = default;
 };
 
-// A key on the plot area: H plays; Left, Right, Home and End explore the last curve, PageUp
-// and PageDown jump along its points of interest; the menu key and Shift+F10 open its menu;
-// Ctrl+Z takes back the last curve. With Ctrl, Alt or Meta held, none of the others.
+// A key on the plot area: the keys of the menus' items that work there (H plays, Ctrl+Z takes
+// back the last curve); Left, Right, Home and End explore the last curve, PageUp and PageDown
+// jump along its points of interest; the menu key and Shift+F10 open its menu. With Ctrl, Alt
+// or Meta held, none of the others.
 Action PlotAreaKey(Key key, Modifiers modifiers);
-// A key anywhere in the window: F1 opens the guide. The plot area's and the fields' own keys
-// below are asked for only where this asks for nothing.
-Action WindowKey(Key key, Modifiers modifiers);
+// A key anywhere in the window, or (`dialog`) in a dialog of the program: the keys of the
+// menus' items that work there (F1 opens the guide everywhere; Ctrl+S saves the picture and
+// Ctrl+P prints, outside dialogs), and F10, which goes to the menu bar from outside them. The
+// plot area's and the fields' own keys below are asked for only where this asks for nothing.
+Action WindowKey(Key key, Modifiers modifiers, bool dialog = false);
 // A key in a field: Up and Down step its value, ten steps with Shift; the menu key and
 // Shift+F10 open the field's own menu.
 Action FieldKey(Key key, Modifiers modifiers);

@@ -115,6 +115,7 @@ ViewState PlotDocument::View() const {
     view.fragment = Fragment();
     view.address = practice_.On() ? view.taskFragment : view.fragment;
     view.report = told_.report;
+    view.items = ItemStatesOf(view);
     return view;
 }
 
@@ -158,6 +159,14 @@ void PlotDocument::PaintArea() {
     ShowOnLayers(true);
     UpdateGuides(true);
     ShowTarget();
+}
+
+void PlotDocument::Close() {
+    if (preview_.On()) {
+        HidePreview();
+    }
+    PaintArea();
+    calls_.clear(); // the plotting look is gone (View().plotting)
 }
 
 bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line,

@@ -108,6 +108,9 @@ class PlotDocument {
 
     // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
     void PaintArea();
+    // "Konec" where the views stay (the page): the preview off, and no plot area, as before
+    // "Parabola"; the numbers, the grid and practice as they were.
+    void Close();
     // "Kresli" on four entry texts.
     DrawOutcome Draw(const EntryTexts& texts);
     // "Kresli › Odebrat poslední křivku": the plot area painted again and every draw since it
@@ -145,6 +148,7 @@ class PlotDocument {
     // "Kresli › Popis křivky" open or closed: what a, b and c did to y = x^(2/3), for the
     // preview's curve or the last curve drawn.
     void SetPanel(bool on);
+    // The fields' texts edited: the preview follows them where it is on, else the guides may.
     void EntriesEdited(const EntryTexts& fields);
 
     // "Kresli › Najdi křivku", on: the pupil's curves cleared and a target of the level shown

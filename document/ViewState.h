@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Commands.h"
 #include "Entry.h"
 #include "Transformation.h"
 
@@ -79,4 +80,6 @@ struct ViewState {
     std::string address;
     // The box that the command ends in, if it ends in one.
     std::optional<ReportBox> report;
+    // Every menu item's state, from all of the above (ItemStatesOf).
+    ItemStates items;
 };

@@ -2,6 +2,7 @@
 
 #include "InputKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -26,15 +27,19 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(560, 640);
 }
 
-HelpKeyFilter::HelpKeyFilter(QObject* parent, std::function<void()> open)
-    : QObject(parent), open_(std::move(open)) {}
+WindowKeyFilter::WindowKeyFilter(QWidget* window, std::function<void(const Input::Action&)> act)
+    : QObject(window), window_(window), act_(std::move(act)) {}
 
-bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+bool WindowKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (Input::WindowKey(InputKey(*key), InputModifiers(*key)).kind ==
-            Input::Action::Kind::Help) {
-            open_();
+        // A dialog, another of the program's windows, or an open menu.
+        const bool dialog = static_cast<QWidget*>(watched)->window() != window_ ||
+                            QApplication::activeModalWidget() != nullptr ||
+                            QApplication::activePopupWidget() != nullptr;
+        const Input::Action action = Input::WindowKey(InputKey(*key), InputModifiers(*key), dialog);
+        if (action.kind != Input::Action::Kind::None) {
+            act_(action);
             return true;
         }
     }

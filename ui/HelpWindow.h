@@ -1,24 +1,28 @@
 #pragma once
 
+#include "Input.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class QTextBrowser;
 
-// The key that opens the guide (Input::WindowKey: F1) wherever the focus is in the program,
-// its dialogs too: installed on the application, it calls `open`.
-class HelpKeyFilter : public QObject {
+// The window's own keys (Input::WindowKey), installed on the application: the guide's (F1)
+// wherever the focus is in the program, its dialogs too; the menus' other keys and the menu
+// bar's (F10) in `window` while no dialog or menu is open. Each goes to `act`.
+class WindowKeyFilter : public QObject {
     Q_OBJECT
 
   public:
-    HelpKeyFilter(QObject* parent, std::function<void()> open);
+    WindowKeyFilter(QWidget* window, std::function<void(const Input::Action&)> act);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::function<void()> open_;
+    QWidget* window_;
+    std::function<void(const Input::Action&)> act_;
 };
 
 // "Soubor › Nápověda" and F1: the guide, from the program's own resources (it works offline),

@@ -25,13 +25,6 @@ void TForm1::SetUpPractice() {
 }
 
 void TForm1::ShowPractice(const ViewState& view) {
-    NajdiKrivku1->setChecked(view.practice);
-    QAction* const levels[] = {Uroven1, Uroven2, Uroven3};
-    levels[std::clamp(view.level, 1, 3) - 1]->setChecked(true);
-    DalsiUloha1->setEnabled(view.practice);
-    UkazatReseni1->setEnabled(view.solution);
-    OdkazNaUlohu1->setEnabled(view.practice);
-    TiskUlohy1->setEnabled(view.practice);
     if (view.fields) {
         // Set by the command, not edited: the document follows them already.
         const std::string* texts[] = {&view.fields->a, &view.fields->b, &view.fields->c,

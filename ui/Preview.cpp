@@ -82,13 +82,8 @@ void TForm1::PopisKrivkyClick(bool on) {
 }
 
 void TForm1::FieldChanged() {
-    if (shown_.previewing) {
-        document_.ShowPreview(FieldTexts());
-        ShowView();
-    } else {
-        document_.EntriesEdited(FieldTexts()); // what follows the fields is the document's
-        ShowView();
-    }
+    document_.EntriesEdited(FieldTexts()); // what follows the fields is the document's
+    ShowView();
 }
 
 void TForm1::StepField(QLineEdit* field, bool up, bool large) {

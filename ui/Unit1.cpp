@@ -12,7 +12,6 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -55,13 +54,20 @@ TForm1::TForm1(QWidget* parent, Listener::OutputMaker makeOutput)
     SetUpPreview();
     SetUpZoom();
     SetUpPractice();
-    // F1 anywhere in the program, its dialogs too, as the key table says.
+    // F1 anywhere in the program, its dialogs too; Ctrl+S and Ctrl+P in the window; F10 opens
+    // the menu bar at its first menu, wherever the focus is in the window, as desktops and the
+    // page do for keyboard users.
     connect(Napoveda1, &QAction::triggered, this, &TForm1::NapovedaClick);
-    qApp->installEventFilter(new HelpKeyFilter(this, [this] { NapovedaClick(); }));
-    // F10 opens the menu bar at its first menu, wherever the focus is, as desktops and the page
-    // do for keyboard users.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-            [this] { MainMenu1->setActiveAction(Soubor1->menuAction()); });
+    qApp->installEventFilter(new WindowKeyFilter(this, [this](const Input::Action& action) {
+        if (action.kind == Input::Action::Kind::MenuBar) {
+            MainMenu1->setActiveAction(Soubor1->menuAction());
+        } else if (action.command == Command::Help) {
+            NapovedaClick(); // in a dialog too, where the item cannot be chosen
+        } else {
+            Choose(action.command);
+        }
+    }));
+    SetUpItems();
     FormCreate();
 }
 
@@ -105,18 +111,7 @@ void TForm1::Parabola1Click() {
              Form1->Label2, Form1->Label3, Form1->Label4, Form1->Button1, Form1->Button3}) {
         widget->setVisible(true);
     }
-    Form1->PaintEmptyPlot();
-    Form1->CopyPicture->setEnabled(true);
-    Form1->SavePicture->setEnabled(true);
-    Form1->Tisk1->setEnabled(true);
-    Form1->Nahled1->setEnabled(true);
-    Form1->Cisla1->setEnabled(true);
-    Form1->Mrizka1->setEnabled(true);
-    Form1->ZakladniKrivka1->setEnabled(true);
-    Form1->PopisKrivky1->setEnabled(true);
-    for (QAction* item : {Form1->NajdiKrivku1, Form1->Uroven1, Form1->Uroven2, Form1->Uroven3}) {
-        item->setEnabled(true);
-    }
+    Form1->PaintEmptyPlot(); // which enables the plotting look's items
     Form1->ClientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The plot area joins the tab order, where its keys play and explore the curves. It takes
     // the focus from the user alone (a click or Tab), so that the window, given the focus by
@@ -142,13 +137,7 @@ bool TForm1::ShowView() {
     StatusBar1->showMessage(QString::fromStdString(view.status));
     ClientArea->SetMarker(view.pointColumn);
     ClientArea->Refresh();
-    PlayCurves->setEnabled(view.curves);
-    OdebratKrivku1->setEnabled(view.takeBack);
-    Nahled1->setChecked(view.previewing);
-    Cisla1->setChecked(view.numbers);
-    Mrizka1->setChecked(view.grid);
-    ZakladniKrivka1->setChecked(view.parent);
-    PopisKrivky1->setChecked(view.panel);
+    ShowItems(view.items);
     ShowPanel(view);
     ShowPractice(view);
     Describe(view.explored ? view.point : view.description);
@@ -249,10 +238,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const Input::Action action = Input::PlotAreaKey(InputKey(*key), InputModifiers(*key));
     switch (action.kind) {
-    case Input::Action::Kind::Play:
-        if (shown_.curves) {
-            PlayCurvesClick();
-        }
+    case Input::Action::Kind::Command:
+        Choose(action.command);
         return true;
     case Input::Action::Kind::Explore:
         Explore(action.step);
@@ -262,11 +249,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             ShowView();
         }
         return true;
-    case Input::Action::Kind::TakeBack:
-        OdebratKrivkuClick();
-        return true;
     case Input::Action::Kind::None:
-    case Input::Action::Kind::Help: // the window's own, above
+    case Input::Action::Kind::MenuBar: // the window's own, above
     case Input::Action::Kind::StepField:
     case Input::Action::Kind::OpenMenu: // the surface opens it
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Commands.h"
 #include "Input.h"
 #include "Listener.h"
 #include "PlotDocument.h"
@@ -148,6 +149,12 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // took the event.
     bool PointerEvent(QEvent* event);
 
+    // The menu items made from the table of items, each with its caption, mark and key; their
+    // states as `states` says; a command chosen by its key, as its item is where it is enabled.
+    QAction* ItemOf(Command command) const;
+    void SetUpItems();
+    void ShowItems(const ItemStates& states);
+    void Choose(Command command);
     // The preview's layer, menu item, fields and announcement wired up.
     void SetUpPreview();
     // "Kresli › Zvětšení okna" and its sizes.

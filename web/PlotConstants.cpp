@@ -1,4 +1,5 @@
 // The numbers and texts that the page takes from the module once, at its start.
+#include "Commands.h"
 #include "Input.h"
 #include "Page.h"
 #include "PictureFiles.h"
@@ -8,9 +9,43 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <vector>
+
+namespace {
+
+// A key of the table as the page writes it: for aria-keyshortcuts ("Control+Z"), or to be read
+// ("Ctrl+S").
+std::string KeyText(const CommandKey& key, const char* control) {
+    std::string name = Input::KeyNames[static_cast<int>(key.key)];
+    for (char& letter : name) {
+        letter = char(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    return (key.control ? control : "") + name;
+}
+
+// The table of items, one object a command in its order: the page's element id ("" for none),
+// the caption, "plain", "check" or "radio", and the key: for screen readers, and shown beside
+// the caption where it works anywhere ("" for none).
+std::string CommandsJson() {
+    std::string json = "[";
+    for (const CommandItem& item : Commands) {
+        const bool keyed = item.key.scope != CommandKey::Scope::None;
+        const bool shown = item.key.scope == CommandKey::Scope::Window;
+        const char* const kinds[] = {"plain", "check", "radio"};
+        json += std::string(json.size() > 1 ? "," : "") +
+                "{\"id\":" + JsonString(std::string(item.page)) +
+                ",\"caption\":" + JsonString(std::string(item.caption)) + ",\"kind\":\"" +
+                kinds[static_cast<int>(item.kind)] +
+                "\",\"keys\":" + JsonString(keyed ? KeyText(item.key, "Control+") : "") +
+                ",\"shown\":" + JsonString(shown ? KeyText(item.key, "Ctrl+") : "") + "}";
+    }
+    return json + "]";
+}
+
+} // namespace
 
 extern "C" {
 
@@ -35,8 +70,8 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"steps\":" + names({"left", "right", "home", "end"}) +
             ",\"keys\":" + names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) +
             ",\"actions\":" +
-            names(
-                {"none", "play", "explore", "stepField", "openMenu", "jump", "takeBack", "help"}) +
+            names({"none", "command", "menuBar", "explore", "stepField", "openMenu", "jump"}) +
+            ",\"commands\":" + CommandsJson() +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
             ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +

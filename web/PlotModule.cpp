@@ -3,6 +3,7 @@
 // page's screen (PageScreen.cpp). The page calls these functions, shows the view state that
 // each command leaves (PlotView) and the RGBA pixels they leave in the module's memory; the
 // curves' sound plays through the page's Web Audio output from here.
+#include "Choose.h"
 #include "EntryStep.h"
 #include "Input.h"
 #include "Page.h"
@@ -91,9 +92,13 @@ EntryTexts Texts4(const char* a, const char* b, const char* c, const char* scale
 
 extern "C" {
 
-// "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn.
+// "Vymaž": the plot area and its axes over whatever was drawn.
 EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
     Document.PaintArea();
+}
+// "Konec", which leaves the page open: the plotting look gone.
+EMSCRIPTEN_KEEPALIVE void PlotClose() {
+    Document.Close();
 }
 
 // "Kresli" on four entry texts; PlotView tells what it ended in.
@@ -126,29 +131,8 @@ EMSCRIPTEN_KEEPALIVE void PlotPreview(const char* a, const char* b, const char* 
                                       const char* scale) {
     Document.ShowPreview(Texts4(a, b, c, scale));
 }
-EMSCRIPTEN_KEEPALIVE void PlotPreviewOff() {
-    Document.HidePreview();
-}
 
-// "Kresli › Čísla na osách" and "Kresli › Mřížka", on or off, with the fields' texts; and the
-// fields' texts edited, which they follow.
-EMSCRIPTEN_KEEPALIVE void PlotSetNumbers(int on, const char* a, const char* b, const char* c,
-                                         const char* scale) {
-    Document.SetNumbers(on != 0, Texts4(a, b, c, scale));
-}
-EMSCRIPTEN_KEEPALIVE void PlotSetGrid(int on, const char* a, const char* b, const char* c,
-                                      const char* scale) {
-    Document.SetGrid(on != 0, Texts4(a, b, c, scale));
-}
-// "Kresli › Popis křivky", open or closed.
-EMSCRIPTEN_KEEPALIVE void PlotSetPanel(int on) {
-    Document.SetPanel(on != 0);
-}
-// "Kresli › Základní křivka", on or off, with the fields' texts.
-EMSCRIPTEN_KEEPALIVE void PlotSetParent(int on, const char* a, const char* b, const char* c,
-                                        const char* scale) {
-    Document.SetParent(on != 0, Texts4(a, b, c, scale));
-}
+// The fields' texts edited, which the guides follow.
 EMSCRIPTEN_KEEPALIVE void PlotEntriesEdited(const char* a, const char* b, const char* c,
                                             const char* scale) {
     Document.EntriesEdited(Texts4(a, b, c, scale));
@@ -163,10 +147,6 @@ EMSCRIPTEN_KEEPALIVE int PlotPointerLeft() {
     return Document.PointerLeft() ? 1 : 0;
 }
 
-// "Přehrát křivku": the curves played, or stopped.
-EMSCRIPTEN_KEEPALIVE void PlotPlayOrStop() {
-    Document.PlayOrStop();
-}
 // The exploring cursor moved by a step (constants.steps) or put on a column.
 EMSCRIPTEN_KEEPALIVE void PlotExplore(int step) {
     if (step >= 0 && step <= 3) {
@@ -180,22 +160,7 @@ EMSCRIPTEN_KEEPALIVE void PlotExploreAt(int column) {
 EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
     Document.Jump(previous != 0);
 }
-// "Kresli › Najdi křivku" on or off with the fields' texts, "Kresli › Úroveň 1" to "3",
-// "Kresli › Další úloha", "Kresli › Ukázat řešení"; and a link's fragment opened as a task:
-// whether it is a task's, and the task opened.
-EMSCRIPTEN_KEEPALIVE void PlotSetPractice(int on, const char* a, const char* b, const char* c,
-                                          const char* scale) {
-    Document.SetPractice(on != 0, Texts4(a, b, c, scale));
-}
-EMSCRIPTEN_KEEPALIVE void PlotSetLevel(int level) {
-    Document.SetLevel(level);
-}
-EMSCRIPTEN_KEEPALIVE void PlotNextTask() {
-    Document.NextTask();
-}
-EMSCRIPTEN_KEEPALIVE void PlotShowSolution() {
-    Document.ShowSolution();
-}
+// A link's fragment opened as a task: whether it is a task's, and the task opened.
 EMSCRIPTEN_KEEPALIVE int PlotLinkIsTask(const char* fragment) {
     return Practice::TaskOfFragment(fragment) ? 1 : 0;
 }
@@ -205,9 +170,14 @@ EMSCRIPTEN_KEEPALIVE int PlotOpenTask(const char* fragment, const char* a, const
     return task ? 1 : 0;
 }
 
-// "Kresli › Odebrat poslední křivku".
-EMSCRIPTEN_KEEPALIVE void PlotTakeBack() {
-    Document.TakeBack();
+// A menu's command (constants.commands) chosen with the fields' texts, where its item is enabled
+// and the document runs it (Choose): whether it ran.
+EMSCRIPTEN_KEEPALIVE int PlotChoose(int command, const char* a, const char* b, const char* c,
+                                    const char* scale) {
+    if (command < 0 || command >= int(CommandCount)) {
+        return 0;
+    }
+    return Choose(Document, static_cast<Command>(command), Texts4(a, b, c, scale)) ? 1 : 0;
 }
 // The plot area lost the focus.
 EMSCRIPTEN_KEEPALIVE void PlotFocusLeft() {
@@ -242,7 +212,13 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
                 ? JsonStrings({view.fields->a, view.fields->b, view.fields->c, view.fields->scale})
                 : "null") +
            ",\"fragment\":" + JsonString(view.fragment) +
-           ",\"address\":" + JsonString(view.address) + ",\"report\":";
+           ",\"address\":" + JsonString(view.address) + ",\"items\":[";
+    for (const ItemState& item : view.items) {
+        json += std::string(&item == view.items.data() ? "" : ",") +
+                "{\"enabled\":" + JsonBool(item.enabled) +
+                ",\"checked\":" + JsonBool(item.checked) + "}";
+    }
+    json += "],\"report\":";
     if (const auto& report = view.report) {
         json += "{\"kind\":" +
                 JsonString(report->kind == ReportBox::Kind::Warning ? "warning" : "critical") +
@@ -255,10 +231,9 @@ EMSCRIPTEN_KEEPALIVE const char* PlotView() {
     return (json += "}").c_str();
 }
 
-// A key on the plot area (`field` 0), in a field (1) or anywhere in the window (2)
-// (constants.keys), with Shift, Ctrl, Alt and Meta as
-// the bits 1, 2, 4 and 8: what it asks for (constants.actions), and for an exploring step or
-// a field's step, which.
+// A key on the plot area (`field` 0), in a field (1), anywhere in the window (2) or in a dialog
+// (3) (constants.keys), with Shift, Ctrl, Alt and Meta as the bits 1, 2, 4 and 8: what it asks
+// for (constants.actions), and for an exploring step, a field's step or a command, which.
 EMSCRIPTEN_KEEPALIVE const char* PlotKey(int field, int key, int modifiers) {
     static std::string json;
     const Input::Modifiers held{(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
@@ -266,11 +241,12 @@ EMSCRIPTEN_KEEPALIVE const char* PlotKey(int field, int key, int modifiers) {
     const auto code = key >= 0 && key <= static_cast<int>(Input::LastKey)
                           ? static_cast<Input::Key>(key)
                           : Input::Key::Other;
-    const Input::Action action = field == 2   ? Input::WindowKey(code, held)
+    const Input::Action action = field >= 2   ? Input::WindowKey(code, held, field == 3)
                                  : field == 1 ? Input::FieldKey(code, held)
                                               : Input::PlotAreaKey(code, held);
     json = "{\"kind\":" + std::to_string(static_cast<int>(action.kind)) +
            ",\"step\":" + std::to_string(static_cast<int>(action.step)) +
+           ",\"command\":" + std::to_string(static_cast<int>(action.command)) +
            ",\"up\":" + JsonBool(action.up) + ",\"large\":" + JsonBool(action.large) + "}";
     return json.c_str();
 }

@@ -26,8 +26,6 @@ const preview = new PreviewControl({
 });
 
 let plot = null; // the module, once loaded
-let plotting = false;
-let shown = null; // the view state shown last
 
 // --- Loading ---------------------------------------------------------------------------
 
@@ -45,6 +43,8 @@ const ready = (async () => {
     return;
   }
   plot.module.audio = new WebAudioOutput();
+  menus.fillItems(plot.constants.commands);
+  menus.showItems(plot.constants.commands, plot.view().items);
   area.attach(plot);
   preview.attach(plot);
   canvas.setAttribute('aria-valuemax', String(plot.constants.pictureWidth - 1));
@@ -80,14 +80,14 @@ const NoPoint = canvas.getAttribute('aria-valuetext');
 // point explored, the menu items, the address, and what is told; the report it ended in, if
 // any, in a box, the rejected field taking the focus afterwards. Resolves to the view state.
 async function present(view = plot.view()) {
-  shown = view;
   setText(status, view.status);
   setText($('plot-description'), view.description);
   setAttribute(canvas, 'aria-valuenow', String(Math.max(view.pointColumn, 0)));
   setAttribute(canvas, 'aria-valuetext', view.pointColumn < 0 ? NoPoint : view.point);
   area.show();
-  updateMenuItems();
-  if (plotting) showInAddress(view.address);
+  menus.showItems(plot.constants.commands, view.items);
+  preview.previewing = view.items[plot.constants.command.nahled].checked;
+  showInAddress(view.address);
   if (view.fields) fields.forEach((field, i) => { field.value = view.fields[i]; });
   announce(view);
   showPanel(view);
@@ -102,29 +102,12 @@ async function present(view = plot.view()) {
   return view;
 }
 
-function updateMenuItems() {
-  const off = (usable) => String(!plot || !plotting || !usable);
-  setAttribute($('play'), 'aria-disabled', off(shown && shown.curves));
-  setAttribute($('odebrat'), 'aria-disabled', off(shown && shown.takeBack));
-  setAttribute($('link'), 'aria-disabled', off(shown && shown.fragment));
-  setAttribute($('paper'), 'aria-disabled', off(true));
-  for (const [id, on] of [['cisla', shown && shown.numbers], ['mrizka', shown && shown.grid],
-                          ['zakladni', shown && shown.parent],
-                          ['popis-item', shown && shown.panel],
-                          ['najdi', shown && shown.practice],
-                          ...[1, 2, 3].map((level) => [`uroven-${level}`,
-                                                       shown ? shown.level === level : level === 1])]) {
-    setAttribute($(id), 'aria-disabled', off(true));
-    setAttribute($(id), 'aria-checked', String(Boolean(on)));
-  }
-  setAttribute($('dalsi'), 'aria-disabled', off(shown && shown.practice));
-  setAttribute($('reseni'), 'aria-disabled', off(shown && shown.solution));
-  setAttribute($('odkaz-ulohy'), 'aria-disabled', off(shown && shown.practice));
-  setAttribute($('tisk-ulohy'), 'aria-disabled', off(shown && shown.practice));
-  preview.update(plotting, Boolean(shown && shown.previewing));
-}
-
 // --- Commands --------------------------------------------------------------------------
+
+// A menu's command that the module runs, with the fields' texts, where its item is enabled.
+function choose(id) {
+  if (plot.choose(plot.constants.command[id], entryTexts())) present();
+}
 
 async function parabolaClick() {
   await ready;
@@ -134,14 +117,11 @@ async function parabolaClick() {
   panel.hidden = false;
   canvas.hidden = false;
   area.fit();
-  plotting = true;
-  plot.showArea();
-  present();
+  choose('parabola');
   $('kresli').focus();
 }
 
 function clearClick() {
-  if (!plotting) return;
   plot.showArea();
   present();
 }
@@ -166,13 +146,13 @@ async function openLink() {
   const fragment = location.hash;
   await ready;
   if (plot && plot.linkIsTask(fragment)) { // a task's link: practice, on its task
-    if (!plotting) await parabolaClick();
+    if (canvas.hidden) await parabolaClick();
     plot.openTask(fragment, entryTexts());
     await present();
     return;
   }
   if (!plot || !plot.linkHasCurves(fragment)) return;
-  if (plotting) plot.showArea(); else await parabolaClick();
+  if (canvas.hidden) await parabolaClick(); else plot.showArea();
   plot.drawLink(fragment);
   const entries = plot.linkEntries();
   if (entries) fields.forEach((field, i) => { field.value = entries[i]; });
@@ -190,15 +170,13 @@ function helpClick() {
 function quitClick() {
   window.close();
   setTimeout(() => {
-    plotting = false;
     $('formula').hidden = false;
     client.classList.remove('plotting');
     panel.hidden = true;
     canvas.hidden = true;
     for (const field of fields) field.value = Defaults[field.id];
     if (plot) {
-      if (shown && shown.previewing) plot.previewOff();
-      plot.showArea();
+      plot.close();
       present();
     }
     status.textContent = loadFailure;
@@ -212,8 +190,7 @@ function quitClick() {
 
 // "Kopírovat odkaz": the address of the curves drawn since "Vymaž".
 async function copyLinkClick() {
-  if (!shown || !shown.fragment) return;
-  const said = await shareLink(addressWith(shown.fragment), area.touchLayout.matches,
+  const said = await shareLink(addressWith(plot.view().fragment), area.touchLayout.matches,
                                plot.constants);
   if (!said) return;
   plot.say(said);
@@ -227,61 +204,36 @@ async function copyPictureClick() {
   present();
 }
 
-const printing = watchPrinting(() => ({ plot, plotting, practice: shown && shown.practice }));
+const printing = watchPrinting(() => ({
+  plot, paper: menus.enabled('paper'), task: menus.enabled('tisk-ulohy'),
+}));
 
 // "Přehrát křivku" and H play the curves drawn, or stop them. `since`: when the key or click
 // that asked for the sound came (for bench/web).
 function playClick(since = performance.now()) {
-  if (!plotting || !shown.curves) return;
   const start = performance.now();
-  plot.playOrStop();
+  if (!plot.choose(plot.constants.command.play, entryTexts())) return;
   const end = performance.now();
   present();
   performance.measure('parabola-sound', { start, end }); // the samples made and handed over
   performance.measure('parabola-key-to-sound', { start: since, end });
 }
 
-// Left, Right, Home and End on the plot area, or a finger or the mouse along it, explore the
-// last curve column by column.
-function exploreAt(column, again) {
-  if (column === shown.pointColumn && !again) return;
+// A finger or the mouse along the plot area explores the last curve column by column.
+function exploreAt(column) {
   plot.exploreAt(column);
   present();
 }
 
 // "Soubor › Kopírovat odkaz na úlohu": the address of the task shown, for a whole class.
 async function copyTaskLinkClick() {
-  if (!plotting || !shown || !shown.practice) return;
   const { taskLinkShared, taskLinkCopied, linkNotCopied } = plot.constants;
-  const said = await shareLink(addressWith(shown.taskFragment), area.touchLayout.matches,
+  const said = await shareLink(addressWith(plot.view().taskFragment), area.touchLayout.matches,
                                { linkShared: taskLinkShared, linkCopied: taskLinkCopied,
                                  linkNotCopied });
   if (!said) return;
   plot.say(said);
   present();
-}
-
-// "Kresli › Najdi křivku" and its items: what they do is the module's.
-function practiceClick(command) {
-  if (!plotting || !shown) return;
-  command();
-  present();
-}
-
-// "Kresli › Čísla na osách", "Kresli › Mřížka" and "Kresli › Základní křivka": on or off;
-// without the preview, every edit of a field goes to the module, whose views follow it.
-function switchGuides(name, on) {
-  if (!plotting) return;
-  plot[name](on, entryTexts());
-  present();
-}
-for (const field of fields) {
-  field.addEventListener('input', () => {
-    if (plotting && shown && !shown.previewing) { // what follows the fields is the module's
-      plot.entriesEdited(entryTexts());
-      present();
-    }
-  });
 }
 
 // --- Wiring ----------------------------------------------------------------------------
@@ -293,73 +245,54 @@ const menus = new MenuBar({
   client,
   actions: {
     napoveda: helpClick, link: copyLinkClick, paper: printing.paper, 'tisk-ulohy': printing.task, konec: quitClick, parabola: parabolaClick,
-    nahled: () => preview.toggle(),
-    cisla: () => switchGuides('setNumbers', !shown.numbers),
-    mrizka: () => switchGuides('setGrid', !shown.grid),
-    zakladni: () => switchGuides('setParent', !shown.parent),
-    'popis-item': () => { if (plotting) { plot.setPanel(!shown.panel); present(); } },
-    najdi: () => practiceClick(() => plot.setPractice(!shown.practice, entryTexts())),
-    'uroven-1': () => practiceClick(() => plot.setLevel(1)),
-    'uroven-2': () => practiceClick(() => plot.setLevel(2)),
-    'uroven-3': () => practiceClick(() => plot.setLevel(3)),
-    dalsi: () => practiceClick(() => plot.nextTask()),
-    reseni: () => practiceClick(() => plot.showSolution()),
-    'odkaz-ulohy': copyTaskLinkClick,
-    play: () => playClick(),
-    odebrat: () => takeBackClick(),
+    'odkaz-ulohy': copyTaskLinkClick, play: () => playClick(),
     copy: copyPictureClick, save: () => savePicture(plot),
   },
-  canOpenPlotMenu: () => plotting,
+  choose, // the module's own commands
 });
 
+// The window's keys, as the module's table says: the guide's anywhere, a dialog open or not;
+// the other items' and the menu bar's outside dialogs.
 document.addEventListener('keydown', (event) => {
-  if (plot && plot.key('window', event).kind === plot.constants.actions.help) {
-    event.preventDefault(); // the browser's own help
-    menus.closeMenus();
-    helpClick();
-    return;
-  }
-  if (document.querySelector('dialog[open]')) return;
-  if ((event.key === 's' || event.key === 'S') && (event.ctrlKey || event.metaKey) &&
-      !event.altKey && plotting) {
+  if (!plot) return;
+  const dialog = Boolean(document.querySelector('dialog[open]'));
+  const { kind, command } = plot.key('window', event, dialog);
+  const { actions, commands } = plot.constants;
+  if (kind === actions.menuBar) {
     event.preventDefault();
+    menus.toggleMenuBar();
+  } else if (kind === actions.command && commands[command].id) {
+    event.preventDefault(); // the browser's own help, save or print
     menus.closeMenus();
-    savePicture(plot);
+    menus.run(commands[command].id);
   }
 });
-
-// "Kresli › Odebrat poslední křivku" (Ctrl+Z on the plot area): the last curve taken back.
-function takeBackClick() {
-  if (!plotting || !shown || !shown.takeBack) return;
-  plot.takeBack();
-  present();
-}
 
 // The plot area's keys, as the module's table says: its menu, H to play, the arrows, Home and
 // End to explore, PageUp and PageDown to jump along the curve's points of interest, Ctrl+Z to
 // take back the last curve.
 canvas.addEventListener('keydown', (event) => {
   if (!plot) return;
-  const { kind, step, up } = plot.key(false, event);
-  const { actions } = plot.constants;
+  const { kind, step, up, command } = plot.key(false, event);
+  const { actions, commands } = plot.constants;
   if (kind === actions.openMenu) {
     event.preventDefault();
     const bounds = canvas.getBoundingClientRect();
     menus.openPlotMenu(bounds.left + 8, bounds.top + 8);
-  } else if (plotting && kind === actions.play) {
+  } else if (kind === actions.command && commands[command].id === 'play') {
     event.preventDefault();
     playClick(event.timeStamp);
-  } else if (plotting && kind === actions.explore) {
+  } else if (kind === actions.command) {
+    event.preventDefault();
+    menus.run(commands[command].id);
+  } else if (kind === actions.explore) {
     event.preventDefault();
     plot.explore(step);
     present();
-  } else if (plotting && kind === actions.jump) {
+  } else if (kind === actions.jump) {
     event.preventDefault(); // the page does not scroll
     plot.jump(up);
     present();
-  } else if (kind === actions.takeBack) {
-    event.preventDefault();
-    takeBackClick();
   }
 });
 
@@ -369,7 +302,6 @@ watchPointer(area, {
     menus.openPlotMenu(x, y);
     if (byPress) menus.openedByPress();
   },
-  usable: () => plotting,
   hover: (column, row) => plot.pointerAt(column, row) && setText(status, plot.view().status),
   left: () => plot && plot.pointerLeft() && setText(status, plot.view().status),
 });

@@ -10,10 +10,10 @@ const stepped = (items, index, step) => items[(index + (step > 0 ? 1 : items.len
 
 export class MenuBar {
   // `tops`: the menu bar's items, each controlling its menu; `plotMenu`: the plot area's menu,
-  // opened over `plot` within `client`; `actions`: an item's id -> its command; `canOpenPlotMenu`
-  // says whether the plot area has its menu now.
-  constructor({ tops, plotMenu, plot, client, actions, canOpenPlotMenu }) {
-    Object.assign(this, { tops, plotMenu, plot, client, actions, canOpenPlotMenu });
+  // opened over `plot` within `client`; `actions`: an item's id -> the page's own command;
+  // `choose(id)`: the command of any other item, which the plot module runs.
+  constructor({ tops, plotMenu, plot, client, actions, choose }) {
+    Object.assign(this, { tops, plotMenu, plot, client, actions, choose });
     this.returnFocus = null; // where leaving the menus puts the focus back
     // The finger that opened the plot area's menu by a long press lifts over it: a click that
     // did not start in the menu, just after that, is not a choice.
@@ -88,16 +88,57 @@ export class MenuBar {
     if (this.onMenubar()) this.leaveMenus(); else this.enterMenuBar();
   }
 
+  // The items made from the module's table of commands (constants.commands): each caption, its
+  // role, and its key for screen readers and, where it works anywhere, to be read beside it.
+  fillItems(commands) {
+    const roles = { plain: 'menuitem', check: 'menuitemcheckbox', radio: 'menuitemradio' };
+    for (const { id, caption, kind, keys, shown } of commands) {
+      const item = id && $(id);
+      if (!item) continue;
+      item.textContent = caption;
+      item.setAttribute('role', roles[kind]);
+      if (keys) item.setAttribute('aria-keyshortcuts', keys);
+      if (!shown) continue;
+      const key = document.createElement('span');
+      key.className = 'shortcut';
+      key.textContent = shown;
+      item.append(key);
+    }
+  }
+
+  // Every item's state, as a view state's `items` gives them, in one loop.
+  showItems(commands, items) {
+    commands.forEach(({ id, kind }, command) => {
+      const item = id && $(id);
+      if (!item) return;
+      const { enabled, checked } = items[command];
+      const set = (name, value) => {
+        if (item.getAttribute(name) !== value) item.setAttribute(name, value);
+      };
+      set('aria-disabled', String(!enabled));
+      if (kind !== 'plain') set('aria-checked', String(checked));
+    });
+  }
+
+  enabled(id) { return $(id).getAttribute('aria-disabled') !== 'true'; }
+
+  // The command of the item `id`, where it is enabled, as its key gives it: the menus and the
+  // focus stay as they are.
+  run(id) {
+    if (!this.enabled(id)) return;
+    const action = this.actions[id];
+    if (action) action(); else this.choose(id);
+  }
+
   activate(item) {
-    if (item.getAttribute('aria-disabled') === 'true') return; // stays open, as a menu does
-    const action = this.actions[item.id];
+    if (!this.enabled(item.id)) return; // stays open, as a menu does
     this.leaveMenus();
-    if (action) action();
+    this.run(item.id);
   }
 
   // The plot area's menu at the client point (x, y), kept within the window's client area.
   openPlotMenu(x, y) {
-    if (!this.canOpenPlotMenu()) return;
+    if (!this.enabled('copy')) return; // the plot area has its menu in the plotting look
     this.closeMenus();
     this.returnFocus = this.plot;
     const menu = this.plotMenu;
@@ -194,17 +235,12 @@ export class MenuBar {
     event.preventDefault();
   }
 
-  // Alt alone or F10 anywhere but in a dialog; a click outside the menus closes them, and the
-  // focus stays where the click put it.
+  // Alt alone anywhere but in a dialog (F10 is the module's, as the window's keys); a click
+  // outside the menus closes them, and the focus stays where the click put it.
   watchKeys() {
     let altAlone = false;
     document.addEventListener('keydown', (event) => {
-      if (document.querySelector('dialog[open]')) return;
-      altAlone = event.key === 'Alt' && !event.repeat;
-      if (event.key === 'F10' && !event.shiftKey) {
-        event.preventDefault();
-        this.toggleMenuBar();
-      }
+      altAlone = event.key === 'Alt' && !event.repeat && !document.querySelector('dialog[open]');
     });
     document.addEventListener('keyup', (event) => {
       if (event.key === 'Alt' && altAlone) {

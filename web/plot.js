@@ -27,7 +27,7 @@ export async function loadPlot() {
 const KeyNames = {
   h: 'h', H: 'h', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end',
   ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10', PageUp: 'pageUp',
-  PageDown: 'pageDown', z: 'z', Z: 'z', F1: 'f1',
+  PageDown: 'pageDown', z: 'z', Z: 'z', F1: 'f1', s: 's', S: 's', p: 'p', P: 'p',
 };
 
 export class Plot {
@@ -36,6 +36,9 @@ export class Plot {
     // The picture's size, the exploring steps, the keys and what they ask for, the rest before
     // an announcement, the texts shown as they are, and the picture file types.
     this.constants = JSON.parse(this.text(module._PlotConstants()));
+    // The menus' commands by their items' ids, for choose().
+    this.constants.command = Object.fromEntries(
+      this.constants.commands.map(({ id }, command) => [id, command]).filter(([id]) => id));
   }
 
   text(pointer) {
@@ -47,10 +50,6 @@ export class Plot {
   call(name, ...texts) {
     this.module.ccall(name, null, texts.map(() => 'string'), texts);
   }
-  // A function of the module that turns something on or off, with the four entry texts.
-  switchWith(name, on, texts) {
-    this.module.ccall(name, null, ['number', ...texts.map(() => 'string')], [on ? 1 : 0, ...texts]);
-  }
 
   // RGBA bytes of the module's memory, copied out; or (`view`) seen in place, for a use at
   // once, before the module runs again.
@@ -61,8 +60,15 @@ export class Plot {
 
   // --- The commands: each leaves a view() to show ---------------------------------------
 
-  // "Parabola" and "Vymaž": the plot area painted again, no curves.
+  // A menu's command (constants.command) chosen with the four entry texts, where its item is
+  // enabled and the module runs it: whether it ran.
+  choose(command, texts) {
+    return Boolean(this.module.ccall('PlotChoose', 'number',
+      ['number', ...texts.map(() => 'string')], [command, ...texts]));
+  }
+  // "Vymaž": the plot area painted again, no curves; "Konec": the plotting look gone.
   showArea() { this.module._PlotShowArea(); }
+  close() { this.module._PlotClose(); }
   // "Kresli" on the four entry texts.
   draw(texts) { this.call('PlotDraw', ...texts); }
   // Whether a link's fragment holds curves; their draw, as draw() draws each; the texts of the
@@ -72,36 +78,20 @@ export class Plot {
   }
   drawLink(fragment) { this.call('PlotDrawLink', fragment); }
   linkEntries() { return this.json(this.module._PlotLinkEntries()); }
-  // "Kresli › Náhled": the preview of the four entry texts, or none.
+  // The preview of the four entry texts, shown (a field stepped turns it on).
   preview(texts) { this.call('PlotPreview', ...texts); }
-  previewOff() { this.module._PlotPreviewOff(); }
-  // "Kresli › Čísla na osách" and "Kresli › Mřížka" on or off, with the four entry texts; and
-  // the texts edited.
-  setNumbers(on, texts) { this.switchWith('PlotSetNumbers', on, texts); }
-  setGrid(on, texts) { this.switchWith('PlotSetGrid', on, texts); }
-  // "Kresli › Popis křivky" open or closed.
-  setPanel(on) { this.module._PlotSetPanel(on ? 1 : 0); }
-  // "Kresli › Základní křivka" on or off, with the four entry texts.
-  setParent(on, texts) { this.switchWith('PlotSetParent', on, texts); }
+  // The four entry texts edited: the preview follows them where it is on, else the guides may.
   entriesEdited(texts) { this.call('PlotEntriesEdited', ...texts); }
   // The mouse pointer over the plot area's column and row, or gone: whether the status bar
   // changed.
   pointerAt(column, row) { return Boolean(this.module._PlotPointerAt(column, row)); }
   pointerLeft() { return Boolean(this.module._PlotPointerLeft()); }
-  // "Přehrát křivku", and exploring by a step (constants.steps) or at a column.
-  playOrStop() { this.module._PlotPlayOrStop(); }
+  // Exploring by a step (constants.steps) or at a column.
   explore(step) { this.module._PlotExplore(step); }
   exploreAt(column) { this.module._PlotExploreAt(column); }
   // The cursor on the next (or, `previous`, the previous) point of interest.
   jump(previous) { this.module._PlotJump(previous ? 1 : 0); }
-  // "Kresli › Odebrat poslední křivku".
-  takeBack() { this.module._PlotTakeBack(); }
-  // "Kresli › Najdi křivku" on or off with the four entry texts, its level (1 to 3), "Další
-  // úloha" and "Ukázat řešení"; whether a link's fragment is a task's, and the task opened.
-  setPractice(on, texts) { this.switchWith('PlotSetPractice', on, texts); }
-  setLevel(level) { this.module._PlotSetLevel(level); }
-  nextTask() { this.module._PlotNextTask(); }
-  showSolution() { this.module._PlotShowSolution(); }
+  // Whether a link's fragment is a task's, and the task opened.
   linkIsTask(fragment) {
     return Boolean(this.module.ccall('PlotLinkIsTask', 'number', ['string'], [fragment]));
   }
@@ -115,17 +105,18 @@ export class Plot {
 
   // What the views show after the last command: { status, description, announcement, atRest,
   // pointColumn, point, explored, curves, previewing, practice, level, solution, taskFragment,
-  // fields, fragment, address, report }, fields null or the four texts the command set, report
-  // null or { kind: 'warning' | 'critical', message, explanation, field }.
+  // fields, fragment, address, items, report }, fields null or the four texts the command set,
+  // items each command's { enabled, checked }, report null or { kind: 'warning' | 'critical',
+  // message, explanation, field }.
   view() { return this.json(this.module._PlotView()); }
 
   // What a key (a keydown event) asks for on the plot area or in a field (`inField`), or
-  // (`inField` 'window') anywhere, as the module's table says: { kind (constants.actions),
-  // step, up, large }.
-  key(inField, { key: name, shiftKey, ctrlKey, altKey, metaKey }) {
+  // (`inField` 'window') anywhere, a dialog open or not, as the module's table says:
+  // { kind (constants.actions), step, up, large, command (constants.commands) }.
+  key(inField, { key: name, shiftKey, ctrlKey, altKey, metaKey }, dialog = false) {
     const key = this.constants.keys[KeyNames[name]] ?? this.constants.keys.other;
     const held = (shiftKey ? 1 : 0) | (ctrlKey ? 2 : 0) | (altKey ? 4 : 0) | (metaKey ? 8 : 0);
-    const where = inField === 'window' ? 2 : inField ? 1 : 0;
+    const where = inField === 'window' ? (dialog ? 3 : 2) : inField ? 1 : 0;
     return this.json(this.module._PlotKey(where, key, held));
   }
   // A wheel's turn over a field, in notches (away from the user positive): the whole steps

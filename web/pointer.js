@@ -4,13 +4,13 @@
 
 const PressMs = 500, PressSlop = 10; // a long press: how long, and how far it may wander
 
-// `area`: the PlotView; `explore(column, again)`: the column explored (`again`: a new press on
-// the column explored before); `openMenu(x, y, byPress)`: the menu at a point of the page;
-// `usable()`: whether the plot area explores now; `hover(column, row)`, `left()`: the mouse
-// over a pixel of the plot area, and gone from it.
-export function watchPointer(area, { explore, openMenu, usable, hover, left }) {
+// `area`: the PlotView; `explore(column)`: the column explored, at a press and wherever a drag
+// reaches a new one; `openMenu(x, y, byPress)`: the menu at a point of the page;
+// `hover(column, row)`, `left()`: the mouse over a pixel of the plot area, and gone from it.
+export function watchPointer(area, { explore, openMenu, hover, left }) {
   const canvas = area.canvas;
   let exploring = null; // the pointer that explores, while it is down
+  let explored = -1; // the column it explored last
   let press = null;
   const endPress = () => {
     if (press) clearTimeout(press.timer);
@@ -24,9 +24,10 @@ export function watchPointer(area, { explore, openMenu, usable, hover, left }) {
   });
   canvas.addEventListener('pointerdown', (event) => {
     endPress();
-    if (usable() && event.button === 0) {
+    if (event.button === 0) {
       exploring = event.pointerId;
-      explore(area.columnAt(event), true);
+      explored = area.columnAt(event);
+      explore(explored);
     }
     if (event.pointerType === 'mouse') return;
     const { clientX: x, clientY: y } = event;
@@ -37,9 +38,11 @@ export function watchPointer(area, { explore, openMenu, usable, hover, left }) {
   });
   canvas.addEventListener('pointermove', (event) => {
     if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > PressSlop) endPress();
-    if (event.pointerType === 'mouse' && usable()) hover(area.columnAt(event), area.rowAt(event));
-    if (event.pointerId === exploring) {
-      explore(Math.max(0, Math.min(area.width - 1, area.columnAt(event))), false);
+    if (event.pointerType === 'mouse') hover(area.columnAt(event), area.rowAt(event));
+    const column = Math.max(0, Math.min(area.width - 1, area.columnAt(event)));
+    if (event.pointerId === exploring && column !== explored) {
+      explored = column;
+      explore(column);
     }
   });
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {

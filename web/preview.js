@@ -16,7 +16,7 @@ export class PreviewControl {
     this.item = item;
     this.show = show;
     this.plot = null;
-    this.previewing = false;
+    this.previewing = false; // "Kresli › Náhled" is checked
     for (const field of fields) {
       field.addEventListener('input', (event) => this.changed(event.timeStamp));
       field.addEventListener('keydown', (event) => this.key(field, event));
@@ -70,28 +70,13 @@ export class PreviewControl {
   get usable() { return Boolean(this.plot) && this.item.getAttribute('aria-disabled') !== 'true'; }
   texts() { return this.fields.map((field) => field.value); }
 
-  // The menu item's state, as the module's view state has it.
-  update(plotting, previewing) {
-    this.previewing = previewing;
-    for (const [name, value] of [['aria-disabled', String(!this.plot || !plotting)],
-                                 ['aria-checked', String(previewing)]]) {
-      if (this.item.getAttribute(name) !== value) this.item.setAttribute(name, value);
-    }
-  }
-
-  // "Kresli › Náhled": on, with the fields' texts, or off.
-  toggle() {
-    if (!this.usable) return;
-    if (this.previewing) {
-      this.plot.previewOff();
-      this.show();
-    } else {
-      this.showPreview();
-    }
-  }
-
+  // A field edited: the preview follows it where it is on (`previewing`, as the page shows the
+  // menu item), else what follows the fields without it.
   changed(since) {
-    if (this.usable && this.previewing) this.showPreview(since);
+    if (!this.plot) return;
+    this.plot.entriesEdited(this.texts());
+    this.show();
+    if (this.previewing) performance.measure('parabola-preview', { start: since, end: performance.now() });
   }
 
   // The preview of the fields now, shown. `since`: when the change came (for bench/web: the

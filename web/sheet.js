@@ -21,11 +21,11 @@ function fillSheet(canvasId, entriesId, picture, lines) {
 }
 
 // Makes the sheet for `plot`, in the screen's colours or (`paper`) the paper sheet's, or none
-// where nothing is plotted; or (`task`) the task's two sheets.
-export function prepareSheet(plot, plotting, paper, task = false) {
-  document.body.classList.toggle('has-sheet', plotting && Boolean(plot));
+// where it has nothing `printable`; or (`task`) the task's two sheets.
+export function prepareSheet(plot, printable, paper, task = false) {
+  document.body.classList.toggle('has-sheet', printable && Boolean(plot));
   document.body.classList.toggle('has-task', task);
-  if (!plotting || !plot) return;
+  if (!printable || !plot) return;
   if (!task) {
     fillSheet('sheet-plot', 'sheet-entries', (width) => plot.printed(width, SheetDpi, paper),
               plot.sheetLines());
@@ -40,17 +40,17 @@ export function prepareSheet(plot, plotting, paper, task = false) {
 // The browser's printing takes the screen's colours; "Soubor › Tisk pro papír…" prints once in
 // the paper sheet's (a white area, black frame and axes, dark green curves), saving toner.
 // "Soubor › Tisk úlohy…" prints a practice task's two sheets, also for paper. `state()` gives
-// { plot, plotting, practice } as they are when the browser prints; the result's `paper` and
-// `task` print.
+// { plot, paper, task } as they are when the browser prints: the module, and whether it has a
+// sheet and a task's sheets to print; the result's `paper` and `task` print.
 export function watchPrinting(state) {
   let paper = false, task = false;
   addEventListener('beforeprint', () => {
-    const { plot, plotting } = state();
-    prepareSheet(plot, plotting, paper, task);
+    const { plot, paper: printable } = state();
+    prepareSheet(plot, printable, paper, task);
   });
   addEventListener('afterprint', () => { paper = task = false; });
   const printing = (forTask) => () => {
-    if (!state().plotting || (forTask && !state().practice)) return;
+    if (!state().paper || (forTask && !state().task)) return;
     paper = true;
     task = forTask;
     window.print();

@@ -10,6 +10,13 @@ using Input::Key;
 using Kind = Input::Action::Kind;
 using Step = CurveSound::Step;
 
+// A key that chooses a menu's command.
+Action Chosen(Command command) {
+    Action action{Kind::Command};
+    action.command = command;
+    return action;
+}
+
 TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
     const Input::Modifiers none, shift{true}, control{false, true}, alt{false, false, true},
         meta{false, false, false, true};
@@ -20,8 +27,8 @@ TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
         Input::Modifiers held;
         Action action;
     } cases[] = {
-        {"H plays", false, Key::H, none, {Kind::Play}},
-        {"Shift+H too (Caps Lock)", false, Key::H, shift, {Kind::Play}},
+        {"H plays", false, Key::H, none, Chosen(Command::Play)},
+        {"Shift+H too (Caps Lock)", false, Key::H, shift, Chosen(Command::Play)},
         {"Ctrl+H is not H", false, Key::H, control, {}},
         {"Left", false, Key::Left, none, {Kind::Explore, Step::Left}},
         {"Right", false, Key::Right, none, {Kind::Explore, Step::Right}},
@@ -33,14 +40,15 @@ TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
         {"PageDown to the next", false, Key::PageDown, none, {Kind::Jump}},
         {"Ctrl+PageDown changes tabs", false, Key::PageDown, control, {}},
         {"PageUp in a field", true, Key::PageUp, none, {}},
-        {"Ctrl+Z takes back the last curve", false, Key::Z, control, {Kind::TakeBack}},
+        {"Ctrl+Z takes back the last curve", false, Key::Z, control, Chosen(Command::TakeBack)},
         {"Z alone", false, Key::Z, none, {}},
         {"Ctrl+Shift+Z", false, Key::Z, {true, true}, {}},
         {"Ctrl+Z in a field undoes its typing", true, Key::Z, control, {}},
         {"Up on the plot area", false, Key::Up, none, {}},
         {"the menu key", false, Key::Menu, none, {Kind::OpenMenu}},
         {"Shift+F10", false, Key::F10, shift, {Kind::OpenMenu}},
-        {"F10 alone opens the menu bar", false, Key::F10, none, {}},
+        {"F10 alone goes to the menu bar, in the window", false, Key::F10, none, {}},
+        {"Ctrl+S saves, in the window", false, Key::S, control, {}},
         {"Ctrl+Shift+F10", false, Key::F10, {true, true}, {}},
         {"another key", false, Key::Other, none, {}},
         {"Up in a field", true, Key::Up, none, {Kind::StepField, Step::Left, true, false}},
@@ -57,13 +65,37 @@ TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
     }
 }
 
-// F1 anywhere in the window opens the guide; with a modifier, or any other key, nothing.
-TEST(Input, F1OpensTheGuideAnywhere) {
-    EXPECT_EQ(Input::WindowKey(Key::F1, {}), Action{Kind::Help});
-    EXPECT_EQ(Input::WindowKey(Key::F1, {true}), Action{});
-    EXPECT_EQ(Input::WindowKey(Key::F1, {false, true}), Action{});
-    EXPECT_EQ(Input::WindowKey(Key::H, {}), Action{});
-    EXPECT_EQ(Input::WindowKey(Key::F10, {}), Action{});
+// Anywhere in the window: F1 opens the guide, Ctrl+S saves, Ctrl+P prints, F10 goes to the menu
+// bar; with other modifiers, or any other key, nothing. In a dialog, F1 alone.
+TEST(Input, TheWindowsKeysWorkAnywhere) {
+    const Input::Modifiers none, shift{true}, control{false, true}, alt{false, false, true};
+    const struct {
+        Key key;
+        Input::Modifiers held;
+        Action action;
+    } cases[] = {
+        {Key::F1, none, Chosen(Command::Help)},
+        {Key::F1, shift, {}},
+        {Key::F1, control, {}},
+        {Key::S, control, Chosen(Command::SavePicture)},
+        {Key::S, {true, true}, {}},
+        {Key::S, none, {}},
+        {Key::P, control, Chosen(Command::Print)},
+        {Key::P, {false, true, true}, {}},
+        {Key::F10, none, {Kind::MenuBar}},
+        {Key::F10, shift, {}},
+        {Key::F10, alt, {}},
+        {Key::H, none, {}},
+        {Key::Z, control, {}},
+    };
+    for (const auto& test : cases) {
+        // In a dialog, the guide alone.
+        const bool help = test.action.kind == Kind::Command && test.action.command == Command::Help;
+        EXPECT_EQ(Input::WindowKey(test.key, test.held, true), help ? test.action : Action{});
+        EXPECT_EQ(Input::WindowKey(test.key, test.held), test.action)
+            << Input::KeyNames[static_cast<int>(test.key)] << " shift " << test.held.shift
+            << " control " << test.held.control << " alt " << test.held.alt;
+    }
 }
 
 // Whole notches step at once; parts wait for the rest of their notch, either way.

@@ -127,7 +127,7 @@ act(item)
 expect_soon("practice left", lambda: task in plot.description, False)
 
 # "Soubor › Nápověda": the guide's text, which a screen reader reads from its own window.
-act(find(app, "menu item", "Nápověda\tF1"))
+act(find(app, "menu item", "Nápověda"))
 guide = None
 for _ in range(50):
     guide = next((node for node in nodes(app) if node.name == "Nápověda" and

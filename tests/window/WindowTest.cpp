@@ -337,7 +337,8 @@ TEST_F(WindowTest, F1AndTheMenuItemOpenTheGuide) {
     form->Help()->close();
     form->Napoveda1->trigger();
     EXPECT_TRUE(form->Help()->isVisible());
-    EXPECT_EQ(form->Napoveda1->text(), QString::fromUtf8("Nápověda\tF1"));
+    EXPECT_EQ(form->Napoveda1->text(), QString::fromUtf8("Nápověda"));
+    EXPECT_EQ(form->Napoveda1->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 // parabola(1) as man shows it, on lines that do not wrap.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+// The commands of the menus, as the table of items (Commands.h) lists them.
+enum class Command {
+    CopyLink,
+    CopyTaskLink,
+    Print,
+    PrintPaper,
+    PrintTask,
+    Help,
+    Quit,
+    Parabola,
+    Preview,
+    Play,
+    TakeBack,
+    Numbers,
+    Grid,
+    Parent,
+    Panel,
+    Practice,
+    Level1,
+    Level2,
+    Level3,
+    NextTask,
+    Solution,
+    CopyPicture,
+    SavePicture,
+};
+inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::SavePicture) + 1;

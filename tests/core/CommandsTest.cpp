@@ -1,0 +1,78 @@
+// The table of the menus' items: one row a command, and each item's state in each state of the
+// document.
+#include "Commands.h"
+#include "PlotDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(Commands, TheTableHasARowForEachCommandAndNamesEachItemOnce) {
+    std::set<std::string_view> names, ids, captions;
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const CommandItem& item = Commands[i];
+        EXPECT_EQ(static_cast<std::size_t>(item.command), i) << item.caption;
+        EXPECT_FALSE(item.caption.empty()) << i;
+        EXPECT_FALSE(item.window.empty() && item.page.empty()) << item.caption;
+        EXPECT_TRUE(item.window.empty() || names.insert(item.window).second) << item.window;
+        EXPECT_TRUE(item.page.empty() || ids.insert(item.page).second) << item.page;
+        EXPECT_TRUE(captions.insert(item.caption).second) << item.caption;
+    }
+}
+
+// The commands whose items are enabled, and those whose marks show, after each step.
+struct Expected {
+    std::set<Command> enabled, checked;
+};
+
+void ExpectItems(const ViewState& view, const Expected& expected, const char* what) {
+    for (const CommandItem& item : Commands) {
+        const ItemState& state = view.items[static_cast<std::size_t>(item.command)];
+        EXPECT_EQ(state.enabled, expected.enabled.count(item.command) == 1)
+            << what << ": " << item.caption << " enabled";
+        EXPECT_EQ(state.checked, expected.checked.count(item.command) == 1)
+            << what << ": " << item.caption << " checked";
+    }
+}
+
+TEST(Commands, EachItemIsEnabledAndCheckedAsTheDocumentIs) {
+    PlotState state;
+    PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
+    using C = Command;
+    const std::set<Command> always{C::Help, C::Quit, C::Parabola};
+    std::set<Command> plotting = always;
+    plotting.insert({C::Print, C::PrintPaper, C::Preview, C::Numbers, C::Grid, C::Parent, C::Panel,
+                     C::Practice, C::Level1, C::Level2, C::Level3, C::CopyPicture, C::SavePicture});
+    const auto with = [](std::set<Command> items, std::initializer_list<Command> more) {
+        items.insert(more);
+        return items;
+    };
+    ExpectItems(document.View(), {always, {C::Level1}}, "at start");
+    document.PaintArea();
+    ExpectItems(document.View(), {plotting, {C::Level1}}, "the plotting look");
+    document.Draw({"2", "-2", "-2", "25"});
+    const std::set<Command> drawn = with(plotting, {C::Play, C::TakeBack, C::CopyLink});
+    ExpectItems(document.View(), {drawn, {C::Level1}}, "a curve drawn");
+    document.SetNumbers(true, {"2", "-2", "-2", "25"});
+    document.ShowPreview({"2", "-2", "-2", "25"});
+    ExpectItems(document.View(), {drawn, {C::Level1, C::Numbers, C::Preview}}, "views on");
+    document.HidePreview();
+    document.SetNumbers(false, {"2", "-2", "-2", "25"});
+    document.SetLevel(2);
+    document.SetPractice(true, {"2", "-2", "-2", "25"});
+    const std::set<Command> practising =
+        with(plotting, {C::NextTask, C::CopyTaskLink, C::PrintTask, C::Play}); // the target plays
+    ExpectItems(document.View(), {practising, {C::Level2, C::Practice}}, "practising");
+    for (int wrong = 0; wrong < Practice::TriesBeforeSolution; ++wrong) {
+        document.Draw({"1", "9", "9", "25"});
+    }
+    ExpectItems(
+        document.View(),
+        {with(practising, {C::Solution, C::TakeBack, C::CopyLink}), {C::Level2, C::Practice}},
+        "wrong answers");
+}
+
+} // namespace

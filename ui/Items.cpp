@@ -1,0 +1,59 @@
+// The window's menu items, made from the table of items (Commands.h): their captions, marks and
+// keys once, their states from each view in one loop, and a key's command chosen as its item
+// would be.
+#include "InputKeys.h"
+#include "Unit1.h"
+
+#include <QSignalBlocker>
+
+QAction* TForm1::ItemOf(Command command) const {
+    const std::string_view name = ::ItemOf(command).window;
+    if (name.empty()) {
+        return nullptr;
+    }
+    return findChild<QAction*>(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                               Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::SetUpItems() {
+    for (const CommandItem& item : Commands) {
+        QAction* const action = ItemOf(item.command);
+        if (action == nullptr) {
+            continue;
+        }
+        action->setText(QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())));
+        // The keys that work beyond the plot area are the items' shortcuts: Qt shows them beside
+        // the captions and tells screen readers. Where the focus is in a dialog, the window's
+        // key filter gives the guide's (WindowKeyFilter).
+        if (item.key.scope == CommandKey::Scope::Program ||
+            item.key.scope == CommandKey::Scope::Window) {
+            const int control = item.key.control ? int(Qt::ControlModifier) : 0;
+            action->setShortcut(QKeySequence(QtKey(item.key.key) | control));
+        }
+        action->setCheckable(item.kind != CommandItem::Kind::Plain);
+    }
+    ShowItems(document_.View().items);
+}
+
+void TForm1::ShowItems(const ItemStates& states) {
+    for (const CommandItem& item : Commands) {
+        QAction* const action = ItemOf(item.command);
+        if (action == nullptr) {
+            continue;
+        }
+        const ItemState& state = states[static_cast<std::size_t>(item.command)];
+        action->setEnabled(state.enabled);
+        if (action->isCheckable() && action->isChecked() != state.checked) {
+            // Shown, not chosen: the document is in this state already.
+            const QSignalBlocker quiet(action);
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+void TForm1::Choose(Command command) {
+    QAction* const action = ItemOf(command);
+    if (action != nullptr && action->isEnabled()) {
+        action->trigger();
+    }
+}
