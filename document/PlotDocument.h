@@ -168,10 +168,9 @@ class PlotDocument {
     // The tasks' series from `seed` (`--seed N`): the same seed, the same tasks. Without one,
     // a series of its own.
     void SetSeed(std::uint64_t seed);
-    // A link's fragment opened: where it is a task's (Practice::TaskOfFragment), practice at
-    // its level and scale on the task that its seed sets; false, with nothing changed, where it
-    // is not.
-    bool OpenTask(std::string_view fragment, const EntryTexts& fields);
+    // A task's link opened (Start.h): practice at its level and scale on the task that its
+    // seed sets.
+    void OpenTask(const Practice::TaskLink& link, const EntryTexts& fields);
     // The sheets of the task shown; none while not practising.
     std::optional<TaskSheets> TaskSheet() const;
     // The mouse pointer over the pixel (column, row) of the picture (rows from the client

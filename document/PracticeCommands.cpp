@@ -83,22 +83,17 @@ void PlotDocument::NextTask() {
     }
 }
 
-bool PlotDocument::OpenTask(std::string_view fragment, const EntryTexts& fields) {
-    const std::optional<Practice::TaskLink> link = Practice::TaskOfFragment(fragment);
-    if (!link) {
-        return false;
-    }
+void PlotDocument::OpenTask(const Practice::TaskLink& link, const EntryTexts& fields) {
     Begin();
-    if (Practice::TargetsOf(link->level, link->scale).empty()) {
+    if (Practice::TargetsOf(link.level, link.scale).empty()) {
         told_.status.Show(Practice::NoRoom);
         told_.announcement = Practice::NoRoom;
-        return true;
+        return;
     }
-    practice_.SetLevel(link->level);
-    EnterPractice(fields, link->scale);
-    SetSeed(link->seed);
+    practice_.SetLevel(link.level);
+    EnterPractice(fields, link.scale);
+    SetSeed(link.seed);
     SetTask(std::nullopt);
-    return true;
 }
 
 void PlotDocument::SetTask(std::optional<Practice::Target> last) {

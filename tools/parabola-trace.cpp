@@ -4,6 +4,7 @@
 // curve's points of interest in place of the calls, with --popis what a, b and c did.
 #include "CurveSound.h"
 #include "PlotDocument.h"
+#include "Start.h"
 #include "SystemText.h"
 #include "Transformation.h"
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -118,48 +120,45 @@ std::unique_ptr<Picture> MakePicture() {
 // The files that the options ask for; null where one is not asked for.
 struct Files {
     const char *png = nullptr, *svg = nullptr, *pdf = nullptr, *wav = nullptr;
-    bool numbers = false, grid = false; // --cisla, --mrizka: the pictures with them
-    bool parent = false;                // --zakladni: and with the parent curve
-    bool points = false;                // --points: the points of interest, not the calls
+    bool points = false;      // --points: the points of interest, not the calls
     bool description = false; // --popis: what a, b and c did to y = x^(2/3), not the calls
 };
 
-// Takes the options --png, --svg, --pdf and --wav FILE, --cisla, --mrizka, --zakladni,
-// --points and --popis off the front of the arguments.
-Files TakeFileOptions(int& argc, char**& argv) {
+// The options --png, --svg, --pdf and --wav FILE, --points and --popis at the front of the
+// arguments (after the program's name) taken into `files`; the views among them (--cisla,
+// --mrizka, --zakladni) and the rest kept in `rest`, as the program's command line reads them.
+Files TakeFileOptions(const std::vector<std::string>& arguments, std::vector<std::string>& rest) {
     Files files;
-    const struct {
-        const char* option;
-        const char** file;
-    } options[] = {
+    const std::pair<const char*, const char**> options[] = {
         {"--png", &files.png}, {"--svg", &files.svg}, {"--pdf", &files.pdf}, {"--wav", &files.wav}};
-    const struct {
-        const char* option;
-        bool* on;
-    } switches[] = {{"--cisla", &files.numbers},
-                    {"--mrizka", &files.grid},
-                    {"--zakladni", &files.parent},
-                    {"--points", &files.points},
-                    {"--popis", &files.description}};
-    for (bool found = true; found && argc >= 2;) {
+    const std::pair<const char*, bool*> switches[] = {{"--points", &files.points},
+                                                      {"--popis", &files.description}};
+    const char* const views[] = {"--cisla", "--mrizka", "--zakladni"};
+    std::size_t at = 1;
+    for (bool found = true; found && at < arguments.size();) {
         found = false;
-        for (const auto& option : switches) {
-            if (std::strcmp(argv[1], option.option) == 0) {
-                *option.on = true;
-                argv += 1;
-                argc -= 1;
+        const std::string& argument = arguments[at];
+        for (const auto& [option, on] : switches) {
+            if (!found && argument == option) {
+                *on = true;
                 found = true;
             }
         }
-        for (const auto& option : options) {
-            if (!found && argc >= 3 && std::strcmp(argv[1], option.option) == 0) {
-                *option.file = argv[2];
-                argv += 2;
-                argc -= 2;
+        for (const auto& [option, file] : options) {
+            if (!found && at + 1 < arguments.size() && argument == option) {
+                *file = arguments[++at].c_str();
                 found = true;
             }
         }
+        for (const char* view : views) {
+            if (!found && argument == view) {
+                rest.push_back(argument);
+                found = true;
+            }
+        }
+        at += found ? 1 : 0;
     }
+    rest.insert(rest.end(), arguments.begin() + std::ptrdiff_t(at), arguments.end());
     return files;
 }
 
@@ -203,50 +202,21 @@ bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutc
            write(files.wav, CurveSound::Wav(played));
 }
 
-// The tool itself, on UTF-8 arguments, writing UTF-8 text to `out` and `err`.
-int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        out << Usage << Help;
-        return 0;
+// The curve that the arguments left give, with the views --cisla, --mrizka and --zakladni, as
+// the program reads its command line; none where they give anything else than one curve.
+std::optional<Start> CurveOfArguments(const std::vector<std::string>& arguments) {
+    const Start start = StartOfArguments(arguments);
+    if (start.task || start.curves.curves.size() != 1 || !start.curves.problem.empty() ||
+        start.curves.seed || !start.zoom.empty() || start.fields) {
+        return std::nullopt;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        out << "parabola-trace " PARABOLA_VERSION "\n";
-        return 0;
-    }
-    const Files files = TakeFileOptions(argc, argv);
-    if (argc != 5) {
-        err << Usage;
-        return 64;
-    }
-    std::unique_ptr<Picture> picture;
-    if ((files.png != nullptr || files.pdf != nullptr) && !(picture = MakePicture())) {
-        err << "parabola-trace: this build writes no PNG or PDF pictures\n";
-        return 64;
-    }
-    PlotState state;
-    std::vector<std::int16_t> played;
-    PlotDocument document(state, [&played] { return std::make_unique<RecordedOutput>(played); });
-    if (picture) {
-        document.AddView(picture->canvas());
-    }
-    // As "Parabola" paints it before the draw, so that a fault while the entries are read (b
-    // beyond the range) leaves the empty plot area, as the window shows it.
-    document.PaintArea();
-    const EntryTexts texts{argv[1], argv[2], argv[3], argv[4]};
-    if (files.numbers) {
-        document.SetNumbers(true, texts);
-    }
-    if (files.grid) {
-        document.SetGrid(true, texts);
-    }
-    if (files.parent) {
-        document.SetParent(true, texts);
-    }
-    const DrawOutcome outcome = document.Draw(texts);
-    if (outcome.kind == DrawOutcome::Kind::Rejected) {
-        err << "parabola-trace: " << outcome.message << "\n";
-        return 2;
-    }
+    return start;
+}
+
+// What the draw of `texts` made, as the options ask: the calls, the points of interest or the
+// description, and the fault that ended it.
+void Print(const Files& files, const EntryTexts& texts, const DrawOutcome& outcome,
+           std::ostream& out, std::ostream& err) {
     if (files.description) {
         if (const auto transformation = TransformationOf(texts)) {
             out << transformation->sentence << '\n';
@@ -263,13 +233,53 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
             out << call << '\n';
         }
     }
-    const bool faulted = outcome.kind == DrawOutcome::Kind::Faulted;
-    if (faulted) {
+    if (outcome.kind == DrawOutcome::Kind::Faulted) {
         out << "Fault: " << outcome.fault << '\n';
         if (!outcome.explanation.empty()) {
             err << outcome.explanation << '\n';
         }
     }
+}
+
+// The tool itself, on UTF-8 arguments, writing UTF-8 text to `out` and `err`.
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() == 2 && arguments[1] == "--help") {
+        out << Usage << Help;
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[1] == "--version") {
+        out << "parabola-trace " PARABOLA_VERSION "\n";
+        return 0;
+    }
+    std::vector<std::string> rest;
+    const Files files = TakeFileOptions(arguments, rest);
+    const std::optional<Start> start = CurveOfArguments(rest);
+    if (!start) {
+        err << Usage;
+        return 64;
+    }
+    std::unique_ptr<Picture> picture;
+    if ((files.png != nullptr || files.pdf != nullptr) && !(picture = MakePicture())) {
+        err << "parabola-trace: this build writes no PNG or PDF pictures\n";
+        return 64;
+    }
+    PlotState state;
+    std::vector<std::int16_t> played;
+    PlotDocument document(state, [&played] { return std::make_unique<RecordedOutput>(played); });
+    if (picture) {
+        document.AddView(picture->canvas());
+    }
+    // As the program opens its command line: the plot area painted as "Parabola" paints it,
+    // then the curve drawn as "Kresli" draws it, so that a fault while the entries are read (b
+    // beyond the range) leaves the empty plot area, as the window shows it.
+    document.PaintArea();
+    const DrawOutcome outcome = document.DrawList(start->curves);
+    if (outcome.kind == DrawOutcome::Kind::Rejected) {
+        err << "parabola-trace: " << outcome.message << "\n";
+        return 2;
+    }
+    Print(files, start->curves.curves.front(), outcome, out, err);
+    const bool faulted = outcome.kind == DrawOutcome::Kind::Faulted;
     if (files.wav != nullptr && !faulted) {
         document.PlayOrStop(); // the sound as "Přehrát křivku" plays it
         if (played.empty()) {  // a curve that sounds nowhere, which the program does not play
@@ -285,14 +295,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) {
-        pointers.push_back(argument.data());
-    }
-    pointers.push_back(nullptr);
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     std::ostringstream out, err;
-    const int code = Run(static_cast<int>(arguments.size()), pointers.data(), out, err);
+    const int code = Run(arguments, out, err);
     WriteText(stdout, out.str());
     WriteText(stderr, err.str());
     return code;

@@ -24,19 +24,6 @@ void TForm1::SetUpPractice() {
     connect(TiskUlohy1, &QAction::triggered, this, &TForm1::TiskUlohyClick);
 }
 
-void TForm1::ShowPractice(const ViewState& view) {
-    if (view.fields) {
-        // Set by the command, not edited: the document follows them already.
-        const std::string* texts[] = {&view.fields->a, &view.fields->b, &view.fields->c,
-                                      &view.fields->scale};
-        QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
-        for (std::size_t i = 0; i < 4; ++i) {
-            const QSignalBlocker quiet(edits[i]);
-            edits[i]->setText(QString::fromStdString(*texts[i]));
-        }
-    }
-}
-
 void TForm1::NajdiKrivkuClick(bool on) {
     if (on != document_.View().practice) {
         document_.SetPractice(on, FieldTexts());

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -39,6 +40,15 @@ void TForm1::SetUpPreview() {
 EntryTexts TForm1::FieldTexts() const {
     return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
             Edit4->text().toStdString()};
+}
+
+void TForm1::ShowFields(const EntryTexts& texts) {
+    const std::string* shown[] = {&texts.a, &texts.b, &texts.c, &texts.scale};
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(edits[i]);
+        edits[i]->setText(QString::fromStdString(*shown[i]));
+    }
 }
 
 void TForm1::NahledClick(bool on) {

@@ -1,10 +1,10 @@
 #include "Unit1.h"
-#include "Zoom.h"
 
 #include "Curve.h"
 #include "CurvePanelWindow.h"
 #include "HelpWindow.h"
 #include "InputKeys.h"
+#include "Start.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -139,7 +139,9 @@ bool TForm1::ShowView() {
     ClientArea->Refresh();
     ShowItems(view.items);
     ShowPanel(view);
-    ShowPractice(view);
+    if (view.fields) {
+        ShowFields(*view.fields); // set by the command, not edited: the document follows them
+    }
     Describe(view.explored ? view.point : view.description);
     // Told at rest by the description's last sentence: Qt has no announcements of its own.
     restingAnnouncement_ = view.atRest ? view.description + " " + view.announcement : "";
@@ -267,28 +269,21 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::DrawCurves(const QStringList& entries) {
-    Parabola1Click();
     std::vector<std::string> arguments;
     for (const QString& entry : entries) {
         arguments.push_back(entry.toStdString());
     }
-    // The fields' own texts, where they follow the curves ("--pole A B C SCALE").
-    std::vector<std::string> fields;
-    const auto option = std::find(arguments.begin(), arguments.end(), Zoom::FieldsOption);
-    if (arguments.end() - option >= 5) {
-        fields.assign(option + 1, option + 5);
-        arguments.erase(option, option + 5);
-    }
-    const DrawOutcome outcome = document_.DrawList(CurvesOfArguments(arguments));
-    if (outcome.texts && fields.empty()) { // the last curve's entries, as after "Kresli"
-        fields = {outcome.texts->a, outcome.texts->b, outcome.texts->c, outcome.texts->scale};
-    }
-    // The fields show the outcome: no edit of the user's, which would end the draw's command
-    // before its box is shown; the document then takes them as the fields to follow.
-    QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const QSignalBlocker quiet(edits[i]);
-        edits[i]->setText(QString::fromStdString(fields[i]));
+    OpenStart(StartOfArguments(arguments));
+}
+
+void TForm1::OpenStart(const Start& start) {
+    Parabola1Click();
+    const std::optional<EntryTexts> fields = Open(document_, start, FieldTexts());
+    if (fields) {
+        // The fields show the outcome: no edit of the user's, which would end the draw's
+        // command before its box is shown; the document then takes them as the fields to
+        // follow.
+        ShowFields(*fields);
     }
     if (!document_.View().report) {
         document_.EntriesEdited(FieldTexts());

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+struct Start;
 class QPrinter;
 class QTimer;
 class CurvePanelWindow;
@@ -107,6 +108,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // each as "Kresli" draws it; a rejected entry or a fault is reported as "Kresli" reports
     // it, and the curves after it are not drawn. For the program's command line.
     void DrawCurves(const QStringList& entries);
+    // What starts the program (a command line's curves or a link, Start.h) opened in the
+    // plotting look, as DrawCurves opens it.
+    void OpenStart(const Start& start);
 
     // Writes the plot area's picture to `path`, whole or not at all, as SVG or PDF where its
     // name ends so and as PNG otherwise; a failure is reported in a warning box.
@@ -161,8 +165,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void SetUpZoom();
     // The items of practice wired up.
     void SetUpPractice();
-    // The menu items of practice, and the fields where the command set them, as `view` says.
-    void ShowPractice(const ViewState& view);
+    // The fields showing `texts`, set by a command: no edit of the user's.
+    void ShowFields(const EntryTexts& texts);
     // The fields' texts, as "Kresli" reads them.
     EntryTexts FieldTexts() const;
     // A field's text changed: the preview follows it.

@@ -1,6 +1,7 @@
 #include "Zoom.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -8,23 +9,11 @@
 
 namespace Zoom {
 
-double Asked(const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(QLatin1String(Option));
-    if (at < 0 || at + 1 >= arguments.size()) {
-        return 0;
-    }
+double Asked(const std::string& size) {
     bool number = false;
-    const double size = arguments[at + 1].toDouble(&number);
-    return number && std::find(std::begin(Sizes), std::end(Sizes), size) != std::end(Sizes) ? size
-                                                                                            : 0;
-}
-
-QStringList Without(QStringList arguments) {
-    const qsizetype at = arguments.indexOf(QLatin1String(Option));
-    if (at >= 0) {
-        arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
-    }
-    return arguments;
+    const double asked = QString::fromStdString(size).toDouble(&number); // in the C locale
+    return number && std::find(std::begin(Sizes), std::end(Sizes), asked) != std::end(Sizes) ? asked
+                                                                                             : 0;
 }
 
 void Apply(double size) {

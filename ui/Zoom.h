@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
 
 // The window shown larger, for the back of a class: as on a display scaled 1.5 or 2 times,
 // sharp. Its geometry is fixed, so a larger window is the program started again at that scale,
@@ -8,16 +8,10 @@
 namespace Zoom {
 
 inline constexpr double Sizes[] = {1, 1.5, 2};
-inline constexpr char Option[] = "--zvetseni";
-// The fields' texts on the command line, after the curves: "--pole A B C SCALE".
-inline constexpr char FieldsOption[] = "--pole";
 
-// The size that "--zvetseni N" asks for among the arguments: one of Sizes; 0 where none is
-// asked for, or N is none of them.
-double Asked(const QStringList& arguments);
-
-// The arguments without "--zvetseni N".
-QStringList Without(QStringList arguments);
+// The size that "--zvetseni N" asks for (Start::zoom, N as given): one of Sizes; 0 where none
+// is asked for, or N is none of them.
+double Asked(const std::string& size);
 
 // The display scale of a program started with `size`: the system's scale, times `size`, as Qt
 // takes it from QT_SCALE_FACTOR; to be set before the application is made.

@@ -1,4 +1,5 @@
 // "Kresli › Zvětšení okna": the window at 100, 150 or 200 %, for a projector.
+#include "Start.h"
 #include "Texts.h"
 #include "Unit1.h"
 #include "Zoom.h"
@@ -30,7 +31,7 @@ void TForm1::SetUpZoom() {
 }
 
 QStringList TForm1::RestartArguments(double size) const {
-    QStringList arguments{QLatin1String(Zoom::Option), QString::number(size)};
+    QStringList arguments{QLatin1String(ZoomOption), QString::number(size)};
     const std::vector<std::string> curves = document_.Arguments();
     for (const std::string& argument : curves) {
         arguments.append(QString::fromStdString(argument));
@@ -42,7 +43,7 @@ QStringList TForm1::RestartArguments(double size) const {
     const bool last =
         curves.size() >= 4 && std::equal(curves.end() - 4, curves.end(), asTexts.begin());
     if (shown_.plotting && !last) {
-        arguments.append(QLatin1String(Zoom::FieldsOption));
+        arguments.append(QLatin1String(FieldsOption));
         for (const std::string& text : asTexts) {
             arguments.append(QString::fromStdString(text));
         }

@@ -1,4 +1,5 @@
 #include "QtCzech.h"
+#include "Start.h"
 #include "Unit1.h"
 #include "Zoom.h"
 
@@ -19,10 +20,11 @@ namespace {
 
 constexpr const char* Usage =
     "usage: parabola [--cisla] [--mrizka] [--zakladni] [--seed N] [--zvetseni SIZE]\n"
-    "                [A B C SCALE ...]\n"
+    "                [A B C SCALE ... | LINK]\n"
     "       parabola --help | --version\n"
     "Opens the window that draws the curve y = a(x - b)^(2/3) + c; curves given as four\n"
-    "entries each are drawn at start, as Kresli draws them.\n"
+    "entries each are drawn at start, as Kresli draws them. A link of the page (an address\n"
+    "with '#') opens its curves, or its practice task.\n"
     "  --cisla          start with the numbers on the axes\n"
     "  --mrizka         start with the grid\n"
     "  --zakladni       start with the parent curve y = x^(2/3)\n"
@@ -50,11 +52,12 @@ int main(int argc, char** argv) {
     }
     // A larger window asked for on the command line: the display's scale is set before the
     // application reads it.
-    QStringList given;
+    std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
-        given.append(QString::fromLocal8Bit(argv[i]));
+        given.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
     }
-    Zoom::Apply(Zoom::Asked(given));
+    const Start start = StartOfArguments(given);
+    Zoom::Apply(Zoom::Asked(start.zoom));
 #ifdef PARABOLA_FONTCONFIG
     // Reading the system's font configuration takes as long as connecting to the window system
     // does; the first text of the window needs it. Both run at once.
@@ -79,11 +82,10 @@ int main(int argc, char** argv) {
 #endif
     TForm1 form; // sets Form1
     form.show();
-    // Curves on the command line, four entries each: drawn once the window is up, so that a
+    // Curves or a task's link on the command line: opened once the window is up, so that a
     // report of a rejected entry or a fault opens over it.
-    const QStringList entries = Zoom::Without(QCoreApplication::arguments().mid(1));
-    if (!entries.isEmpty()) {
-        QTimer::singleShot(0, &form, [&form, entries] { form.DrawCurves(entries); });
+    if (start.Opens()) {
+        QTimer::singleShot(0, &form, [&form, start] { form.OpenStart(start); });
     }
     return application.exec();
 }

@@ -12,6 +12,7 @@
 #include "PlotDocument.h"
 #include "Practice.h"
 #include "PrintedPlot.h"
+#include "Start.h"
 #include "Texts.h"
 
 #include <emscripten/emscripten.h>
@@ -51,8 +52,6 @@ std::vector<std::uint8_t> PictureRgba, PrintRgba;
 PixelCanvas Printed(1, 1);
 PlotState Plot;
 PlotDocument Document(Plot, [] { return std::make_unique<PageOutput>(); });
-EntryTexts LinkTexts; // the entries of the curve that the last link's draw ended on
-bool HasLinkTexts = false;
 
 [[maybe_unused]] const bool ViewsAdded = [] {
     Document.AddView(Surface);
@@ -106,23 +105,18 @@ EMSCRIPTEN_KEEPALIVE void PlotDraw(const char* a, const char* b, const char* c, 
     Document.Draw(Texts4(a, b, c, scale));
 }
 
-// Whether a link's fragment holds curves; and their draw, each as PlotDraw draws it, up to the
-// first that is rejected or faults. PlotLinkEntries then gives the texts of the curve it ended
-// on, for the fields.
-EMSCRIPTEN_KEEPALIVE int PlotLinkHasCurves(const char* fragment) {
-    const CurveList list = CurvesOfFragment(fragment);
-    return !list.curves.empty() || !list.problem.empty();
+// Whether a link's fragment opens anything (Start.h): a task, curves, or a problem to report;
+// and it opened, with the fields' texts as they are: the texts the fields show after it, as a
+// JSON array, or null where they stay as they are.
+EMSCRIPTEN_KEEPALIVE int PlotLinkOpens(const char* fragment) {
+    return StartOfFragment(fragment).Opens() ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void PlotDrawLink(const char* fragment) {
-    const DrawOutcome outcome = Document.DrawList(CurvesOfFragment(fragment));
-    HasLinkTexts = outcome.texts.has_value();
-    LinkTexts = outcome.texts.value_or(EntryTexts{});
-}
-// The four texts as a JSON array, or null where the link's draw ended before any curve.
-EMSCRIPTEN_KEEPALIVE const char* PlotLinkEntries() {
+EMSCRIPTEN_KEEPALIVE const char* PlotOpenLink(const char* fragment, const char* a, const char* b,
+                                              const char* c, const char* scale) {
     static std::string json;
-    json = HasLinkTexts ? JsonStrings({LinkTexts.a, LinkTexts.b, LinkTexts.c, LinkTexts.scale})
-                        : "null";
+    const std::optional<EntryTexts> fields =
+        Open(Document, StartOfFragment(fragment), Texts4(a, b, c, scale));
+    json = fields ? JsonStrings({fields->a, fields->b, fields->c, fields->scale}) : "null";
     return json.c_str();
 }
 
@@ -160,16 +154,6 @@ EMSCRIPTEN_KEEPALIVE void PlotExploreAt(int column) {
 EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
     Document.Jump(previous != 0);
 }
-// A link's fragment opened as a task: whether it is a task's, and the task opened.
-EMSCRIPTEN_KEEPALIVE int PlotLinkIsTask(const char* fragment) {
-    return Practice::TaskOfFragment(fragment) ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int PlotOpenTask(const char* fragment, const char* a, const char* b,
-                                      const char* c, const char* scale) {
-    const bool task = Document.OpenTask(fragment, Texts4(a, b, c, scale));
-    return task ? 1 : 0;
-}
-
 // A menu's command (constants.commands) chosen with the fields' texts, where its item is enabled
 // and the document runs it (Choose): whether it ran.
 EMSCRIPTEN_KEEPALIVE int PlotChoose(int command, const char* a, const char* b, const char* c,

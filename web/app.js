@@ -139,22 +139,15 @@ async function drawClick() {
 }
 
 // Opening an address with curves in its fragment (#2,-2,-2,25;1,0,0,30), or a task's
-// (#uloha=1,8412394107,25): the plotting look,
-// and each curve drawn in turn, as "Kresli" draws it, up to the first that is rejected or
-// faults; the fields hold the entries of the curve it ended on.
+// (#uloha=1,8412394107,25): the plotting look, and the task set, or each curve drawn in turn, as
+// "Kresli" draws it, up to the first that is rejected or faults; the fields hold what the module
+// says they show.
 async function openLink() {
   const fragment = location.hash;
   await ready;
-  if (plot && plot.linkIsTask(fragment)) { // a task's link: practice, on its task
-    if (canvas.hidden) await parabolaClick();
-    plot.openTask(fragment, entryTexts());
-    await present();
-    return;
-  }
-  if (!plot || !plot.linkHasCurves(fragment)) return;
-  if (canvas.hidden) await parabolaClick(); else plot.showArea();
-  plot.drawLink(fragment);
-  const entries = plot.linkEntries();
+  if (!plot || !plot.linkOpens(fragment)) return;
+  if (canvas.hidden) await parabolaClick();
+  const entries = plot.openLink(fragment, entryTexts());
   if (entries) fields.forEach((field, i) => { field.value = entries[i]; });
   await present();
 }

@@ -71,13 +71,16 @@ export class Plot {
   close() { this.module._PlotClose(); }
   // "Kresli" on the four entry texts.
   draw(texts) { this.call('PlotDraw', ...texts); }
-  // Whether a link's fragment holds curves; their draw, as draw() draws each; the texts of the
-  // curve it ended on, or null where it ended before any.
-  linkHasCurves(fragment) {
-    return Boolean(this.module.ccall('PlotLinkHasCurves', 'number', ['string'], [fragment]));
+  // Whether a link's fragment opens anything: a task, curves, or a problem to report; and it
+  // opened with the four entry texts, the task set or each curve drawn as draw() draws it: the
+  // texts the fields show after it, or null where they stay.
+  linkOpens(fragment) {
+    return Boolean(this.module.ccall('PlotLinkOpens', 'number', ['string'], [fragment]));
   }
-  drawLink(fragment) { this.call('PlotDrawLink', fragment); }
-  linkEntries() { return this.json(this.module._PlotLinkEntries()); }
+  openLink(fragment, texts) {
+    return this.json(this.module.ccall('PlotOpenLink', 'number',
+      ['string', ...texts.map(() => 'string')], [fragment, ...texts]));
+  }
   // The preview of the four entry texts, shown (a field stepped turns it on).
   preview(texts) { this.call('PlotPreview', ...texts); }
   // The four entry texts edited: the preview follows them where it is on, else the guides may.
@@ -91,14 +94,7 @@ export class Plot {
   exploreAt(column) { this.module._PlotExploreAt(column); }
   // The cursor on the next (or, `previous`, the previous) point of interest.
   jump(previous) { this.module._PlotJump(previous ? 1 : 0); }
-  // Whether a link's fragment is a task's, and the task opened.
-  linkIsTask(fragment) {
-    return Boolean(this.module.ccall('PlotLinkIsTask', 'number', ['string'], [fragment]));
-  }
-  openTask(fragment, texts) {
-    return Boolean(this.module.ccall('PlotOpenTask', 'number',
-      ['string', ...texts.map(() => 'string')], [fragment, ...texts]));
-  }
+
   // The plot area lost the focus; what a command of the page said (a copy, a share).
   focusLeft() { this.module._PlotFocusLeft(); }
   say(text) { this.call('PlotSay', text); }

@@ -5,6 +5,7 @@
 #include "Practice.h"
 #include "Screen.h"
 #include "ScreenPixels.h"
+#include "Start.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,8 @@ TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
         teacher.document.NextTask(); // a task well into the series
         const std::string fragment = teacher.document.View().taskFragment;
         ASSERT_EQ(fragment.rfind("uloha=", 0), 0u);
-        EXPECT_TRUE(pupil.document.OpenTask("#" + fragment, Fields));
+        ASSERT_TRUE(StartOfFragment("#" + fragment).task);
+        Open(pupil.document, StartOfFragment("#" + fragment), Fields);
         EXPECT_EQ(pupil.All(), teacher.All()) << level;
         EXPECT_EQ(pupil.document.View().level, level);
         EXPECT_EQ(pupil.document.View().taskFragment, fragment);
@@ -189,8 +191,9 @@ TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
         pupil.document.NextTask();
         EXPECT_EQ(pupil.All(), teacher.All()) << level;
     }
-    Practising plot;
-    EXPECT_FALSE(plot.document.OpenTask("#2,-2,-2,25", Fields));
+    Practising plot; // a link to curves is none to a task
+    EXPECT_FALSE(StartOfFragment("#2,-2,-2,25").task);
+    Open(plot.document, StartOfFragment("#2,-2,-2,25"), Fields);
     EXPECT_FALSE(plot.document.View().practice);
 }
 
@@ -203,7 +206,8 @@ TEST(Practice, AScaleWithNoRoomSaysSoAndPracticeStaysOff) {
         EXPECT_EQ(plot.Count(Value(TargetColor)), 0);
     }
     Practising plot;
-    EXPECT_TRUE(plot.document.OpenTask("uloha=1,5,500", Fields));
+    ASSERT_TRUE(StartOfFragment("uloha=1,5,500").task);
+    Open(plot.document, StartOfFragment("uloha=1,5,500"), Fields);
     EXPECT_FALSE(plot.document.View().practice);
     EXPECT_EQ(plot.document.View().status, Practice::NoRoom);
 }

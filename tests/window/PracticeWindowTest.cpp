@@ -104,6 +104,25 @@ TEST_F(PracticeWindowTest, TheTaskLinkOpensThePageOnTheSameTaskAndPicturesHoldNo
     EXPECT_EQ(Status().toStdString(), Practice::TaskLinkCopied);
 }
 
+// The task's link, given to the window as the page's address, opens the same task there: its
+// target on the screen, its level checked, the fields at y = x^(2/3).
+TEST_F(PracticeWindowTest, TheWindowOpensATaskLink) {
+    Practise(2);
+    const QImage task = form->ClientArea->grab().toImage();
+    form->OdkazNaUlohu1->trigger(); // as a teacher shares it
+    const QString link = QGuiApplication::clipboard()->text();
+    ASSERT_TRUE(link.contains("#uloha=2,7,25")) << link.toStdString();
+    auto other = std::make_unique<TForm1>();
+    other->show();
+    other->DrawCurves({link});
+    EXPECT_TRUE(other->NajdiKrivku1->isChecked());
+    EXPECT_TRUE(other->Uroven2->isChecked());
+    EXPECT_EQ(other->Edit1->text(), "1");
+    EXPECT_EQ(other->Edit2->text(), "0");
+    EXPECT_EQ(other->ClientArea->grab().toImage(), task);
+    EXPECT_TRUE(other->DalsiUloha1->isEnabled());
+}
+
 // A PDF page at 300 dpi as pdftocairo rasterizes it: empty where it could not.
 QImage PdfPage(const QString& pdf, int page) {
     QProcess render;

@@ -149,20 +149,10 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
 // "--zvetseni N" on the command line, and the arguments that start the window again at another
 // size with the same curves, views and fields.
 TEST_F(WindowTest, TheWindowStartsAgainLargerWithWhatItShows) {
-    const struct {
-        QStringList arguments;
-        double size;
-        QStringList rest;
-    } cases[] = {
-        {{"--zvetseni", "2", "2", "-2", "-2", "25"}, 2, {"2", "-2", "-2", "25"}},
-        {{"2", "-2", "-2", "25", "--zvetseni", "1.5"}, 1.5, {"2", "-2", "-2", "25"}},
-        {{"--zvetseni", "3"}, 0, {}},
-        {{"--zvetseni"}, 0, {}},
-        {{"1", "0", "0", "30"}, 0, {"1", "0", "0", "30"}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Zoom::Asked(c.arguments), c.size) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(Zoom::Without(c.arguments), c.rest) << c.arguments.join(' ').toStdString();
+    const std::pair<std::string, double> sizes[] = {{"2", 2}, {"1.5", 1.5}, {"1,5", 0},
+                                                    {"3", 0}, {"", 0},      {"x", 0}};
+    for (const auto& [asked, size] : sizes) {
+        EXPECT_EQ(Zoom::Asked(asked), size) << asked;
     }
     // The size asked for is the display scale that the scaled windows' pictures are taken at.
     const QByteArray before = qgetenv("QT_SCALE_FACTOR");
@@ -384,7 +374,7 @@ TEST_F(WindowTest, TheManualPageNamesEveryMenuItemAndOption) {
         }
         form = std::make_unique<TForm1>();
         const Report report = Answering([&] {
-            form->DrawCurves(Zoom::Without(arguments + QStringList{"2", "-2", "-2", "25"}));
+            form->DrawCurves(arguments + QStringList{"2", "-2", "-2", "25"});
         });
         EXPECT_FALSE(report.shown)
             << found.captured(1).toStdString() << ": " << report.text.toStdString();
