@@ -1,24 +1,11 @@
 #include "AxisTicks.h"
 
+#include "CzechNumbers.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-std::int64_t PowerOfTen(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-// numerator / denominator (denominator > 0) rounded to the nearest whole number, halves away
-// from zero.
-std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t magnitude = (std::llabs(numerator) * 2 + denominator) / (denominator * 2);
-    return numerator < 0 ? -magnitude : magnitude;
-}
 
 constexpr int Mantissas[] = {1, 2, 5};
 // Steps from 10^-12 units up: enough for a scale of 2^31 - 1 pixels to the unit.
@@ -70,32 +57,6 @@ std::int64_t NumberedEvery(double spacing, double least) {
     }
 }
 
-std::string CzechDecimal(std::int64_t value, int exponent) {
-    while (exponent < 0 && value % 10 == 0) {
-        value /= 10;
-        ++exponent;
-    }
-    if (value == 0) {
-        return "0";
-    }
-    std::string digits = std::to_string(std::llabs(value));
-    if (exponent >= 0) {
-        digits += std::string(std::size_t(exponent), '0');
-    } else {
-        const std::size_t decimals = std::size_t(-exponent);
-        if (digits.size() <= decimals) {
-            digits = std::string(decimals - digits.size() + 1, '0') + digits;
-        }
-        const std::size_t whole = digits.size() - decimals;
-        digits = digits.substr(0, whole) + "," + digits.substr(whole);
-    }
-    return (value < 0 ? "\u2212" : "") + digits;
-}
-
 std::string TickText(std::int64_t index, TickStep step) {
     return CzechDecimal(index * step.mantissa, step.exponent);
-}
-
-std::string CzechQuotient(std::int64_t numerator, std::int64_t denominator, int decimals) {
-    return CzechDecimal(RoundedQuotient(numerator * PowerOfTen(decimals), denominator), -decimals);
 }

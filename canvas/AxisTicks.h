@@ -35,13 +35,5 @@ std::vector<Tick> TicksWithin(std::int64_t low, std::int64_t high, TickStep step
 // `least` pixels from one numbered tick to the next, ticks `spacing` pixels apart.
 std::int64_t NumberedEvery(double spacing, double least);
 
-// value x 10^exponent in Czech notation: the decimal comma, the minus sign U+2212, no trailing
-// zeros after the comma, and never "−0": "−2", "0,5", "0,02", "200".
-std::string CzechDecimal(std::int64_t value, int exponent);
-
-// Tick `index`'s value, as CzechDecimal writes it.
+// Tick `index`'s value, as CzechDecimal (CzechNumbers.h) writes it.
 std::string TickText(std::int64_t index, TickStep step);
-
-// numerator / denominator (denominator > 0) rounded to `decimals` places, halves away from
-// zero, as CzechDecimal writes it: "9,12", "−5,6".
-std::string CzechQuotient(std::int64_t numerator, std::int64_t denominator, int decimals);

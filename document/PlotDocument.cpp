@@ -3,6 +3,7 @@
 #include "Arrows.h"
 #include "Canvases.h"
 #include "CurveSound.h"
+#include "CzechNumbers.h"
 #include "DocumentParts.h"
 #include "EntryReport.h"
 #include "FaultExplanation.h"
@@ -61,7 +62,8 @@ CurvePoints PointsOf(const EntryTexts& texts) {
     if (!b) {
         return {};
     }
-    return {PointsOfInterest(entries.A, *b, entries.C), entries.Scale};
+    return {PointsOfInterest(entries.A, *b, entries.C, PointDecimals(entries.Scale)),
+            entries.Scale};
 }
 
 PlotDocument::PlotDocument(PlotState& state, Listener::OutputMaker makeOutput)

@@ -1,6 +1,6 @@
 #include "PointsOfInterest.h"
 
-#include "AxisTicks.h"
+#include "CzechNumbers.h"
 #include "Geometry.h"
 
 #include <algorithm>
@@ -8,32 +8,19 @@
 #include <locale>
 #include <sstream>
 
-namespace {
-
-// A value to at most two decimals in Czech notation, never "−0": none beyond what 64 bits of
-// hundredths hold.
-std::optional<std::string> Hundredths(double value) {
-    const double hundredths = std::round(value * 100);
-    if (!std::isfinite(hundredths) || std::fabs(hundredths) > 9e18) {
-        return std::nullopt;
-    }
-    return CzechDecimal(static_cast<std::int64_t>(hundredths), -2);
-}
-
-} // namespace
-
-std::optional<std::string> CoordinatesText(double x, double y) {
-    const auto xText = Hundredths(x), yText = Hundredths(y);
+std::optional<std::string> CoordinatesText(double x, double y, int decimals) {
+    const auto xText = CzechRounded(x, decimals), yText = CzechRounded(y, decimals);
     if (!xText || !yText) {
         return std::nullopt;
     }
     return "[" + *xText + "; " + *yText + "]";
 }
 
-std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c) {
+std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c,
+                                              int decimals) {
     std::vector<PointOfInterest> points;
     const auto add = [&](PointOfInterest::Kind kind, double x, double y, const char* name) {
-        if (const auto coordinates = CoordinatesText(x, y)) {
+        if (const auto coordinates = CoordinatesText(x, y, decimals)) {
             points.push_back({kind, x, y, std::string(name) + " " + *coordinates});
         }
     };

@@ -10,7 +10,8 @@
 struct PointOfInterest {
     enum class Kind { Vertex, XAxis, YAxis } kind;
     double x, y;
-    // In Czech, to at most two decimals: "vrchol [−2; −2]", "průsečík s osou x [−1; 0]".
+    // In Czech, to a point's decimals (PointDecimals): "vrchol [−2; −2]", "průsečík s osou x
+    // [−1; 0]".
     std::string text;
 };
 
@@ -18,12 +19,14 @@ struct PointOfInterest {
 // x = b + (−c/a)^(3/2) where c and a have opposite signs, the vertex where c = 0, none
 // otherwise; the crossing with the y axis at y = a·(−b)^(2/3) + c where b ≤ 0. Where a = 0 and
 // c = 0 the whole curve lies on the x axis, and its x crossing is its start, the vertex. A b
-// or a value beyond what double holds gives no point.
-std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c);
+// or a value beyond what double holds gives no point. Their texts have `decimals` places at
+// most, as PointDecimals gives them at the curve's scale.
+std::vector<PointOfInterest> PointsOfInterest(std::int32_t a, double b, std::int32_t c,
+                                              int decimals = 2);
 
-// A point's coordinates in Czech notation, to at most two decimals, never "−0": "[−2; 1,17]";
-// none beyond what the texts hold.
-std::optional<std::string> CoordinatesText(double x, double y);
+// A point's coordinates in Czech notation (CzechNumbers.h), to `decimals` places at most:
+// "[−2; 1,17]"; none beyond what the texts hold.
+std::optional<std::string> CoordinatesText(double x, double y, int decimals = 2);
 
 // The pixel of the picture nearest `point` at `scale`, where it lies in the plot area.
 struct PlotPixel {

@@ -1,6 +1,7 @@
 #include "Texts.h"
 
 #include "AxisTicks.h"
+#include "CzechNumbers.h"
 #include "EntryReport.h"
 #include "Geometry.h"
 
@@ -200,10 +201,9 @@ std::string MixedScales(bool numbers, std::int32_t scale) {
 
 namespace {
 
-// A distance of `pixels` from the origin in axis units at `scale`, to two decimals, or to one
-// more than the ticks' step has where that is finer.
+// A distance of `pixels` from the origin in axis units at `scale`, to a point's decimals.
 std::string Units(int pixels, std::int32_t scale) {
-    return CzechQuotient(pixels, scale, std::max(2, 1 - StepFor(scale).exponent));
+    return CzechQuotient(pixels, scale, PointDecimals(scale));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Transformation.h"
 
+#include "CzechNumbers.h"
 #include "FloatFault.h"
 #include "PlotState.h"
 #include "PointsOfInterest.h"
@@ -13,11 +14,6 @@ constexpr char Minus[] = "\u2212";
 
 bool Digit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// A whole number in Czech notation: the minus sign U+2212.
-std::string CzechWhole(std::int64_t value) {
-    return (value < 0 ? Minus : "") + std::to_string(std::llabs(value));
 }
 
 // Parts of a sentence joined as Czech lists them: "p", "p a q", "p, q a r".

@@ -239,9 +239,14 @@ TEST(PointText, ReadsXRoundedOnceAndTheCurvesY) {
         {Entries(1, "-5", 0, 40), 235, "x = 0,18; y = 2,99"},      // x = 0.175
         {Entries(2, "-2", -2, 40), 237, "x = 0,22; y = 1,41"},     // x = 0.225
         {Entries(-3, "-0.5", 2, 40), 213, "x = \u22120,38; y = 1,25"},
-        {Entries(1, "-5", 0, 40), 28, "x = \u22125,00; y = 0,00"}, // the vertex
-        {Entries(1, "-5", 0, 40), 27, nullptr},                    // left of it
-        {Entries(1, "-5", 0, 0), 300, nullptr},                    // no scale
+        {Entries(1, "-5", 0, 40), 28, "x = \u22125; y = 0"}, // the vertex, no trailing zeros
+        // Where the axes' numbers need more decimals, so does the point (PointDecimals), and a
+        // y beyond 32 bits at that many has fewer.
+        {Entries(1, "0", 0, 400), 229, "x = 0,002; y = 0,018"},         // x = 0.0025
+        {Entries(1, "0", 5, 2147483647), 229, "x = 0; y = 5,0000006"},  // 8 decimals, not 9
+        {Entries(1, "0", 3000000, 1000), 229, "x = 0; y = 3000000,01"}, // 2, not 3
+        {Entries(1, "-5", 0, 40), 27, nullptr},                         // left of it
+        {Entries(1, "-5", 0, 0), 300, nullptr},                         // no scale
     };
     for (const auto& c : cases) {
         const std::optional<std::string> text = PointText(c.state, c.column);

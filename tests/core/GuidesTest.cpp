@@ -2,6 +2,7 @@
 // screen shows them beneath what is drawn, and which scale the document gives them.
 #include "Guides.h"
 #include "AxisTicks.h"
+#include "CzechNumbers.h"
 #include "Geometry.h"
 #include "Numerals.h"
 #include "PlotDocument.h"
@@ -65,7 +66,7 @@ TEST(AxisTicks, TheStepAndTheNumberedTicksFollowTheScale) {
     EXPECT_EQ(TickOffset(-2, {1, -1}, 333), -67);        // −66.6
 }
 
-TEST(AxisTicks, NumbersAreWrittenInCzechNotation) {
+TEST(CzechNumbers, NumbersAreWrittenInCzechNotation) {
     const struct {
         std::int64_t value;
         int exponent;
@@ -81,6 +82,24 @@ TEST(AxisTicks, NumbersAreWrittenInCzechNotation) {
     EXPECT_EQ(CzechQuotient(145, 25, 2), "5,8");
     EXPECT_EQ(CzechQuotient(-1, 1000, 2), "0"); // never "−0"
     EXPECT_EQ(CzechQuotient(5, 1000, 2), "0,01");
+    EXPECT_EQ(CzechWhole(-12), "−12");
+    EXPECT_EQ(CzechRounded(-0.004, 2), "0");
+    EXPECT_EQ(CzechRounded(1.1666, 3), "1,167");
+    EXPECT_EQ(CzechRounded(1e300, 2), std::nullopt);
+}
+
+// A point gets two decimals, or one more than the axes' numbers where they need more.
+TEST(CzechNumbers, APointsDecimalsFollowTheAxesNumbers) {
+    const std::pair<std::int32_t, int> cases[] = {{1, 2},          {25, 2},  {100, 2},
+                                                  {200, 2},        {400, 3}, {1000, 3},
+                                                  {2147483647, 9}, {0, 2},   {-25, 2}};
+    for (const auto& [scale, decimals] : cases) {
+        EXPECT_EQ(PointDecimals(scale), decimals) << scale;
+        if (scale > 0) { // as many as the numbers on the axes have, at the least
+            const int numbered = std::max(0, -StepFor(scale).exponent);
+            EXPECT_GE(PointDecimals(scale), numbered) << scale;
+        }
+    }
 }
 
 // "0" once, at the origin; no two numbers touch, on either axis, at any font size.
@@ -267,7 +286,7 @@ TEST(Guides, ThePointerReadsThePointUnderIt) {
 // While the numbers are on, the point explored is read beside its mark, where the eyes are:
 // its coordinates in the font's cells, on black, at the top of the plot area.
 TEST(Guides, TheExploredPointIsReadBesideItsMark) {
-    const std::string text = "x = 1,00; y = 2,16"; // column 253 of the initial curve
+    const std::string text = "x = 1; y = 2,16"; // column 253 of the initial curve
     for (const int ratio : {1, 2}) {
         Plot plot(ratio);
         plot.document.Draw(Initial);

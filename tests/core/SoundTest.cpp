@@ -241,18 +241,18 @@ TEST(CurveSound, ExploringMovesAlongTheColumnsAndJumpsToTheCurvesEnds) {
     EXPECT_EQ(CurveSound::Explore(rows, 7, Step::Right), 8);
 }
 
-TEST(PointText, TheCurvesPointInTwoDecimalsWithTheCzechCommaAndAMinusSign) {
+TEST(PointText, TheCurvesPointInTwoDecimalsAtMostWithTheCzechCommaAndAMinusSign) {
     const struct {
         EntryTexts entries;
         int column;
         const char* text; // "" where there is no point
     } cases[] = {
-        {{"2", "-2", "-2", "25"}, 228, "x = 0,00; y = 1,17"},
+        {{"2", "-2", "-2", "25"}, 228, "x = 0; y = 1,17"},
         {{"2", "-2", "-2", "25"}, 180, "x = \u22121,92; y = \u22121,63"},
         {{"2", "-2", "-2", "25"}, 456, "x = 9,12; y = 7,96"},
-        {{"2", "-2", "-2", "25"}, 178, "x = \u22122,00; y = \u22122,00"}, // the vertex
-        {{"2", "-2", "-2", "25"}, 177, ""},                               // left of the vertex
-        {{"1", "0", "0", "30"}, 228, "x = 0,00; y = 0,00"},
+        {{"2", "-2", "-2", "25"}, 178, "x = \u22122; y = \u22122"}, // the vertex
+        {{"2", "-2", "-2", "25"}, 177, ""},                         // left of the vertex
+        {{"1", "0", "0", "30"}, 228, "x = 0; y = 0"},
         {{"-3", "0.5", "4", "7"}, 300, "x = 10,29; y = \u22129,73"},
         {{"1", "0", "0", "0"}, 300, ""}, // no scale
     };

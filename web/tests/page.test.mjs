@@ -536,7 +536,7 @@ describe('the page', { timeout: 600000 }, () => {
     const box = await page.locator('#plot').boundingBox();
     await page.mouse.move(box.x + 228.5, box.y + 100);
     await page.mouse.down();
-    await until(async () => (await point()) === 'x = 0,00; y = 1,17', 5000, 'column 228');
+    await until(async () => (await point()) === 'x = 0; y = 1,17', 5000, 'column 228');
     await page.mouse.move(box.x + 300.5, box.y + 100, { steps: 5 });
     await until(async () => (await point()) === 'x = 2,88; y = 3,75', 5000, 'column 300');
     await page.mouse.up();
