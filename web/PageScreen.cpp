@@ -74,23 +74,29 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
 
 extern "C" {
 
-// The plot area's size in the display's device pixels (457 x 286 at ratio 1): the screen is
-// made again at that resolution from the calls since the plot area was painted.
-EMSCRIPTEN_KEEPALIVE void PlotSetDeviceSize(int width, int height) {
+// The plot area in the display's device pixels (457 x 286 at ratio 1), made again at that
+// resolution from the calls since the plot area was painted where its size changed; whether it
+// has the focus; and the least size of a label's font in device pixels (the page's text; -1 as
+// it is): the screen's marks and labels follow. The screen's size after it, as
+// {"width":…,"height":…}.
+EMSCRIPTEN_KEEPALIVE const char* PlotSetScreen(int width, int height, int focused,
+                                               int leastFontPixels) {
+    Screen& screen = PageScreen();
     if (width < 1 || height < 1 || width > 16 * PictureWidth || height > 16 * PictureHeight) {
         width = PictureWidth;
         height = PictureHeight;
     }
-    PageScreen().SetRatio(double(width) / PictureWidth, width, height);
-}
-
-// Whether the plot area has the focus, and the least size of a label's font in device pixels
-// (the page's text): the screen's marks and labels follow.
-EMSCRIPTEN_KEEPALIVE void PlotSetFocused(int focused) {
-    PageScreen().SetFocused(focused != 0);
-}
-EMSCRIPTEN_KEEPALIVE void PlotSetLeastFontPixels(int pixels) {
-    PageScreen().SetLeastFontPixels(pixels);
+    if (!screen.HasPixels() || width != screen.DeviceWidth() || height != screen.DeviceHeight()) {
+        screen.SetRatio(double(width) / PictureWidth, width, height);
+    }
+    screen.SetFocused(focused != 0);
+    if (leastFontPixels >= 0) {
+        screen.SetLeastFontPixels(leastFontPixels);
+    }
+    static std::string json;
+    json = "{\"width\":" + std::to_string(screen.DeviceWidth()) +
+           ",\"height\":" + std::to_string(screen.DeviceHeight()) + "}";
+    return json.c_str();
 }
 
 // What the screen shows, composed again where it changed since the last call (`all`: all of
@@ -123,13 +129,5 @@ EMSCRIPTEN_KEEPALIVE const char* PlotTakeChanged(int all) {
                 "\"}";
     }
     return (json += "]}").c_str();
-}
-
-// The screen's size in device pixels.
-EMSCRIPTEN_KEEPALIVE int PlotShownWidth() {
-    return PageScreen().DeviceWidth();
-}
-EMSCRIPTEN_KEEPALIVE int PlotShownHeight() {
-    return PageScreen().DeviceHeight();
 }
 }

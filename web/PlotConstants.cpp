@@ -72,6 +72,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"actions\":" +
             names({"none", "command", "menuBar", "explore", "stepField", "openMenu", "jump"}) +
             ",\"commands\":" + CommandsJson() +
+            ",\"inputs\":" + names({std::begin(PageInputNames), std::end(PageInputNames)}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +
             ",\"pictureNotCopied\":" + JsonString(Texts::PictureNotCopied) +

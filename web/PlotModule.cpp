@@ -87,22 +87,57 @@ EntryTexts Texts4(const char* a, const char* b, const char* c, const char* scale
     return {a, b, c, scale};
 }
 
+bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
+    switch (input) {
+    case PageInput::Clear:
+        Document.PaintArea();
+        break;
+    case PageInput::Close:
+        Document.Close();
+        break;
+    case PageInput::Draw:
+        Document.Draw(texts);
+        break;
+    case PageInput::Preview:
+        Document.ShowPreview(texts);
+        break;
+    case PageInput::EntriesEdited:
+        Document.EntriesEdited(texts);
+        break;
+    case PageInput::PointerAt:
+        return Document.PointerAt(first, second + PictureTop);
+    case PageInput::PointerLeft:
+        return Document.PointerLeft();
+    case PageInput::Explore:
+        if (first >= 0 && first <= 3) {
+            Document.Explore(static_cast<CurveSound::Step>(first));
+        }
+        break;
+    case PageInput::ExploreAt:
+        Document.ExploreAt(first);
+        break;
+    case PageInput::Jump:
+        Document.Jump(first != 0);
+        break;
+    case PageInput::FocusLeft:
+        Document.FocusLeft();
+        break;
+    case PageInput::Say:
+        Document.Say(texts.a);
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" {
 
-// "Vymaž": the plot area and its axes over whatever was drawn.
-EMSCRIPTEN_KEEPALIVE void PlotShowArea() {
-    Document.PaintArea();
-}
-// "Konec", which leaves the page open: the plotting look gone.
-EMSCRIPTEN_KEEPALIVE void PlotClose() {
-    Document.Close();
-}
-
-// "Kresli" on four entry texts; PlotView tells what it ended in.
-EMSCRIPTEN_KEEPALIVE void PlotDraw(const char* a, const char* b, const char* c, const char* scale) {
-    Document.Draw(Texts4(a, b, c, scale));
+// What the page tells the document, other than a menu's command (constants.inputs), with two
+// numbers and four texts as it needs them: whether the status bar changed, for the pointer.
+EMSCRIPTEN_KEEPALIVE int PlotInput(int input, int first, int second, const char* a, const char* b,
+                                   const char* c, const char* scale) {
+    return Tell(static_cast<PageInput>(input), first, second, Texts4(a, b, c, scale)) ? 1 : 0;
 }
 
 // Whether a link's fragment opens anything (Start.h): a task, curves, or a problem to report;
@@ -120,40 +155,6 @@ EMSCRIPTEN_KEEPALIVE const char* PlotOpenLink(const char* fragment, const char* 
     return json.c_str();
 }
 
-// "Kresli › Náhled": the preview of four entry texts, or none.
-EMSCRIPTEN_KEEPALIVE void PlotPreview(const char* a, const char* b, const char* c,
-                                      const char* scale) {
-    Document.ShowPreview(Texts4(a, b, c, scale));
-}
-
-// The fields' texts edited, which the guides follow.
-EMSCRIPTEN_KEEPALIVE void PlotEntriesEdited(const char* a, const char* b, const char* c,
-                                            const char* scale) {
-    Document.EntriesEdited(Texts4(a, b, c, scale));
-}
-
-// The mouse pointer over the plot area's column and row (from the canvas's top), or gone from
-// it: whether the status bar changed (PlotView tells to what).
-EMSCRIPTEN_KEEPALIVE int PlotPointerAt(int column, int row) {
-    return Document.PointerAt(column, row + PictureTop) ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int PlotPointerLeft() {
-    return Document.PointerLeft() ? 1 : 0;
-}
-
-// The exploring cursor moved by a step (constants.steps) or put on a column.
-EMSCRIPTEN_KEEPALIVE void PlotExplore(int step) {
-    if (step >= 0 && step <= 3) {
-        Document.Explore(static_cast<CurveSound::Step>(step));
-    }
-}
-EMSCRIPTEN_KEEPALIVE void PlotExploreAt(int column) {
-    Document.ExploreAt(column);
-}
-// The exploring cursor on the next (or, `previous`, the previous) point of interest.
-EMSCRIPTEN_KEEPALIVE void PlotJump(int previous) {
-    Document.Jump(previous != 0);
-}
 // A menu's command (constants.commands) chosen with the fields' texts, where its item is enabled
 // and the document runs it (Choose): whether it ran.
 EMSCRIPTEN_KEEPALIVE int PlotChoose(int command, const char* a, const char* b, const char* c,
@@ -163,15 +164,6 @@ EMSCRIPTEN_KEEPALIVE int PlotChoose(int command, const char* a, const char* b, c
     }
     return Choose(Document, static_cast<Command>(command), Texts4(a, b, c, scale)) ? 1 : 0;
 }
-// The plot area lost the focus.
-EMSCRIPTEN_KEEPALIVE void PlotFocusLeft() {
-    Document.FocusLeft();
-}
-// What the page's own commands said (a copy, a link shared).
-EMSCRIPTEN_KEEPALIVE void PlotSay(const char* said) {
-    Document.Say(said);
-}
-
 // What the views show after the last command (ViewState), as a JSON object; the screen's
 // marker goes to the point explored in it, as the page shows the view state whole.
 EMSCRIPTEN_KEEPALIVE const char* PlotView() {
@@ -253,48 +245,45 @@ EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, i
     return stepped.c_str();
 }
 
-// The picture of the plot area (457 x 286), as RGBA bytes.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPictureRgba() {
-    const std::vector<std::uint32_t> picture =
-        PlotPicturePixels(Surface.Pixels(), Geometry::ClientWidth, Document.GuidesNow());
-    PictureRgba.resize(picture.size() * 4);
-    ToRgbaBytes(picture.data(), picture.size(), PictureRgba.data());
-    return PictureRgba.data();
-}
-
-// The plot area for the printed sheet, `width` dots wide at `dpi` (PrintedPlot), in the screen's
-// colours or (`paper`) the paper sheet's, as RGBA bytes from PlotPrintRgba, PlotPrintHeight
-// dots high.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotPrintRgba(int width, int dpi, int paper) {
-    Printed = PrintedPlot(Document.Calls(), width, dpi > 0 ? dpi : 96,
-                          paper ? SheetColors::Paper : SheetColors::Screen, Document.GuidesNow());
-    ToRgba(Printed, 0, Printed.Height(), PrintRgba);
-    return PrintRgba.data();
-}
-// The same for the task's sheets ("Soubor › Tisk úlohy…"): its target with the numbers and the
-// grid; empty (0 dots high) while no task is shown.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* PlotTaskPrintRgba(int width, int dpi, int paper) {
-    const std::optional<TaskSheets> sheets = Document.TaskSheet();
-    Printed = sheets ? PrintedPlot(sheets->calls, width, dpi > 0 ? dpi : 96,
-                                   paper ? SheetColors::Paper : SheetColors::Screen, sheets->guides)
-                     : PixelCanvas(width, 0);
-    ToRgba(Printed, 0, Printed.Height(), PrintRgba);
-    return PrintRgba.data();
-}
-EMSCRIPTEN_KEEPALIVE int PlotPrintHeight() {
-    return Printed.Height();
-}
-
-// The curves' lines as the printed sheet shows them, as a JSON array.
-EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines() {
+// A picture of the plot area as RGBA bytes, as {"pixels":…,"width":…,"height":…}: the plot
+// area itself (`kind` 0, 457 x 286); or for the printed sheet, `width` dots wide at `dpi`
+// (PrintedPlot), in the screen's colours or (`paper`) the paper sheet's, of what is drawn (1)
+// or of the task's sheets (2, "Soubor › Tisk úlohy…": its target with the numbers and the grid;
+// 0 dots high while no task is shown).
+EMSCRIPTEN_KEEPALIVE const char* PlotPicture(int kind, int width, int dpi, int paper) {
     static std::string json;
-    json = JsonStrings(Document.SheetLines());
+    const SheetColors colors = paper ? SheetColors::Paper : SheetColors::Screen;
+    dpi = dpi > 0 ? dpi : 96;
+    if (kind == 0) {
+        const std::vector<std::uint32_t> picture =
+            PlotPicturePixels(Surface.Pixels(), Geometry::ClientWidth, Document.GuidesNow());
+        PictureRgba.resize(picture.size() * 4);
+        ToRgbaBytes(picture.data(), picture.size(), PictureRgba.data());
+        json =
+            "{\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(PictureRgba.data())) +
+            ",\"width\":" + std::to_string(PictureWidth) +
+            ",\"height\":" + std::to_string(PictureHeight) + "}";
+        return json.c_str();
+    }
+    const std::optional<TaskSheets> sheets = Document.TaskSheet();
+    Printed = kind == 1 ? PrintedPlot(Document.Calls(), width, dpi, colors, Document.GuidesNow())
+              : sheets  ? PrintedPlot(sheets->calls, width, dpi, colors, sheets->guides)
+                        : PixelCanvas(width, 0);
+    ToRgba(Printed, 0, Printed.Height(), PrintRgba);
+    json = "{\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(PrintRgba.data())) +
+           ",\"width\":" + std::to_string(Printed.Width()) +
+           ",\"height\":" + std::to_string(Printed.Height()) + "}";
     return json.c_str();
 }
 
-// The task's lines on the pupil's sheet and on the teacher's, as {"pupil":[…],"teacher":[…]}.
-EMSCRIPTEN_KEEPALIVE const char* PlotTaskSheetLines() {
+// The lines beneath the printed plot area, as JSON: the curves' lines (`task` 0) as an array;
+// the task's lines on the pupil's sheet and on the teacher's (1), as {"pupil":[…],"teacher":[…]}.
+EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines(int task) {
     static std::string json;
+    if (!task) {
+        json = JsonStrings(Document.SheetLines());
+        return json.c_str();
+    }
     const std::optional<TaskSheets> sheets = Document.TaskSheet();
     json = sheets ? "{\"pupil\":" + JsonStrings(sheets->pupil) +
                         ",\"teacher\":" + JsonStrings(sheets->teacher) + "}"

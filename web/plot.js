@@ -39,6 +39,10 @@ export class Plot {
     // The menus' commands by their items' ids, for choose().
     this.constants.command = Object.fromEntries(
       this.constants.commands.map(({ id }, command) => [id, command]).filter(([id]) => id));
+    // The screen as the page last set it, and its size in device pixels.
+    const { pictureWidth: width, pictureHeight: height } = this.constants;
+    this.screen = { width, height, focused: false, leastFontPixels: -1 };
+    this.shown = { width, height };
   }
 
   text(pointer) {
@@ -47,8 +51,12 @@ export class Plot {
   json(pointer) {
     return JSON.parse(this.text(pointer));
   }
-  call(name, ...texts) {
-    this.module.ccall(name, null, texts.map(() => 'string'), texts);
+  // What the page tells the module (constants.inputs), with two numbers and four texts as it
+  // needs them: whether the status bar changed.
+  input(name, first = 0, second = 0, texts = ['', '', '', '']) {
+    return Boolean(this.module.ccall('PlotInput', 'number',
+      ['number', 'number', 'number', 'string', 'string', 'string', 'string'],
+      [this.constants.inputs[name], first, second, ...texts]));
   }
 
   // RGBA bytes of the module's memory, copied out; or (`view`) seen in place, for a use at
@@ -67,10 +75,10 @@ export class Plot {
       ['number', ...texts.map(() => 'string')], [command, ...texts]));
   }
   // "Vymaž": the plot area painted again, no curves; "Konec": the plotting look gone.
-  showArea() { this.module._PlotShowArea(); }
-  close() { this.module._PlotClose(); }
+  showArea() { this.input('clear'); }
+  close() { this.input('close'); }
   // "Kresli" on the four entry texts.
-  draw(texts) { this.call('PlotDraw', ...texts); }
+  draw(texts) { this.input('draw', 0, 0, texts); }
   // Whether a link's fragment opens anything: a task, curves, or a problem to report; and it
   // opened with the four entry texts, the task set or each curve drawn as draw() draws it: the
   // texts the fields show after it, or null where they stay.
@@ -82,22 +90,22 @@ export class Plot {
       ['string', ...texts.map(() => 'string')], [fragment, ...texts]));
   }
   // The preview of the four entry texts, shown (a field stepped turns it on).
-  preview(texts) { this.call('PlotPreview', ...texts); }
+  preview(texts) { this.input('preview', 0, 0, texts); }
   // The four entry texts edited: the preview follows them where it is on, else the guides may.
-  entriesEdited(texts) { this.call('PlotEntriesEdited', ...texts); }
+  entriesEdited(texts) { this.input('edited', 0, 0, texts); }
   // The mouse pointer over the plot area's column and row, or gone: whether the status bar
   // changed.
-  pointerAt(column, row) { return Boolean(this.module._PlotPointerAt(column, row)); }
-  pointerLeft() { return Boolean(this.module._PlotPointerLeft()); }
+  pointerAt(column, row) { return this.input('pointerAt', column, row); }
+  pointerLeft() { return this.input('pointerLeft'); }
   // Exploring by a step (constants.steps) or at a column.
-  explore(step) { this.module._PlotExplore(step); }
-  exploreAt(column) { this.module._PlotExploreAt(column); }
+  explore(step) { this.input('explore', step); }
+  exploreAt(column) { this.input('exploreAt', column); }
   // The cursor on the next (or, `previous`, the previous) point of interest.
-  jump(previous) { this.module._PlotJump(previous ? 1 : 0); }
+  jump(previous) { this.input('jump', previous ? 1 : 0); }
 
   // The plot area lost the focus; what a command of the page said (a copy, a share).
-  focusLeft() { this.module._PlotFocusLeft(); }
-  say(text) { this.call('PlotSay', text); }
+  focusLeft() { this.input('focusLeft'); }
+  say(text) { this.input('say', 0, 0, [text, '', '', '']); }
 
   // What the views show after the last command: { status, description, announcement, atRest,
   // pointColumn, point, explored, curves, previewing, practice, level, solution, taskFragment,
@@ -129,13 +137,17 @@ export class Plot {
   // --- The screen ------------------------------------------------------------------------
 
   // The plot area at the display's resolution: made again at `width` x `height` device pixels.
-  setDeviceSize(width, height) { this.module._PlotSetDeviceSize(width, height); }
+  setDeviceSize(width, height) { this.setScreen({ width, height }); }
   // Whether the plot area has the focus, and the least font size of labels in device pixels.
-  setFocused(focused) { this.module._PlotSetFocused(focused ? 1 : 0); }
-  setLeastFontPixels(pixels) { this.module._PlotSetLeastFontPixels(pixels); }
-  shownSize() {
-    return { width: this.module._PlotShownWidth(), height: this.module._PlotShownHeight() };
+  setFocused(focused) { this.setScreen({ focused }); }
+  setLeastFontPixels(leastFontPixels) { this.setScreen({ leastFontPixels }); }
+  setScreen(changes) {
+    Object.assign(this.screen, changes);
+    const { width, height, focused, leastFontPixels } = this.screen;
+    this.shown = this.json(this.module._PlotSetScreen(width, height, focused ? 1 : 0,
+                                                      leastFontPixels));
   }
+  shownSize() { return this.shown; }
   // What the screen shows, composed again where it changed (`all`: everywhere): { left, top,
   // width, height } of what changed, `picture`, what changed as ImageData seen in place (to be
   // shown at once; null for nothing), and the labels to write over the screen, each { text,
@@ -150,23 +162,20 @@ export class Plot {
   // --- Pictures ------------------------------------------------------------------------
 
   // The picture of the plot area at the program's own size, as ImageData.
-  picture() {
-    const { pictureWidth: width, pictureHeight: height } = this.constants;
-    return this.rgba(this.module._PlotPictureRgba(), width, height);
+  picture() { return this.pictureOf(0); }
+  // A picture of the module's (PlotPicture), as ImageData.
+  pictureOf(kind, width = 0, dpi = 0, paper = false) {
+    const { pixels, width: across, height } =
+      this.json(this.module._PlotPicture(kind, width, dpi, paper ? 1 : 0));
+    return this.rgba(pixels, across, height);
   }
   // The plot area for the printed sheet, `width` dots wide at `dpi`, in the screen's colours
   // or (`paper`) the paper sheet's.
-  printed(width, dpi, paper) {
-    const pointer = this.module._PlotPrintRgba(width, dpi, paper ? 1 : 0);
-    return this.rgba(pointer, width, this.module._PlotPrintHeight());
-  }
-  sheetLines() { return this.json(this.module._PlotSheetLines()); }
+  printed(width, dpi, paper) { return this.pictureOf(1, width, dpi, paper); }
+  sheetLines() { return this.json(this.module._PlotSheetLines(0)); }
   // The same for the task's sheets ("Soubor › Tisk úlohy…"), and their lines: { pupil,
   // teacher }.
-  taskPrinted(width, dpi, paper) {
-    const pointer = this.module._PlotTaskPrintRgba(width, dpi, paper ? 1 : 0);
-    return this.rgba(pointer, width, this.module._PlotPrintHeight());
-  }
-  taskSheetLines() { return this.json(this.module._PlotTaskSheetLines()); }
+  taskPrinted(width, dpi, paper) { return this.pictureOf(2, width, dpi, paper); }
+  taskSheetLines() { return this.json(this.module._PlotSheetLines(1)); }
   svg() { return this.text(this.module._PlotSvg()); }
 }
