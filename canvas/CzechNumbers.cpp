@@ -49,6 +49,31 @@ std::string CzechQuotient(std::int64_t numerator, std::int64_t denominator, int 
     return CzechDecimal(RoundedQuotient(numerator * PowerOfTen(decimals), denominator), -decimals);
 }
 
+std::string CzechDigits(std::string digits, long long exponent) {
+    constexpr long long MostZeros = 24; // beyond this many, a power of ten
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) {
+        return "0";
+    }
+    for (; exponent < 0 && digits.back() == '0'; ++exponent) {
+        digits.pop_back();
+    }
+    const auto size = static_cast<long long>(digits.size());
+    if (exponent > MostZeros || -exponent > size + MostZeros) { // 1,5·10^30
+        return digits.substr(0, 1) + (size > 1 ? "," + digits.substr(1) : "") + "·10^" +
+               CzechWhole(exponent + size - 1);
+    }
+    if (exponent >= 0) {
+        return digits + std::string(std::size_t(exponent), '0');
+    }
+    const auto decimals = std::size_t(-exponent);
+    if (digits.size() <= decimals) {
+        digits.insert(0, decimals - digits.size() + 1, '0');
+    }
+    return digits.substr(0, digits.size() - decimals) + "," +
+           digits.substr(digits.size() - decimals);
+}
+
 std::optional<std::string> CzechRounded(double value, int decimals) {
     const double units = std::round(value * double(PowerOfTen(decimals)));
     if (!std::isfinite(units) || std::fabs(units) > 9e18) {

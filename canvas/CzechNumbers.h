@@ -20,6 +20,9 @@ std::string CzechDecimal(std::int64_t value, int exponent);
 // numerator / denominator (denominator > 0) rounded to `decimals` places, halves away from
 // zero: "9,12", "−5,6".
 std::string CzechQuotient(std::int64_t numerator, std::int64_t denominator, int decimals);
+// The decimal `digits` (leading and trailing zeros allowed) x 10^exponent, exactly: "0,125",
+// "1500"; beyond 24 zeros with a power of ten: "1,5·10^30", "2·10^−26".
+std::string CzechDigits(std::string digits, long long exponent);
 // `value` rounded to `decimals` places; none where it is not finite or its units at that place
 // do not fit in 64 bits.
 std::optional<std::string> CzechRounded(double value, int decimals);

@@ -33,43 +33,51 @@ bool ChosenInDocument(Command command) {
     return false;
 }
 
+namespace {
+
+// A checked item's command turned on (`on`) or off, with the fields' texts: false for one that
+// is not checked.
+bool Switched(PlotDocument& document, Command command, bool on, const EntryTexts& fields) {
+    using Switch = void (PlotDocument::*)(bool, const EntryTexts&);
+    const std::pair<Command, Switch> switches[] = {{Command::Numbers, &PlotDocument::SetNumbers},
+                                                   {Command::Grid, &PlotDocument::SetGrid},
+                                                   {Command::Parent, &PlotDocument::SetParent},
+                                                   {Command::Practice, &PlotDocument::SetPractice}};
+    for (const auto& [checked, turn] : switches) {
+        if (command == checked) {
+            (document.*turn)(on, fields);
+            return true;
+        }
+    }
+    if (command == Command::Panel) {
+        document.SetPanel(on);
+    } else if (command == Command::Preview && on) {
+        document.ShowPreview(fields);
+    } else if (command == Command::Preview) {
+        document.HidePreview();
+    }
+    return command == Command::Panel || command == Command::Preview;
+}
+
+} // namespace
+
 bool Choose(PlotDocument& document, Command command, const EntryTexts& fields) {
     const ItemState item = document.View().items[static_cast<std::size_t>(command)];
     if (!item.enabled || !ChosenInDocument(command)) {
         return false;
     }
-    const bool on = !item.checked;
+    if (Switched(document, command, !item.checked, fields)) {
+        return true;
+    }
     switch (command) {
     case Command::Parabola:
         document.PaintArea();
-        break;
-    case Command::Preview:
-        if (on) {
-            document.ShowPreview(fields);
-        } else {
-            document.HidePreview();
-        }
         break;
     case Command::Play:
         document.PlayOrStop();
         break;
     case Command::TakeBack:
         document.TakeBack();
-        break;
-    case Command::Numbers:
-        document.SetNumbers(on, fields);
-        break;
-    case Command::Grid:
-        document.SetGrid(on, fields);
-        break;
-    case Command::Parent:
-        document.SetParent(on, fields);
-        break;
-    case Command::Panel:
-        document.SetPanel(on);
-        break;
-    case Command::Practice:
-        document.SetPractice(on, fields);
         break;
     case Command::Level1:
     case Command::Level2:
@@ -82,7 +90,7 @@ bool Choose(PlotDocument& document, Command command, const EntryTexts& fields) {
     case Command::Solution:
         document.ShowSolution();
         break;
-    default: // the front end's own (ChosenInDocument)
+    default: // the checked items (Switched), and the front end's own (ChosenInDocument)
         break;
     }
     return true;

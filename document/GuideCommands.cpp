@@ -13,6 +13,53 @@
 
 #include <algorithm>
 
+namespace {
+
+// The parent curve y = x^(2/3) traced at `scale` as "Kresli" traces a = 1, b = 0, c = 0; none
+// at no scale, or at one the trace faults at.
+std::vector<CanvasCall> ParentCalls(std::int32_t scale) {
+    if (scale <= 0) {
+        return {};
+    }
+    PlotState parent; // a = 1, b = 0, c = 0
+    parent.A = 1;
+    parent.Scale = scale;
+    RecordingCanvas record;
+    try {
+        Trace(parent, record);
+    } catch (const FloatFault&) {
+        return {};
+    }
+    return std::move(record.calls);
+}
+
+// The parent's whole points joined by arrows to their images on the curve of `texts`, where its
+// scale is `scale` and both lie in the plot area.
+std::vector<CanvasCall> MatchingCallsOf(const EntryTexts& texts, std::int32_t scale) {
+    std::vector<CanvasCall> matching;
+    PlotState entries;
+    const std::optional<double> b = EntryNumber(texts.b);
+    try {
+        if (!b || ReadEntries(texts, entries) || entries.Scale != scale) {
+            return {};
+        }
+    } catch (const FloatFault&) {
+        return {};
+    }
+    for (const MatchingPoint& point : MatchingPoints(entries.A, *b, entries.C)) {
+        const auto from = PixelOf({PointOfInterest::Kind::Vertex, point.x, point.y, ""}, scale);
+        const auto to =
+            PixelOf({PointOfInterest::Kind::Vertex, point.imageX, point.imageY, ""}, scale);
+        if (from && to) {
+            const auto calls = MatchingCalls(from->column, from->row, to->column, to->row);
+            matching.insert(matching.end(), calls.begin(), calls.end());
+        }
+    }
+    return matching;
+}
+
+} // namespace
+
 void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
     SwitchGuide(asked_.numbers, on, fields);
 }
@@ -120,19 +167,7 @@ void PlotDocument::UpdateParent() {
     const std::int32_t scale = asked_.parent ? FollowedScale() : 0;
     if (scale != parentShown_.scale) {
         parentShown_.scale = scale;
-        std::vector<CanvasCall> calls;
-        if (scale > 0) {
-            PlotState parent; // a = 1, b = 0, c = 0
-            parent.A = 1;
-            parent.Scale = scale;
-            RecordingCanvas record;
-            try {
-                Trace(parent, record);
-                calls = std::move(record.calls);
-            } catch (const FloatFault&) {
-                // no parent curve at a scale the trace faults at
-            }
-        }
+        std::vector<CanvasCall> calls = ParentCalls(scale);
         for (Screen* screen : screens_) {
             DocumentParts::ShowOrHide(screen->Parent(), calls);
         }
@@ -142,25 +177,7 @@ void PlotDocument::UpdateParent() {
     std::vector<CanvasCall> matching;
     const bool previewed = preview_.Curve();
     if (scale > 0 && (previewed || !drawn_.empty())) {
-        const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
-        PlotState entries;
-        const std::optional<double> b = EntryNumber(texts.b);
-        try {
-            if (b && !ReadEntries(texts, entries) && entries.Scale == scale) {
-                for (const MatchingPoint& point : MatchingPoints(entries.A, *b, entries.C)) {
-                    const auto from =
-                        PixelOf({PointOfInterest::Kind::Vertex, point.x, point.y, ""}, scale);
-                    const auto to = PixelOf(
-                        {PointOfInterest::Kind::Vertex, point.imageX, point.imageY, ""}, scale);
-                    if (from && to) {
-                        const auto calls =
-                            MatchingCalls(from->column, from->row, to->column, to->row);
-                        matching.insert(matching.end(), calls.begin(), calls.end());
-                    }
-                }
-            }
-        } catch (const FloatFault&) {
-        }
+        matching = MatchingCallsOf(previewed ? preview_.texts : drawn_.back().texts, scale);
     }
     for (Screen* screen : screens_) {
         DocumentParts::ShowOrHide(screen->Matching(), matching);

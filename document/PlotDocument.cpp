@@ -202,19 +202,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         const std::vector<Canvas*> targets = Targets(record, views_);
         Canvases canvas(targets);
         Trace(state_, canvas);
-        const std::string line = Texts::CurveLine(texts);
-        lastPoints_ = PointsOf(texts);
-        const bool inArea = Keep(record.calls, line, lastPoints_);
-        if (!inArea) {
-            outcome.status = Texts::OutsideReport(WhereOutside(state_));
-        }
-        drawn_.push_back({texts, line, LastPoint(record.calls), !inArea});
-        description_ = DrawnDescription();
-        told_.announcement = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
-        const std::string points = Texts::PointsDescription(PointLines(lastPoints_), drawn_.size());
-        if (!points.empty()) {
-            description_ += " " + points;
-        }
+        outcome.status = KeepWhole(texts, record.calls);
     } catch (const FloatFault& fault) {
         Keep(record.calls, Texts::CurveLine(texts), {}); // as far as the fault let it be drawn
         outcome.kind = DrawOutcome::Kind::Faulted;
@@ -228,14 +216,29 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     }
     outcome.calls = std::move(record.calls);
     told_.status.Show(outcome.status);
-    if (outcome.kind == DrawOutcome::Kind::Drawn && preview_.On() && texts == preview_.texts) {
+    const bool drawn = outcome.kind == DrawOutcome::Kind::Drawn;
+    if (drawn && preview_.On() && texts == preview_.texts) {
         ShowOnLayers(false); // drawn now, in lime
     }
-    UpdateGuides(outcome.status.empty() && outcome.kind == DrawOutcome::Kind::Drawn);
-    if (outcome.kind == DrawOutcome::Kind::Drawn) {
+    UpdateGuides(outcome.status.empty() && drawn);
+    if (drawn) {
         Answer(texts);
     }
     return outcome;
+}
+
+std::string PlotDocument::KeepWhole(const EntryTexts& texts, const std::vector<CanvasCall>& calls) {
+    const std::string line = Texts::CurveLine(texts);
+    lastPoints_ = PointsOf(texts);
+    const bool inArea = Keep(calls, line, lastPoints_);
+    drawn_.push_back({texts, line, LastPoint(calls), !inArea});
+    description_ = DrawnDescription();
+    told_.announcement = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
+    const std::string points = Texts::PointsDescription(PointLines(lastPoints_), drawn_.size());
+    if (!points.empty()) {
+        description_ += " " + points;
+    }
+    return inArea ? "" : Texts::OutsideReport(WhereOutside(state_));
 }
 
 bool PlotDocument::TakeBack() {

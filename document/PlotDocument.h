@@ -229,6 +229,9 @@ class PlotDocument {
     // it lies in the plot area.
     bool Keep(const std::vector<CanvasCall>& calls, const std::string& line,
               const CurvePoints& points);
+    // Keeps a curve drawn whole, and describes it: what the status bar says of where it lies
+    // where none of it lies in the plot area, else nothing.
+    std::string KeepWhole(const EntryTexts& texts, const std::vector<CanvasCall>& calls);
     // What the preview of `texts` changed, for its announcement: how far its vertex moved from
     // the last curve drawn's, and its shape where that changed since the last step (or from
     // the curve drawn); the vertex's move as an arrow for the layers.

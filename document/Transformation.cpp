@@ -35,9 +35,6 @@ bool ReadCoefficients(const EntryTexts& texts, PlotState& entries) {
     }
 }
 
-// Beyond this many zeros a number is written with a power of ten.
-constexpr long long MostZeros = 24;
-
 } // namespace
 
 std::optional<CzechMagnitude> PlainCzech(const std::string& text) {
@@ -80,51 +77,29 @@ std::optional<CzechMagnitude> PlainCzech(const std::string& text) {
     if (at != text.size()) {
         return std::nullopt;
     }
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.empty()) {
-        return CzechMagnitude{"0", false};
-    }
-    for (; exponent < 0 && digits.back() == '0'; ++exponent) {
-        digits.pop_back();
-    }
-    const auto size = static_cast<long long>(digits.size());
-    if (exponent > MostZeros || -exponent > size + MostZeros) { // 1,5·10^30
-        number.digits = digits.substr(0, 1) + (size > 1 ? "," + digits.substr(1) : "") + "·10^" +
-                        CzechWhole(exponent + size - 1);
-    } else if (exponent >= 0) {
-        number.digits = digits + std::string(std::size_t(exponent), '0');
-    } else {
-        const auto decimals = std::size_t(-exponent);
-        if (digits.size() <= decimals) {
-            digits.insert(0, decimals - digits.size() + 1, '0');
-        }
-        number.digits = digits.substr(0, digits.size() - decimals) + "," +
-                        digits.substr(digits.size() - decimals);
+    number.digits = CzechDigits(digits, exponent);
+    if (number.digits == "0") {
+        number.negative = false;
     }
     return number;
 }
 
-std::optional<Transformation> TransformationOf(const EntryTexts& texts) {
-    PlotState entries;
-    if (!ReadCoefficients(texts, entries)) {
-        return std::nullopt;
-    }
-    const std::optional<CzechMagnitude> b = PlainCzech(texts.b);
-    if (!b) {
-        return std::nullopt;
-    }
-    const std::int64_t a = entries.A, c = entries.C;
-    const bool shifted = b->digits != "0";
-    // The formula: no "· 1", no "+ −", no "+ 0".
+namespace {
+
+// The formula of y = a·(x − b)^(2/3) + c as a pupil writes it: no "· 1", no "+ −", no "+ 0".
+std::string FormulaOf(std::int64_t a, const CzechMagnitude& b, std::int64_t c) {
+    const bool shifted = b.digits != "0";
     const std::string power =
-        (shifted ? std::string("(x ") + (b->negative ? "+ " : "− ") + b->digits + ")" : "x") +
+        (shifted ? std::string("(x ") + (b.negative ? "+ " : "− ") + b.digits + ")" : "x") +
         "^(2/3)";
     const std::string factor = a == 1 ? "" : a == -1 ? Minus : CzechWhole(a) + "·";
     const std::string added =
         c == 0 ? "" : std::string(c > 0 ? " + " : " − ") + std::to_string(std::llabs(c));
-    Transformation transformation;
-    transformation.formula = "y = " + (a == 0 ? CzechWhole(c) : factor + power + added);
-    // The stretch and the flip, then the shifts.
+    return "y = " + (a == 0 ? CzechWhole(c) : factor + power + added);
+}
+
+// What a, b and c did to y = x^(2/3): the stretch and the flip, then the shifts.
+std::vector<std::string> StepsOf(std::int64_t a, const CzechMagnitude& b, std::int64_t c) {
     std::vector<std::string> steps;
     if (a == 0) {
         steps.push_back("stlačením na osu x");
@@ -136,8 +111,8 @@ std::optional<Transformation> TransformationOf(const EntryTexts& texts) {
         steps.push_back("překlopením podle osy x");
     }
     std::vector<std::string> shifts;
-    if (shifted) {
-        shifts.push_back("o " + b->digits + (b->negative ? " doleva" : " doprava"));
+    if (b.digits != "0") {
+        shifts.push_back("o " + b.digits + (b.negative ? " doleva" : " doprava"));
     }
     if (c != 0) {
         shifts.push_back("o " + std::to_string(std::llabs(c)) + (c > 0 ? " nahoru" : " dolů"));
@@ -145,8 +120,27 @@ std::optional<Transformation> TransformationOf(const EntryTexts& texts) {
     if (!shifts.empty()) {
         steps.push_back("posunutím " + Listed(shifts));
     }
+    return steps;
+}
+
+} // namespace
+
+std::optional<Transformation> TransformationOf(const EntryTexts& texts) {
+    PlotState entries;
+    if (!ReadCoefficients(texts, entries)) {
+        return std::nullopt;
+    }
+    const std::optional<CzechMagnitude> b = PlainCzech(texts.b);
+    if (!b) {
+        return std::nullopt;
+    }
+    const std::int64_t a = entries.A, c = entries.C;
+    Transformation transformation;
+    transformation.formula = FormulaOf(a, *b, c);
+    const std::vector<std::string> steps = StepsOf(a, *b, c);
     const std::string& formula = transformation.formula;
     if (a == 0) {
+        const bool shifted = b->digits != "0";
         const std::string vertex =
             (shifted && b->negative ? Minus : "") + b->digits + "; " + CzechWhole(c);
         transformation.sentence = formula + " je vodorovná polopřímka z bodu [" + vertex +

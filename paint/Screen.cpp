@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::uint32_t Black = PixelCanvas::Value(clBlack);
 
+// The pixels of a layer beneath (`pixels`, 0 where it is clear) shown where `to` is black,
+// `across` of them.
+inline void UnderBlack(const std::uint32_t* pixels, std::uint32_t* to, std::size_t across) {
+    for (std::size_t x = 0; x < across; ++x) {
+        if (pixels[x] != 0 && to[x] == Black) {
+            to[x] = pixels[x];
+        }
+    }
+}
+
 } // namespace
 
 Screen::Screen(int width, int height, int originX, int originY)
@@ -231,20 +241,10 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
             }
         }
         for (const PixelCanvas* beneath : under) { // where the plot area is black
-            const std::uint32_t* pixels = beneath->Pixels() + row;
-            for (std::size_t x = 0; x < across; ++x) {
-                if (pixels[x] != 0 && to[x] == Black) {
-                    to[x] = pixels[x];
-                }
-            }
+            UnderBlack(beneath->Pixels() + row, to, across);
         }
         if (guided) { // beneath everything drawn and previewed: where the plot area is black
-            const std::uint32_t* guide = guideLayer_.Pixels() + row;
-            for (std::size_t x = 0; x < across; ++x) {
-                if (guide[x] != 0 && to[x] == Black) {
-                    to[x] = guide[x];
-                }
-            }
+            UnderBlack(guideLayer_.Pixels() + row, to, across);
         }
     }
     for (const Mark& mark : pointMarks_) { // where the picture and the preview are black

@@ -123,8 +123,11 @@ class Screen {
     void Changed(const PixelRect& rect);
     // The guides painted anew at the screen's resolution and font, all shown again.
     void PaintGuides();
-    // The points' rings and texts placed anew, at the screen's resolution and font.
+    // The points' rings and texts placed anew, at the screen's resolution and font: the rings,
+    // then each text where a free place is.
     void PlacePoints();
+    void PlaceRings();
+    void PlacePointTexts();
 
     int originX_, originY_;
     DevicePicture picture_;

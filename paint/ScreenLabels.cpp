@@ -136,55 +136,8 @@ void Screen::PlacePoints() {
     pointMarks_.clear();
     pointBoxes_.clear();
     if (HasPixels()) {
-        const double ratio = Ratio();
-        const auto device = [&](double pixels) { return static_cast<int>(std::lround(pixels)); };
-        const double cell = std::max(1.0, leastFont_ / (LabelFontPixels * ratio)) * ratio;
-        const int pad = device(ratio);
-        const PixelRect room = Room();
-        // The rings first, so that no text covers one.
-        for (const ScreenPoint& point : points_) {
-            if (!point.ringed) {
-                continue;
-            }
-            const std::uint32_t Pink = PixelCanvas::Value(point.color);
-            const double x = (point.column - originX_ + 0.5) * ratio;
-            const double y = (point.row - originY_ + 0.5) * ratio;
-            const double radius = PointRingRadius * ratio, width = std::max(1.0, std::round(ratio));
-            for (const ScreenMark& ring : RingMarks(x, y, radius, width)) {
-                pointMarks_.push_back(
-                    {{ring.left, ring.top, ring.left + ring.width, ring.top + ring.height}, Pink});
-            }
-            const int reach = device(radius + width);
-            pointBoxes_.push_back({device(x) - reach, device(y) - reach, device(x) + reach + 1,
-                                   device(y) + reach + 1});
-        }
-        for (const ScreenPoint& point : points_) {
-            if (point.text.empty()) {
-                continue;
-            }
-            const int textWidth = device(Numerals::WidthOf(point.text) * cell);
-            const int width = textWidth + 2 * pad;
-            const int height = device((Numerals::Height + Numerals::Descent) * cell) + 2 * pad;
-            const auto places =
-                LabelPlaces(device((point.column - originX_ + 0.5) * ratio),
-                            device((point.row - originY_ + 0.5) * ratio), width, height,
-                            device((PointRingRadius + 2) * ratio), true, room);
-            const auto chosen = std::find_if(places.begin(), places.end(), [&](const auto& place) {
-                return place.box.Within(room) && Free(place.box);
-            });
-            if (chosen == places.end()) {
-                continue; // nowhere free: the ring alone
-            }
-            pointBoxes_.push_back(chosen->box);
-            const int left =
-                chosen->right ? chosen->box.right - pad - textWidth : chosen->box.left + pad;
-            for (const Numerals::Square& square :
-                 Numerals::SquaresOf(point.text, left, chosen->box.top + pad, cell)) {
-                pointMarks_.push_back(
-                    {{square.left, square.top, square.left + square.side, square.top + square.side},
-                     PixelCanvas::Value(point.color)});
-            }
-        }
+        PlaceRings(); // first, so that no text covers one
+        PlacePointTexts();
     }
     placed_ = false; // the preview's label stays clear of them
     for (const Mark& mark : before) {
@@ -192,5 +145,60 @@ void Screen::PlacePoints() {
     }
     for (const Mark& mark : pointMarks_) {
         Changed(mark.rect);
+    }
+}
+
+void Screen::PlaceRings() {
+    const double ratio = Ratio();
+    const auto device = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    for (const ScreenPoint& point : points_) {
+        if (!point.ringed) {
+            continue;
+        }
+        const std::uint32_t Pink = PixelCanvas::Value(point.color);
+        const double x = (point.column - originX_ + 0.5) * ratio;
+        const double y = (point.row - originY_ + 0.5) * ratio;
+        const double radius = PointRingRadius * ratio, width = std::max(1.0, std::round(ratio));
+        for (const ScreenMark& ring : RingMarks(x, y, radius, width)) {
+            pointMarks_.push_back(
+                {{ring.left, ring.top, ring.left + ring.width, ring.top + ring.height}, Pink});
+        }
+        const int reach = device(radius + width);
+        pointBoxes_.push_back(
+            {device(x) - reach, device(y) - reach, device(x) + reach + 1, device(y) + reach + 1});
+    }
+}
+
+void Screen::PlacePointTexts() {
+    const double ratio = Ratio();
+    const auto device = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const double cell = std::max(1.0, leastFont_ / (LabelFontPixels * ratio)) * ratio;
+    const int pad = device(ratio);
+    const PixelRect room = Room();
+    for (const ScreenPoint& point : points_) {
+        if (point.text.empty()) {
+            continue;
+        }
+        const int textWidth = device(Numerals::WidthOf(point.text) * cell);
+        const int width = textWidth + 2 * pad;
+        const int height = device((Numerals::Height + Numerals::Descent) * cell) + 2 * pad;
+        const auto places = LabelPlaces(device((point.column - originX_ + 0.5) * ratio),
+                                        device((point.row - originY_ + 0.5) * ratio), width, height,
+                                        device((PointRingRadius + 2) * ratio), true, room);
+        const auto chosen = std::find_if(places.begin(), places.end(), [&](const auto& place) {
+            return place.box.Within(room) && Free(place.box);
+        });
+        if (chosen == places.end()) {
+            continue; // nowhere free: the ring alone
+        }
+        pointBoxes_.push_back(chosen->box);
+        const int left =
+            chosen->right ? chosen->box.right - pad - textWidth : chosen->box.left + pad;
+        for (const Numerals::Square& square :
+             Numerals::SquaresOf(point.text, left, chosen->box.top + pad, cell)) {
+            pointMarks_.push_back(
+                {{square.left, square.top, square.left + square.side, square.top + square.side},
+                 PixelCanvas::Value(point.color)});
+        }
     }
 }

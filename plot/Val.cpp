@@ -120,6 +120,33 @@ IntegerVal ValInteger(std::string_view text) {
     return result;
 }
 
+namespace {
+
+// An exponent at `pos` ("e-5", "E+12"), where there is one, taken into `written` (capped at
+// ExponentLimit) and `pos` moved past it; false, `pos` at the fault, where an 'e' has no digits.
+bool TakeExponent(std::string_view text, std::size_t& pos, std::int64_t& written) {
+    if (pos == text.size() || (text[pos] != 'E' && text[pos] != 'e')) {
+        return true;
+    }
+    ++pos;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        ++pos;
+    }
+    if (pos == text.size() || !IsDigit(text[pos])) {
+        return false;
+    }
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+        if (written < ExponentLimit) {
+            written = written * 10 + (text[pos] - '0');
+        }
+    }
+    written = negative ? -written : written;
+    return true;
+}
+
+} // namespace
+
 RealSyntax ParseReal(std::string_view text) {
     std::size_t pos = SkipSpaces(text);
     if (pos == text.size()) {
@@ -153,21 +180,8 @@ RealSyntax ParseReal(std::string_view text) {
         }
     }
     std::int64_t written = 0;
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
-        const bool negativeExponent = pos < text.size() && text[pos] == '-';
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            ++pos;
-        }
-        if (pos == text.size() || !IsDigit(text[pos])) {
-            return Reject<RealSyntax>(text, pos);
-        }
-        for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-            if (written < ExponentLimit) {
-                written = written * 10 + (text[pos] - '0');
-            }
-        }
-        written = negativeExponent ? -written : written;
+    if (!TakeExponent(text, pos, written)) {
+        return Reject<RealSyntax>(text, pos);
     }
     if (pos < text.size() || pos == numberStart) {
         return Reject<RealSyntax>(text, pos); // trailing characters, or a lone sign

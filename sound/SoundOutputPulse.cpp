@@ -101,7 +101,11 @@ class PulseOutput final : public SoundOutput {
     // Frames written at a time: a stop or a new sound is heard within this and the buffer.
     static constexpr std::size_t ChunkFrames = CurveSound::FramesPerColumn;
 
-    void Run() {
+    // The playback stream on the sound server, or none where there is no server or library.
+    static pa_simple* Connect(const PulseSimple* pulse) {
+        if (!pulse) {
+            return nullptr;
+        }
         const pa_sample_spec format{PA_SAMPLE_S16LE, CurveSound::SampleRate, 2};
         // 50 ms in the server's buffer: a key's tone starts soon after the key.
         pa_buffer_attr buffer;
@@ -111,10 +115,14 @@ class PulseOutput final : public SoundOutput {
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
+        return pulse->New(nullptr, "Parabola", PA_STREAM_PLAYBACK, nullptr, "Křivka", &format,
+                          nullptr, &buffer, &error);
+    }
+
+    void Run() {
+        int error = 0;
         const PulseSimple* pulse = PulseSimple::Load();
-        pa_simple* stream = !pulse ? nullptr
-                                   : pulse->New(nullptr, "Parabola", PA_STREAM_PLAYBACK, nullptr,
-                                                "Křivka", &format, nullptr, &buffer, &error);
+        pa_simple* stream = Connect(pulse);
         std::unique_lock lock(mutex_);
         state_ = stream ? State::Connected : State::Failed;
         changed_.notify_all();

@@ -114,6 +114,32 @@ QImage Exponent() {
                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// Spreads a run of groups over [from, to] of `picture`, the first ink on `from`, the last on
+// `to`; the space between groups i and i + 1 is shared out by weights[i] (wider round
+// operators).
+void Place(QImage& picture, const std::vector<Ink>& groups, const std::vector<double>& weights,
+           int from, int to) {
+    int inkWidth = 0;
+    for (const Ink& g : groups) {
+        inkWidth += g.image.width();
+    }
+    double totalWeight = 0;
+    for (double w : weights) {
+        totalWeight += w;
+    }
+    const double unit = (to - from + 1 - inkWidth) / totalWeight;
+    double x = from;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const Ink& g = groups[i];
+        const int left = i + 1 == groups.size() ? to - g.image.width() + 1 : int(x + 0.5);
+        const int top = g.hangs ? Bottom - g.image.height() + 1 : Baseline - g.aboveBaseline;
+        Stamp(picture, g.image, left, top);
+        if (i < weights.size()) {
+            x += g.image.width() + unit * weights[i];
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -144,34 +170,10 @@ int main(int argc, char** argv) {
 
     QImage picture(Width, Height, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    // Spread a run of groups over [from, to], the first ink on `from`, the last on `to`; the
-    // space between groups i and i + 1 is shared out by weights[i] (wider round operators).
-    auto place = [&](const std::vector<Ink>& groups, const std::vector<double>& weights, int from,
-                     int to) {
-        int inkWidth = 0;
-        for (const Ink& g : groups) {
-            inkWidth += g.image.width();
-        }
-        double totalWeight = 0;
-        for (double w : weights) {
-            totalWeight += w;
-        }
-        const double unit = (to - from + 1 - inkWidth) / totalWeight;
-        double x = from;
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            const Ink& g = groups[i];
-            const int left = i + 1 == groups.size() ? to - g.image.width() + 1 : int(x + 0.5);
-            const int top = g.hangs ? Bottom - g.image.height() + 1 : Baseline - g.aboveBaseline;
-            Stamp(picture, g.image, left, top);
-            if (i < weights.size()) {
-                x += g.image.width() + unit * weights[i];
-            }
-        }
-    };
     //      y   =   a   (   x   -   b   )
-    place(before, {3, 3, 1, 1, 2, 2, 1}, Left, Last(225));
+    Place(picture, before, {3, 3, 1, 1, 2, 2, 1}, Left, Last(225));
     Stamp(picture, Exponent(), ExponentLeft, Top);
-    place(after, {1}, At(260), Right);
+    Place(picture, after, {1}, At(260), Right);
 
     // Only pure black and white: 24 bits a pixel in a bitmap, 1 bit a pixel in a PNG.
     const bool png = QString::fromLocal8Bit(argv[1]).endsWith(".png", Qt::CaseInsensitive);
