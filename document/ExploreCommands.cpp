@@ -48,7 +48,7 @@ std::optional<Listener::Point> PlotDocument::Named(std::optional<Listener::Point
         return point;
     }
     point = exploring_.Name(*point);
-    explored_ = true;
+    told_.explored = true;
     ShowMarkerLabels();
     told_.status.ShowPoint(point->text, point->noOutput);
     if (point->noOutput) {

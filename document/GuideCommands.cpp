@@ -61,25 +61,25 @@ std::vector<CanvasCall> MatchingCallsOf(const EntryTexts& texts, std::int32_t sc
 } // namespace
 
 void PlotDocument::SetNumbers(bool on, const EntryTexts& fields) {
-    SwitchGuide(asked_.numbers, on, fields);
+    SwitchGuide(guides_.asked.numbers, on, fields);
 }
 
 void PlotDocument::SetGrid(bool on, const EntryTexts& fields) {
-    SwitchGuide(asked_.grid, on, fields);
+    SwitchGuide(guides_.asked.grid, on, fields);
 }
 
 void PlotDocument::SwitchGuide(bool& guide, bool on, const EntryTexts& fields) {
     Begin();
     guide = on;
-    fields_ = fields;
+    fields_.given = fields;
     told_.status.ShowPrompt();
     UpdateGuides(true);
     ShowMarkerLabels();
 }
 
 void PlotDocument::ShowMarkerLabels() {
-    for (Screen* screen : screens_) {
-        screen->SetMarkerLabel(asked_.numbers ? exploring_.Label() : "");
+    for (Screen* screen : outputs_.screens) {
+        screen->SetMarkerLabel(guides_.asked.numbers ? exploring_.Label() : "");
     }
 }
 
@@ -90,7 +90,7 @@ void PlotDocument::EntriesEdited(const EntryTexts& fields) {
     }
     Begin(); // a command of its own: what the last one reported was reported then
     const bool scaled = GuidesNow().scale > 0;
-    fields_ = fields;
+    fields_.given = fields;
     UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes
 }
 
@@ -117,14 +117,14 @@ std::int32_t PlotDocument::FollowedScale() const {
     if (preview_.Curve()) {
         return preview_.shown->scale;
     }
-    for (auto draw = draws_.rbegin(); draw != draws_.rend(); ++draw) {
+    for (auto draw = drawing_.draws.rbegin(); draw != drawing_.draws.rend(); ++draw) {
         if (draw->scale > 0) {
             return draw->scale;
         }
     }
     PlotState field;
     try {
-        if (!ReadEntries({"0", "0", "0", fields_.scale}, field) && field.Scale > 0) {
+        if (!ReadEntries({"0", "0", "0", fields_.given.scale}, field) && field.Scale > 0) {
             return field.Scale;
         }
     } catch (const FloatFault&) {
@@ -133,13 +133,13 @@ std::int32_t PlotDocument::FollowedScale() const {
 }
 
 Guides PlotDocument::GuidesNow() const {
-    Guides guides{asked_.numbers, asked_.grid, 0, {}};
-    if (asked_.numbers || asked_.grid) { // else as the screens are without them
+    Guides guides{guides_.asked.numbers, guides_.asked.grid, 0, {}};
+    if (guides_.asked.numbers || guides_.asked.grid) { // else as the screens are without them
         guides.scale = FollowedScale();
     }
     // The parent curve and the matching points in the screen's colours, for the pictures.
-    for (const auto& [calls, color] : {std::pair{&parentShown_.calls, ParentColor},
-                                       std::pair{&parentShown_.matching, MatchColor}}) {
+    for (const auto& [calls, color] : {std::pair{&guides_.parent.calls, ParentColor},
+                                       std::pair{&guides_.parent.matching, MatchColor}}) {
         for (CanvasCall call : *calls) {
             if (call.op == CanvasCall::Op::PenColor || call.op == CanvasCall::Op::BrushColor) {
                 call.v[0] = color.red, call.v[1] = color.green, call.v[2] = color.blue;
@@ -152,37 +152,38 @@ Guides PlotDocument::GuidesNow() const {
 
 void PlotDocument::SetPanel(bool on) {
     Begin();
-    panel_ = on;
+    guides_.panel = on;
     UpdateGuides(false);
 }
 
 void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
     Begin();
-    asked_.parent = on;
-    fields_ = fields;
+    guides_.asked.parent = on;
+    fields_.given = fields;
     UpdateGuides(false);
 }
 
 void PlotDocument::UpdateParent() {
-    const std::int32_t scale = asked_.parent ? FollowedScale() : 0;
-    if (scale != parentShown_.scale) {
-        parentShown_.scale = scale;
+    const std::int32_t scale = guides_.asked.parent ? FollowedScale() : 0;
+    if (scale != guides_.parent.scale) {
+        guides_.parent.scale = scale;
         std::vector<CanvasCall> calls = ParentCalls(scale);
-        for (Screen* screen : screens_) {
+        for (Screen* screen : outputs_.screens) {
             DocumentParts::ShowOrHide(screen->Parent(), calls);
         }
-        parentShown_.calls = std::move(calls);
+        guides_.parent.calls = std::move(calls);
     }
     // The parent's whole points and their images on the preview's curve, or the last drawn.
     std::vector<CanvasCall> matching;
     const bool previewed = preview_.Curve();
-    if (scale > 0 && (previewed || !drawn_.empty())) {
-        matching = MatchingCallsOf(previewed ? preview_.texts : drawn_.back().texts, scale);
+    if (scale > 0 && (previewed || !drawing_.curves.empty())) {
+        matching =
+            MatchingCallsOf(previewed ? preview_.texts : drawing_.curves.back().texts, scale);
     }
-    for (Screen* screen : screens_) {
+    for (Screen* screen : outputs_.screens) {
         DocumentParts::ShowOrHide(screen->Matching(), matching);
     }
-    parentShown_.matching = std::move(matching);
+    guides_.parent.matching = std::move(matching);
 }
 
 void PlotDocument::UpdateGuides(bool say) {
@@ -196,27 +197,27 @@ void PlotDocument::UpdateGuides(bool say) {
                 {column.column, column.row, previewed && column.vertex ? "" : column.coordinates});
         }
     };
-    if (asked_.numbers) {
-        mark(lastPoints_, false);
+    if (guides_.asked.numbers) {
+        mark(drawing_.lastPoints, false);
         if (preview_.Curve()) {
             mark(PointsOf(preview_.texts), true);
         }
     }
     // While "Popis křivky" is open, each curve's number where it leaves the plot area, as
     // the panel lists them.
-    for (std::size_t i = 0; panel_ && i < drawn_.size(); ++i) {
-        if (const std::optional<PlotPixel>& end = drawn_[i].end) {
+    for (std::size_t i = 0; guides_.panel && i < drawing_.curves.size(); ++i) {
+        if (const std::optional<PlotPixel>& end = drawing_.curves[i].end) {
             points.push_back({end->column, end->row, std::to_string(i + 1), false, clLime});
         }
     }
     Guides shown = guides;
     shown.beneath.clear(); // the screens show those on layers of their own
-    for (Screen* screen : screens_) {
+    for (Screen* screen : outputs_.screens) {
         screen->SetGuides(shown);
         screen->SetPoints(points);
     }
     UpdateParent();
-    const bool wanted = asked_.numbers || asked_.grid;
+    const bool wanted = guides_.asked.numbers || guides_.asked.grid;
     if (told_.status.Text() == Texts::NoGuideScale && (!wanted || guides.scale > 0)) {
         told_.status.ShowPrompt(); // no longer so
     }
@@ -225,9 +226,9 @@ void PlotDocument::UpdateGuides(bool say) {
     }
     if (guides.scale == 0) {
         told_.status.Show(Texts::NoGuideScale);
-    } else if (std::any_of(draws_.begin(), draws_.end(), [&](const ReadDraw& draw) {
+    } else if (std::any_of(drawing_.draws.begin(), drawing_.draws.end(), [&](const ReadDraw& draw) {
                    return draw.scale > 0 && draw.scale != guides.scale;
                })) {
-        told_.status.Show(Texts::MixedScales(asked_.numbers, guides.scale));
+        told_.status.Show(Texts::MixedScales(guides_.asked.numbers, guides.scale));
     }
 }

@@ -70,52 +70,52 @@ PlotDocument::PlotDocument(PlotState& state, Listener::OutputMaker makeOutput)
     : state_(state), sound_(std::move(makeOutput)) {}
 
 void PlotDocument::AddView(Canvas& view) {
-    views_.push_back(&view);
+    outputs_.views.push_back(&view);
 }
 
 void PlotDocument::Begin() {
     told_.Begin();
-    explored_ = false;
-    fieldsSet_.reset();
+    fields_.set.reset();
 }
 
 ViewState PlotDocument::View() const {
     ViewState view;
     view.status = told_.status.Text();
-    view.description = description_;
+    view.description = drawing_.description;
     view.announcement = told_.announcement;
     view.atRest = told_.atRest;
     if (const std::optional<Listener::Point>& point = exploring_.Point()) {
         view.pointColumn = point->column;
         view.point = point->text;
     }
-    view.explored = explored_;
-    view.plotting = !calls_.empty(); // the area's own calls, from its first paint on
+    view.explored = told_.explored;
+    view.plotting = !drawing_.calls.empty(); // the area's own calls, from its first paint on
     view.curves = sound_.HasCurves();
     view.previewing = preview_.On();
-    view.takeBack = !draws_.empty();
+    view.takeBack = !drawing_.draws.empty();
     const Guides guides = GuidesNow();
-    view.numbers = asked_.numbers;
-    view.grid = asked_.grid;
-    view.parent = asked_.parent;
-    view.panel = panel_;
-    if (panel_) {
+    view.numbers = guides_.asked.numbers;
+    view.grid = guides_.asked.grid;
+    view.parent = guides_.asked.parent;
+    view.panel = guides_.panel;
+    if (guides_.panel) {
         view.panelContent = PanelContent();
     }
     if (guides.Shown()) {
         view.description += " " + Texts::GuidesDescription(guides.scale);
     }
-    view.practice = practice_.On();
-    view.level = practice_.Level();
-    if (practice_.On()) {
-        view.description += " " + Practice::TaskDescription(practice_.Level()) +
-                            (practice_.Told().empty() ? "" : " " + practice_.Told());
-        view.solution = practice_.SolutionAllowed();
-        view.taskFragment = Practice::FragmentOf(practice_.Link());
+    view.practice = practice_.session.On();
+    view.level = practice_.session.Level();
+    if (practice_.session.On()) {
+        view.description +=
+            " " + Practice::TaskDescription(practice_.session.Level()) +
+            (practice_.session.Told().empty() ? "" : " " + practice_.session.Told());
+        view.solution = practice_.session.SolutionAllowed();
+        view.taskFragment = Practice::FragmentOf(practice_.session.Link());
     }
-    view.fields = fieldsSet_;
+    view.fields = fields_.set;
     view.fragment = Fragment();
-    view.address = practice_.On() ? view.taskFragment : view.fragment;
+    view.address = practice_.session.On() ? view.taskFragment : view.fragment;
     view.report = told_.report;
     view.items = ItemStatesOf(view);
     return view;
@@ -124,8 +124,8 @@ ViewState PlotDocument::View() const {
 CurvePanel PlotDocument::PanelContent() const {
     CurvePanel panel;
     const bool previewed = preview_.Curve();
-    if (previewed || !drawn_.empty()) {
-        const EntryTexts& texts = previewed ? preview_.texts : drawn_.back().texts;
+    if (previewed || !drawing_.curves.empty()) {
+        const EntryTexts& texts = previewed ? preview_.texts : drawing_.curves.back().texts;
         if (const auto transformation = TransformationOf(texts)) {
             panel.formula = transformation->formula;
             panel.sentence = transformation->sentence;
@@ -145,18 +145,18 @@ CurvePanel PlotDocument::PanelContent() const {
 void PlotDocument::PaintArea() {
     Begin();
     RecordingCanvas record;
-    const std::vector<Canvas*> targets = Targets(record, views_);
+    const std::vector<Canvas*> targets = Targets(record, outputs_.views);
     Canvases canvas(targets);
     PaintPlotArea(canvas);
-    calls_ = std::move(record.calls);
-    drawn_.clear();
-    draws_.clear();
+    drawing_.calls = std::move(record.calls);
+    drawing_.curves.clear();
+    drawing_.draws.clear();
     exploring_.Clear();
-    lastPoints_ = {};
+    drawing_.lastPoints = {};
     sound_.Clear();
     ShowMarkerLabels();
-    description_ = Texts::EmptyPlot;
-    told_.announcement = description_;
+    drawing_.description = Texts::EmptyPlot;
+    told_.announcement = drawing_.description;
     told_.status.ShowPrompt();
     ShowOnLayers(true);
     UpdateGuides(true);
@@ -168,12 +168,12 @@ void PlotDocument::Close() {
         HidePreview();
     }
     PaintArea();
-    calls_.clear(); // the plotting look is gone (View().plotting)
+    drawing_.calls.clear(); // the plotting look is gone (View().plotting)
 }
 
 bool PlotDocument::Keep(const std::vector<CanvasCall>& calls, const std::string& line,
                         const CurvePoints& points) {
-    calls_.insert(calls_.end(), calls.begin(), calls.end());
+    drawing_.calls.insert(drawing_.calls.end(), calls.begin(), calls.end());
     std::vector<PointsColumn> columns = ColumnsInArea(points.points, points.scale);
     if (!sound_.Add(state_, calls, DocumentParts::SignalsOf(columns))) {
         return false;
@@ -186,7 +186,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
     Begin();
     DrawOutcome outcome;
     outcome.texts = texts;
-    fields_ = texts;
+    fields_.given = texts;
     RecordingCanvas record;
     try {
         if (const auto rejection = ReadEntries(texts, state_)) {
@@ -198,8 +198,8 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
             told_.report = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, outcome.field};
             return outcome;
         }
-        draws_.push_back({texts, state_.Scale});
-        const std::vector<Canvas*> targets = Targets(record, views_);
+        drawing_.draws.push_back({texts, state_.Scale});
+        const std::vector<Canvas*> targets = Targets(record, outputs_.views);
         Canvases canvas(targets);
         Trace(state_, canvas);
         outcome.status = KeepWhole(texts, record.calls);
@@ -210,8 +210,8 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         outcome.message = outcome.fault + ".";
         outcome.explanation = FaultExplanation(CauseOf(fault));
         const std::string curves = DrawnDescription();
-        description_ = (curves.empty() ? "" : curves + " ") +
-                       Texts::FaultDescription(outcome.message, outcome.explanation);
+        drawing_.description = (curves.empty() ? "" : curves + " ") +
+                               Texts::FaultDescription(outcome.message, outcome.explanation);
         told_.report = ReportBox{ReportBox::Kind::Fault, outcome.message, outcome.explanation, {}};
     }
     outcome.calls = std::move(record.calls);
@@ -229,38 +229,39 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
 
 std::string PlotDocument::KeepWhole(const EntryTexts& texts, const std::vector<CanvasCall>& calls) {
     const std::string line = Texts::CurveLine(texts);
-    lastPoints_ = PointsOf(texts);
-    const bool inArea = Keep(calls, line, lastPoints_);
-    drawn_.push_back({texts, line, LastPoint(calls), !inArea});
-    description_ = DrawnDescription();
+    drawing_.lastPoints = PointsOf(texts);
+    const bool inArea = Keep(calls, line, drawing_.lastPoints);
+    drawing_.curves.push_back({texts, line, LastPoint(calls), !inArea});
+    drawing_.description = DrawnDescription();
     told_.announcement = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
-    const std::string points = Texts::PointsDescription(PointLines(lastPoints_), drawn_.size());
+    const std::string points =
+        Texts::PointsDescription(PointLines(drawing_.lastPoints), drawing_.curves.size());
     if (!points.empty()) {
-        description_ += " " + points;
+        drawing_.description += " " + points;
     }
     return inArea ? "" : Texts::OutsideReport(WhereOutside(state_));
 }
 
 bool PlotDocument::TakeBack() {
-    if (draws_.empty()) {
+    if (drawing_.draws.empty()) {
         return false;
     }
-    std::vector<ReadDraw> kept = std::move(draws_);
+    std::vector<ReadDraw> kept = std::move(drawing_.draws);
     kept.pop_back();
-    const EntryTexts fields = fields_;
+    const EntryTexts fields = fields_.given;
     DrawAgain(kept);
-    fields_ = fields;
+    fields_.given = fields;
     told_.status.Show(Texts::TakenBack);
-    told_.announcement = description_;
+    told_.announcement = drawing_.description;
     UpdateGuides(false);
     return true;
 }
 
 DrawOutcome PlotDocument::DrawList(const CurveList& list) {
     // A list made with the numbers or the grid on is shown with them.
-    asked_.numbers = asked_.numbers || list.numbers;
-    asked_.grid = asked_.grid || list.grid;
-    asked_.parent = asked_.parent || list.parent;
+    guides_.asked.numbers = guides_.asked.numbers || list.numbers;
+    guides_.asked.grid = guides_.asked.grid || list.grid;
+    guides_.asked.parent = guides_.asked.parent || list.parent;
     if (list.seed) {
         SetSeed(*list.seed);
     }
@@ -281,7 +282,7 @@ DrawOutcome PlotDocument::DrawList(const CurveList& list) {
         told_.report = ReportBox{ReportBox::Kind::Warning, outcome.message, {}, {}};
     }
     if (!told_.report && list.curves.size() > 1) {
-        told_.announcement = description_; // every curve of the list is new
+        told_.announcement = drawing_.description; // every curve of the list is new
     }
     return outcome;
 }
@@ -293,22 +294,22 @@ void PlotDocument::Say(const std::string& said) {
 }
 
 void PlotDocument::AddPreviewLayer(PreviewLayer& layer) {
-    layers_.push_back(&layer);
+    outputs_.layers.push_back(&layer);
 }
 
 void PlotDocument::AddScreen(Screen& screen) {
     AddPreviewLayer(screen.Preview());
-    screens_.push_back(&screen);
+    outputs_.screens.push_back(&screen);
     Guides shown = GuidesNow();
     shown.beneath.clear();
     screen.SetGuides(shown);
-    parentShown_.scale = 0; // shown anew on every screen
+    guides_.parent.scale = 0; // shown anew on every screen
     UpdateParent();
 }
 
 std::vector<VectorShape> PlotDocument::Shapes() const {
     VectorCanvas vectors;
-    Replay(calls_, vectors);
+    Replay(drawing_.calls, vectors);
     std::vector<VectorShape> shapes = vectors.Shapes();
     // The guides beneath everything drawn: right after the plot area's black inside.
     const std::vector<VectorShape> guides = GuideShapes(GuidesNow());
@@ -330,7 +331,7 @@ std::string PlotDocument::Svg() const {
 
 std::vector<std::string> PlotDocument::CurveLines() const {
     std::vector<std::string> lines;
-    for (const DrawnCurve& curve : drawn_) {
+    for (const DrawnCurve& curve : drawing_.curves) {
         lines.push_back(curve.line);
     }
     return lines;
@@ -338,7 +339,7 @@ std::vector<std::string> PlotDocument::CurveLines() const {
 
 std::vector<EntryTexts> PlotDocument::DrawnTexts() const {
     std::vector<EntryTexts> texts;
-    for (const DrawnCurve& curve : drawn_) {
+    for (const DrawnCurve& curve : drawing_.curves) {
         texts.push_back(curve.texts);
     }
     return texts;
@@ -346,7 +347,7 @@ std::vector<EntryTexts> PlotDocument::DrawnTexts() const {
 
 std::string PlotDocument::DrawnDescription() const {
     std::vector<bool> outside;
-    for (const DrawnCurve& curve : drawn_) {
+    for (const DrawnCurve& curve : drawing_.curves) {
         outside.push_back(curve.outside);
     }
     return Texts::CurvesDescription(CurveLines(), outside);
@@ -354,10 +355,10 @@ std::string PlotDocument::DrawnDescription() const {
 
 void PlotDocument::DrawAgain(const std::vector<ReadDraw>& draws) {
     PaintArea();
-    replaying_ = true; // drawn again, not answered again
+    drawing_.replaying = true; // drawn again, not answered again
     for (const ReadDraw& draw : draws) {
         Draw(draw.texts);
     }
-    replaying_ = false;
+    drawing_.replaying = false;
     Begin(); // what the draws told or reported was told before
 }

@@ -184,18 +184,18 @@ class PlotDocument {
 
     const PlotState& State() const { return state_; }
     // The calls since the plot area was painted, the area's own among them.
-    const std::vector<CanvasCall>& Calls() const { return calls_; }
+    const std::vector<CanvasCall>& Calls() const { return drawing_.calls; }
     // The entries of the curves drawn whole since then, one line each (Texts::CurveLine).
     std::vector<std::string> CurveLines() const;
     // The same as "Tisk…" prints them beneath the plot area.
     std::vector<std::string> SheetLines() const;
     // The fragment of a link to those curves (without '#'); empty for none.
-    std::string Fragment() const { return FragmentOf(DrawnTexts(), asked_); }
+    std::string Fragment() const { return FragmentOf(DrawnTexts(), guides_.asked); }
     // The same as a command line's arguments.
-    std::vector<std::string> Arguments() const { return ArgumentsOf(DrawnTexts(), asked_); }
+    std::vector<std::string> Arguments() const { return ArgumentsOf(DrawnTexts(), guides_.asked); }
     // What the plot area shows, for screen readers: an empty area, the curves with their
     // entries, and the fault that ended the last draw, if one did.
-    const std::string& Description() const { return description_; }
+    const std::string& Description() const { return drawing_.description; }
     // The status bar's line: the prompt, or the last word of a command, or the point explored.
     const StatusLine& Status() const { return told_.status; }
     // What the views show after the last command, and what it told or reported.
@@ -290,19 +290,46 @@ class PlotDocument {
     void DrawAgain(const std::vector<ReadDraw>& draws);
 
     PlotState& state_;
-    std::vector<Canvas*> views_;
-    std::vector<PreviewLayer*> layers_;
-    std::vector<Screen*> screens_;
-    CurveViews asked_;   // the guides asked for: numbers, grid, parent curve (a link's views)
-    bool panel_ = false; // "Popis křivky" open
-    // The parent curve as shown: the scale (0: not shown), its trace there, and its matching
-    // points.
+    // Where the commands draw and show: the views' canvases, the preview's layers, the screens.
+    struct Outputs {
+        std::vector<Canvas*> views;
+        std::vector<PreviewLayer*> layers;
+        std::vector<Screen*> screens;
+    };
+    Outputs outputs_;
+    // What is drawn since the area was painted: its calls (the area's own among them), the
+    // curves drawn whole, the draws whose entries were read (to take back and draw again), what
+    // the plot area shows for screen readers, the points of interest of the last curve drawn
+    // whole, and whether a command is drawing again what was drawn (no answers).
+    struct Drawing {
+        std::vector<CanvasCall> calls;
+        std::vector<DrawnCurve> curves;
+        std::vector<ReadDraw> draws;
+        std::string description;
+        CurvePoints lastPoints;
+        bool replaying = false;
+    };
+    Drawing drawing_;
+    // The guides: those asked for (numbers, grid, parent curve: a link's views), "Popis křivky"
+    // open, and the parent curve as shown: the scale (0: not shown), its trace there, and its
+    // matching points.
     struct ParentShown {
         std::int32_t scale = 0;
         std::vector<CanvasCall> calls, matching;
     };
-    ParentShown parentShown_;
-    EntryTexts fields_; // the fields' texts, as last given
+    struct GuidesShown {
+        CurveViews asked;
+        bool panel = false;
+        ParentShown parent;
+    };
+    GuidesShown guides_;
+    // The fields' texts, as last given, and as the last command set them (none where it did
+    // not).
+    struct Fields {
+        EntryTexts given;
+        std::optional<EntryTexts> set;
+    };
+    Fields fields_;
     // "Kresli › Náhled": what it shows (none while it is off) of which texts, the sign of a at
     // its last step, and the vertex's move from the last curve drawn.
     struct PreviewShown {
@@ -327,35 +354,31 @@ class PlotDocument {
         }
     };
     PreviewShown preview_;
-    std::vector<CanvasCall> calls_;
-    std::vector<DrawnCurve> drawn_;
-    std::vector<ReadDraw> draws_;
-    std::string description_;
     // What the commands tell: the status line (which keeps its prompt and what covers it from
     // command to command), and what the last command tells screen readers, whether that waits
-    // for the entries to rest, and the box it ended in.
+    // for the entries to rest, the box it ended in, and whether it explored a point.
     struct Told {
         StatusLine status;
         std::string announcement;
         bool atRest = false;
         std::optional<ReportBox> report;
+        bool explored = false;
         // A new command, which has told nothing yet.
         void Begin() {
             announcement.clear();
             atRest = false;
             report.reset();
+            explored = false;
         }
     };
     Told told_;
-    Exploring exploring_;    // the point explored, until the area is painted
-    bool explored_ = false;  // the last command explored it
-    CurvePoints lastPoints_; // the points of interest of the last curve drawn whole
-    // "Najdi křivku" and its task; the fields and draws to bring back when it ends; whether a
-    // command is drawing again what was drawn (no answers); the fields' texts a command set.
-    Practice::Session practice_;
-    EntryTexts beforePractice_;
-    std::vector<ReadDraw> drawsBefore_;
-    bool replaying_ = false;
-    std::optional<EntryTexts> fieldsSet_;
+    Exploring exploring_; // the point explored, until the area is painted
+    // "Najdi křivku" and its task, and the fields and draws to bring back when it ends.
+    struct PracticeShown {
+        Practice::Session session;
+        EntryTexts before;
+        std::vector<ReadDraw> drawsBefore;
+    };
+    PracticeShown practice_;
     Listener sound_;
 };

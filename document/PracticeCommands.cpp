@@ -25,18 +25,18 @@ std::int32_t ScaleOf(const std::string& text) {
 } // namespace
 
 void PlotDocument::SetSeed(std::uint64_t seed) {
-    practice_.Seed(seed);
+    practice_.session.Seed(seed);
 }
 
 void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
     Begin();
-    fields_ = fields;
-    if (on == practice_.On()) {
+    fields_.given = fields;
+    if (on == practice_.session.On()) {
         return;
     }
     if (on) {
         const std::int32_t scale = ScaleOf(fields.scale);
-        if (Practice::TargetsOf(practice_.Level(), scale).empty()) {
+        if (Practice::TargetsOf(practice_.session.Level(), scale).empty()) {
             told_.status.Show(Practice::NoRoom);
             told_.announcement = Practice::NoRoom;
             return;
@@ -45,15 +45,15 @@ void PlotDocument::SetPractice(bool on, const EntryTexts& fields) {
         SetTask(std::nullopt);
         return;
     }
-    practice_.Stop();
-    DrawAgain(std::vector<ReadDraw>(drawsBefore_));
-    SetFields(beforePractice_);
-    told_.announcement = description_;
+    practice_.session.Stop();
+    DrawAgain(std::vector<ReadDraw>(practice_.drawsBefore));
+    SetFields(practice_.before);
+    told_.announcement = drawing_.description;
 }
 
 void PlotDocument::SetFields(const EntryTexts& texts) {
-    fields_ = texts;
-    fieldsSet_ = texts;
+    fields_.given = texts;
+    fields_.set = texts;
     if (preview_.On()) {
         preview_.Start(PreviewOf(texts), texts);
         ShowOnLayers(true);
@@ -62,24 +62,24 @@ void PlotDocument::SetFields(const EntryTexts& texts) {
 }
 
 void PlotDocument::EnterPractice(const EntryTexts& fields, std::int32_t scale) {
-    if (!practice_.On()) {
-        beforePractice_ = fields;
-        drawsBefore_ = draws_;
+    if (!practice_.session.On()) {
+        practice_.before = fields;
+        practice_.drawsBefore = drawing_.draws;
     }
-    practice_.Start(scale);
+    practice_.session.Start(scale);
 }
 
 void PlotDocument::SetLevel(int level) {
     Begin();
-    practice_.SetLevel(level);
-    if (practice_.On()) {
+    practice_.session.SetLevel(level);
+    if (practice_.session.On()) {
         SetTask(std::nullopt);
     }
 }
 
 void PlotDocument::NextTask() {
-    if (practice_.On()) {
-        SetTask(practice_.CurrentTarget());
+    if (practice_.session.On()) {
+        SetTask(practice_.session.CurrentTarget());
     }
 }
 
@@ -90,27 +90,27 @@ void PlotDocument::OpenTask(const Practice::TaskLink& link, const EntryTexts& fi
         told_.announcement = Practice::NoRoom;
         return;
     }
-    practice_.SetLevel(link.level);
+    practice_.session.SetLevel(link.level);
     EnterPractice(fields, link.scale);
     SetSeed(link.seed);
     SetTask(std::nullopt);
 }
 
 void PlotDocument::SetTask(std::optional<Practice::Target> last) {
-    practice_.NextTarget(last);
+    practice_.session.NextTarget(last);
     PaintArea();
-    SetFields(Practice::TextsOf({}, practice_.Scale())); // y = x^(2/3) at the task's scale
-    told_.announcement = Practice::TaskPrompt(practice_.Level()) + " " +
-                         Practice::TaskDescription(practice_.Level());
+    SetFields(Practice::TextsOf({}, practice_.session.Scale())); // y = x^(2/3) at the task's scale
+    told_.announcement = Practice::TaskPrompt(practice_.session.Level()) + " " +
+                         Practice::TaskDescription(practice_.session.Level());
 }
 
 void PlotDocument::ShowTarget() {
     std::vector<CanvasCall> calls;
-    const std::optional<Practice::Target>& shown = practice_.CurrentTarget();
-    if (practice_.On() && shown) {
+    const std::optional<Practice::Target>& shown = practice_.session.CurrentTarget();
+    if (practice_.session.On() && shown) {
         PlotState target;
         RecordingCanvas record;
-        const EntryTexts texts = Practice::TextsOf(*shown, practice_.Scale());
+        const EntryTexts texts = Practice::TextsOf(*shown, practice_.session.Scale());
         if (!ReadEntries(texts, target)) {
             Trace(target, record); // a target is a curve of the area: it never faults
             calls = std::move(record.calls);
@@ -121,37 +121,38 @@ void PlotDocument::ShowTarget() {
             exploring_.Walk(Practice::TargetName, std::move(columns));
         }
     }
-    told_.status.SetPrompt(practice_.On() && shown ? Practice::TaskPrompt(practice_.Level()) : "");
-    for (Screen* screen : screens_) {
+    told_.status.SetPrompt(
+        practice_.session.On() && shown ? Practice::TaskPrompt(practice_.session.Level()) : "");
+    for (Screen* screen : outputs_.screens) {
         DocumentParts::ShowOrHide(screen->Target(), calls);
     }
 }
 
 void PlotDocument::Answer(const EntryTexts& texts) {
-    if (!practice_.On() || !practice_.CurrentTarget() || replaying_) {
+    if (!practice_.session.On() || !practice_.session.CurrentTarget() || drawing_.replaying) {
         return;
     }
-    const std::string said = practice_.Answer(texts);
+    const std::string said = practice_.session.Answer(texts);
     told_.status.Show(said);
     told_.announcement = said;
 }
 
 void PlotDocument::ShowSolution() {
-    if (!practice_.On() || !practice_.SolutionAllowed()) {
+    if (!practice_.session.On() || !practice_.session.SolutionAllowed()) {
         return;
     }
     Begin();
-    const std::string said = practice_.ShowSolution();
+    const std::string said = practice_.session.ShowSolution();
     told_.status.Show(said);
     told_.announcement = said;
 }
 
 std::optional<TaskSheets> PlotDocument::TaskSheet() const {
-    const std::optional<Practice::Target>& shown = practice_.CurrentTarget();
-    if (!practice_.On() || !shown) {
+    const std::optional<Practice::Target>& shown = practice_.session.CurrentTarget();
+    if (!practice_.session.On() || !shown) {
         return std::nullopt;
     }
-    const std::int32_t scale = practice_.Scale();
+    const std::int32_t scale = practice_.session.Scale();
     TaskSheets sheets;
     RecordingCanvas record;
     PaintPlotArea(record);
@@ -161,7 +162,8 @@ std::optional<TaskSheets> PlotDocument::TaskSheet() const {
     }
     sheets.calls = std::move(record.calls);
     sheets.guides = {true, true, scale, {}};
-    sheets.pupil = Texts::SheetLines(Practice::SheetLines(practice_.Level(), *shown, scale));
+    sheets.pupil =
+        Texts::SheetLines(Practice::SheetLines(practice_.session.Level(), *shown, scale));
     sheets.teacher = {Texts::SheetLine(Practice::Solution(*shown, scale))};
     return sheets;
 }

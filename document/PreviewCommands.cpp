@@ -71,7 +71,7 @@ void PlotDocument::ShowPreview(const EntryTexts& texts) {
     preview_.shown = PreviewOf(texts);
     preview_.texts = texts;
     const std::string changes = PreviewChanges(texts);
-    fields_ = texts;
+    fields_.given = texts;
     told_.status.Show(preview_.shown->status);
     ShowOnLayers(true);
     UpdateGuides(preview_.shown->status.empty());
@@ -97,11 +97,12 @@ std::string PlotDocument::PreviewChanges(const EntryTexts& texts) {
     std::vector<std::string> changes;
     const auto sign = [](std::int32_t a) { return (a > 0) - (a < 0); };
     std::optional<int> shape = preview_.shape;
-    if (!drawn_.empty()) {
-        const CurvePoints drawn = PointsOf(drawn_.back().texts);
-        const std::optional<double> drawnB = EntryNumber(drawn_.back().texts.b);
+    if (!drawing_.curves.empty()) {
+        const CurvePoints drawn = PointsOf(drawing_.curves.back().texts);
+        const std::optional<double> drawnB = EntryNumber(drawing_.curves.back().texts.b);
         PlotState drawnEntries;
-        if (drawnB && !drawn.points.empty() && !ReadEntries(drawn_.back().texts, drawnEntries)) {
+        if (drawnB && !drawn.points.empty() &&
+            !ReadEntries(drawing_.curves.back().texts, drawnEntries)) {
             const std::string move =
                 Texts::VertexMove(*b - *drawnB, std::int64_t{entries.C} - drawnEntries.C);
             if (!move.empty()) {
@@ -142,7 +143,7 @@ void PlotDocument::ShowOnLayers(bool shown) {
         calls = preview_.shown->calls;
         calls.insert(calls.end(), preview_.arrow.begin(), preview_.arrow.end());
     }
-    for (PreviewLayer* layer : layers_) {
+    for (PreviewLayer* layer : outputs_.layers) {
         if (curve) {
             layer->Show(calls, preview_.shown->vertex);
         } else if (layer->Shown()) {
