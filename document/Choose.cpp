@@ -1,5 +1,6 @@
 #include "Choose.h"
 
+#include "EntryStep.h"
 #include "PlotDocument.h"
 
 bool ChosenInDocument(Command command) {
@@ -94,4 +95,15 @@ bool Choose(PlotDocument& document, Command command, const EntryTexts& fields) {
         break;
     }
     return true;
+}
+
+std::optional<std::string> StepField(PlotDocument& document, Field field, const EntryTexts& fields,
+                                     bool up, bool large) {
+    const std::string* texts[] = {&fields.a, &fields.b, &fields.c, &fields.scale};
+    const std::optional<std::string> stepped =
+        SteppedEntry(field, *texts[static_cast<std::size_t>(field)], up, large);
+    if (!document.View().items[static_cast<std::size_t>(Command::Preview)].checked) {
+        Choose(document, Command::Preview, fields);
+    }
+    return stepped;
 }

@@ -2,7 +2,7 @@
 // Up, Down and the wheel step, and what it says once it rests; and the items of the numbers on
 // the axes, the grid, the parent curve and the curve's panel, whose views follow the same
 // fields. What each shows is the document's.
-#include "EntryStep.h"
+#include "Choose.h"
 #include "InputKeys.h"
 #include "Unit1.h"
 
@@ -100,8 +100,8 @@ void TForm1::StepField(QLineEdit* field, bool up, bool large) {
     const Field which[] = {Field::A, Field::B, Field::C, Field::Scale};
     const QLineEdit* fields[] = {Edit1, Edit2, Edit3, Edit4};
     const auto at = std::find(std::begin(fields), std::end(fields), field) - std::begin(fields);
-    const auto stepped = SteppedEntry(which[at], field->text().toStdString(), up, large);
-    Nahled1->setChecked(true); // shows the preview of the texts as they are
+    const auto stepped = ::StepField(document_, which[at], FieldTexts(), up, large);
+    ShowView(); // the preview on
     if (stepped) {
         field->selectAll();
         field->insert(QString::fromStdString(*stepped)); // a step that Ctrl+Z takes back

@@ -17,7 +17,6 @@ enum class PageInput {
     Clear,         // "Vymaž": the plot area and its axes over whatever was drawn
     Close,         // "Konec", which leaves the page open: the plotting look gone
     Draw,          // "Kresli" on the texts; PlotView tells what it ended in
-    Preview,       // the preview of the texts, shown (a field stepped)
     EntriesEdited, // the fields' texts edited: the preview or the guides follow them
     PointerAt,     // the mouse over the plot area's column and row (from the canvas's top)
     PointerLeft,   // the mouse gone from it
@@ -27,9 +26,9 @@ enum class PageInput {
     FocusLeft,     // the plot area lost the focus
     Say,           // what the page's own command said (a copy, a link shared), in `a`
 };
-inline constexpr const char* PageInputNames[] = {"clear",     "close",     "draw",        "preview",
-                                                 "edited",    "pointerAt", "pointerLeft", "explore",
-                                                 "exploreAt", "jump",      "focusLeft",   "say"};
+inline constexpr const char* PageInputNames[] = {"clear",     "close",       "draw",    "edited",
+                                                 "pointerAt", "pointerLeft", "explore", "exploreAt",
+                                                 "jump",      "focusLeft",   "say"};
 static_assert(std::size(PageInputNames) == static_cast<std::size_t>(PageInput::Say) + 1);
 
 // The plot area on the page's canvas, at the display's resolution.

@@ -4,7 +4,6 @@
 // each command leaves (PlotView) and the RGBA pixels they leave in the module's memory; the
 // curves' sound plays through the page's Web Audio output from here.
 #include "Choose.h"
-#include "EntryStep.h"
 #include "Input.h"
 #include "Page.h"
 #include "PictureFiles.h"
@@ -97,9 +96,6 @@ bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
         break;
     case PageInput::Draw:
         Document.Draw(texts);
-        break;
-    case PageInput::Preview:
-        Document.ShowPreview(texts);
         break;
     case PageInput::EntriesEdited:
         Document.EntriesEdited(texts);
@@ -234,12 +230,14 @@ EMSCRIPTEN_KEEPALIVE int PlotWheel(double notches) {
     return wheel.Turn(notches);
 }
 
-// Up or Down (`up`) in the field `field` (a, b, c, scale = 0..3) on `text`, ten steps where
-// `large`: the stepped text (SteppedEntry), or "" where the text is malformed.
-EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, const char* text, int up, int large) {
+// Up or Down (`up`) in the field `field` (a, b, c, scale = 0..3) of the four texts, ten steps
+// where `large`: the stepped text (StepField), or "" where the text is malformed; the preview on.
+EMSCRIPTEN_KEEPALIVE const char* PlotStep(int field, int up, int large, const char* a,
+                                          const char* b, const char* c, const char* scale) {
     static std::string stepped;
     const auto step = field >= 0 && field <= 3
-                          ? SteppedEntry(static_cast<Field>(field), text, up != 0, large != 0)
+                          ? StepField(Document, static_cast<Field>(field), Texts4(a, b, c, scale),
+                                      up != 0, large != 0)
                           : std::nullopt;
     stepped = step.value_or("");
     return stepped.c_str();

@@ -89,8 +89,6 @@ export class Plot {
     return this.json(this.module.ccall('PlotOpenLink', 'number',
       ['string', ...texts.map(() => 'string')], [fragment, ...texts]));
   }
-  // The preview of the four entry texts, shown (a field stepped turns it on).
-  preview(texts) { this.input('preview', 0, 0, texts); }
   // The four entry texts edited: the preview follows them where it is on, else the guides may.
   entriesEdited(texts) { this.input('edited', 0, 0, texts); }
   // The mouse pointer over the plot area's column and row, or gone: whether the status bar
@@ -126,11 +124,12 @@ export class Plot {
   // A wheel's turn over a field, in notches (away from the user positive): the whole steps
   // that the turns so far add up to.
   wheel(notches) { return this.module._PlotWheel(notches); }
-  // Up or Down in field `field` (0..3: a, b, c, scale) on `text`, ten steps where `large`:
-  // the stepped text, or null where the text is malformed.
-  step(field, text, up, large) {
+  // Up or Down in field `field` (0..3: a, b, c, scale) of the four entry texts, ten steps where
+  // `large`: the stepped text, or null where the text is malformed; the preview on.
+  step(field, texts, up, large) {
     const stepped = this.text(this.module.ccall('PlotStep', 'number',
-      ['number', 'string', 'number', 'number'], [field, text, up ? 1 : 0, large ? 1 : 0]));
+      ['number', 'number', 'number', 'string', 'string', 'string', 'string'],
+      [field, up ? 1 : 0, large ? 1 : 0, ...texts]));
     return stepped || null;
   }
 

@@ -79,19 +79,14 @@ export class PreviewControl {
     if (this.previewing) performance.measure('parabola-preview', { start: since, end: performance.now() });
   }
 
-  // The preview of the fields now, shown. `since`: when the change came (for bench/web: the
-  // time from a key to the preview painted).
-  showPreview(since = performance.now()) {
-    this.plot.preview(this.texts());
+  // A field's value stepped up or down (ten steps where `large`), the preview on and showing it.
+  // `since`: when the step came (for bench/web: the time from a key to the preview painted).
+  step(field, up, large, since = performance.now()) {
+    const stepped = this.plot.step(this.fields.indexOf(field), this.texts(), up, large);
+    if (stepped !== null) field.value = stepped;
+    this.plot.entriesEdited(this.texts());
     this.show();
     performance.measure('parabola-preview', { start: since, end: performance.now() });
-  }
-
-  // A field's value stepped up or down (ten steps where `large`), the preview on.
-  step(field, up, large, since) {
-    const stepped = this.plot.step(this.fields.indexOf(field), field.value, up, large);
-    if (stepped !== null) field.value = stepped;
-    this.showPreview(since);
   }
 
   key(field, event) {

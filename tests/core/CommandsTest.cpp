@@ -1,6 +1,7 @@
 // The table of the menus' items: one row a command, and each item's state in each state of the
 // document.
 #include "Commands.h"
+#include "Choose.h"
 #include "PlotDocument.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,25 @@ TEST(Commands, EachItemIsEnabledAndCheckedAsTheDocumentIs) {
         document.View(),
         {with(practising, {C::Solution, C::TakeBack, C::CopyLink}), {C::Level2, C::Practice}},
         "wrong answers");
+}
+
+// A step of a field turns the preview on, showing the stepped texts once the field holds them,
+// in every front end alike; a malformed text stays, and the preview turns on all the same.
+TEST(Commands, AStepTurnsThePreviewOn) {
+    PlotState state;
+    PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
+    document.PaintArea();
+    const EntryTexts fields{"2", "-2", "-2", "25"};
+    EXPECT_EQ(StepField(document, Field::B, fields, true, false), "-1.9");
+    EXPECT_TRUE(document.View().previewing);
+    document.EntriesEdited({"2", "-1.9", "-2", "25"});
+    ASSERT_TRUE(document.ShownPreview());
+    EXPECT_EQ(document.ShownPreview()->vertexText, "V[−1,9; −2]");
+    EXPECT_EQ(StepField(document, Field::C, fields, false, true), "-12");
+    EXPECT_TRUE(document.View().previewing); // a step leaves it on
+    Choose(document, Command::Preview, fields);
+    EXPECT_EQ(StepField(document, Field::A, {"x", "-2", "-2", "25"}, true, false), std::nullopt);
+    EXPECT_TRUE(document.View().previewing);
 }
 
 } // namespace
