@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include "Commands.h"
+#include "Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,17 @@ Action FieldKey(Key key, Modifiers modifiers) {
     action.up = key == Key::Up;
     action.large = modifiers.shift;
     return action;
+}
+
+std::optional<int> PointerColumn(int column, int row, bool pressed, int explored) {
+    if (row < Geometry::PlotTop) {
+        return std::nullopt;
+    }
+    const int within = std::clamp(column, 0, Geometry::PlotRight - 1);
+    if (!pressed && within == explored) {
+        return std::nullopt;
+    }
+    return within;
 }
 
 int Wheel::Turn(double notches) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 // The keys and the wheel, below the views: what a key does on the plot area and in the fields,
 // and how a wheel's turn over a field adds up to steps. The window and the page only turn their
@@ -74,6 +75,12 @@ Action WindowKey(Key key, Modifiers modifiers, bool dialog = false);
 // A key in a field: Up and Down step its value, ten steps with Shift; the menu key and
 // Shift+F10 open the field's own menu.
 Action FieldKey(Key key, Modifiers modifiers);
+
+// The main button at the picture's pixel (column, row), rows from the client area's top: pressed
+// there (`pressed`), or held as the pointer moves. The column it explores: below the plot
+// area's top, the column within the plot area's; a held button only where that column is not
+// `explored` (the column explored now, -1 for none). None where it explores nothing.
+std::optional<int> PointerColumn(int column, int row, bool pressed, int explored);
 
 // A wheel's turns over a field, in notches (away from the user positive): the whole notches
 // they add up to, each a step; what is short of a notch waits for the next turn (a touchpad

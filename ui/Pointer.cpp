@@ -1,13 +1,12 @@
 // The mouse over the window's plot area: the point under it, and a click that explores.
-#include "Geometry.h"
+#include "Input.h"
 #include "Unit1.h"
 
 #include <QMouseEvent>
 
-#include <algorithm>
+#include <optional>
 
 bool TForm1::PointerEvent(QEvent* event) {
-    const bool plotting = shown_.plotting;
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress: {
@@ -16,17 +15,14 @@ bool TForm1::PointerEvent(QEvent* event) {
         if (document_.PointerAt(at.x(), at.y())) {
             StatusBar1->showMessage(QString::fromStdString(document_.View().status));
         }
-        const bool pressed = event->type() == QEvent::MouseButtonPress
-                                 ? mouse->button() == Qt::LeftButton
-                                 : (mouse->buttons() & Qt::LeftButton) != 0;
-        if (!plotting || !pressed || at.y() < Geometry::PlotTop) {
-            return false;
-        }
-        const int column = std::clamp(at.x(), 0, Geometry::PlotRight - 1);
-        if (column != ClientArea->Marker() || event->type() == QEvent::MouseButtonPress) {
-            if (document_.ExploreAt(column)) {
-                ShowView();
-            }
+        const bool pressed = event->type() == QEvent::MouseButtonPress;
+        const bool down =
+            pressed ? mouse->button() == Qt::LeftButton : (mouse->buttons() & Qt::LeftButton) != 0;
+        const std::optional<int> column =
+            down ? Input::PointerColumn(at.x(), at.y(), pressed, ClientArea->Marker())
+                 : std::nullopt;
+        if (column && document_.ExploreAt(*column)) {
+            ShowView();
         }
         return false; // a press gives the plot area the focus, as a click does
     }

@@ -21,14 +21,16 @@ enum class PageInput {
     PointerAt,     // the mouse over the plot area's column and row (from the canvas's top)
     PointerLeft,   // the mouse gone from it
     Explore,       // the exploring cursor moved by a step (constants.steps)
-    ExploreAt,     // the exploring cursor put on a column
-    Jump,          // the cursor on the next (`first` 0) or previous point of interest
-    FocusLeft,     // the plot area lost the focus
-    Say,           // what the page's own command said (a copy, a link shared), in `a`
+    PointerDown,   // the main button pressed on the plot area's column and row: it explores
+    PointerHeld,   // the pointer moved with it held: it explores a new column
+
+    Jump,      // the cursor on the next (`first` 0) or previous point of interest
+    FocusLeft, // the plot area lost the focus
+    Say,       // what the page's own command said (a copy, a link shared), in `a`
 };
-inline constexpr const char* PageInputNames[] = {"clear",     "close",       "draw",    "edited",
-                                                 "pointerAt", "pointerLeft", "explore", "exploreAt",
-                                                 "jump",      "focusLeft",   "say"};
+inline constexpr const char* PageInputNames[] = {
+    "clear",   "close",       "draw",        "edited", "pointerAt", "pointerLeft",
+    "explore", "pointerDown", "pointerHeld", "jump",   "focusLeft", "say"};
 static_assert(std::size(PageInputNames) == static_cast<std::size_t>(PageInput::Say) + 1);
 
 // The plot area on the page's canvas, at the display's resolution.

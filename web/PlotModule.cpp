@@ -109,9 +109,15 @@ bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
             Document.Explore(static_cast<CurveSound::Step>(first));
         }
         break;
-    case PageInput::ExploreAt:
-        Document.ExploreAt(first);
-        break;
+    case PageInput::PointerDown:
+    case PageInput::PointerHeld: {
+        const std::optional<int> column = Input::PointerColumn(
+            first, second + PictureTop, input == PageInput::PointerDown, PageScreen().Marker());
+        if (column) {
+            Document.ExploreAt(*column);
+        }
+        return column.has_value();
+    }
     case PageInput::Jump:
         Document.Jump(first != 0);
         break;
@@ -130,7 +136,8 @@ bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
 extern "C" {
 
 // What the page tells the document, other than a menu's command (constants.inputs), with two
-// numbers and four texts as it needs them: whether the status bar changed, for the pointer.
+// numbers and four texts as it needs them: for the pointer, whether the status bar changed, or
+// whether it explored.
 EMSCRIPTEN_KEEPALIVE int PlotInput(int input, int first, int second, const char* a, const char* b,
                                    const char* c, const char* scale) {
     return Tell(static_cast<PageInput>(input), first, second, Texts4(a, b, c, scale)) ? 1 : 0;

@@ -213,9 +213,8 @@ function playClick(since = performance.now()) {
 }
 
 // A finger or the mouse along the plot area explores the last curve column by column.
-function exploreAt(column) {
-  plot.exploreAt(column);
-  present();
+function exploreAt(column, row, pressed) {
+  if (plot.pointerDown(column, row, pressed)) present();
 }
 
 // "Soubor › Kopírovat odkaz na úlohu": the address of the task shown, for a whole class.

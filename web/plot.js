@@ -95,9 +95,13 @@ export class Plot {
   // changed.
   pointerAt(column, row) { return this.input('pointerAt', column, row); }
   pointerLeft() { return this.input('pointerLeft'); }
-  // Exploring by a step (constants.steps) or at a column.
+  // Exploring by a step (constants.steps).
   explore(step) { this.input('explore', step); }
-  exploreAt(column) { this.input('exploreAt', column); }
+  // The main button pressed (`pressed`) or held at the plot area's column and row: whether it
+  // explored a column.
+  pointerDown(column, row, pressed) {
+    return this.input(pressed ? 'pointerDown' : 'pointerHeld', column, row);
+  }
   // The cursor on the next (or, `previous`, the previous) point of interest.
   jump(previous) { this.input('jump', previous ? 1 : 0); }
 

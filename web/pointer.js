@@ -4,13 +4,13 @@
 
 const PressMs = 500, PressSlop = 10; // a long press: how long, and how far it may wander
 
-// `area`: the PlotView; `explore(column)`: the column explored, at a press and wherever a drag
-// reaches a new one; `openMenu(x, y, byPress)`: the menu at a point of the page;
+// `area`: the PlotView; `explore(column, row, pressed)`: the main button pressed there, or held
+// as the pointer moves (the module decides what it explores); `openMenu(x, y, byPress)`: the
+// menu at a point of the page;
 // `hover(column, row)`, `left()`: the mouse over a pixel of the plot area, and gone from it.
 export function watchPointer(area, { explore, openMenu, hover, left }) {
   const canvas = area.canvas;
   let exploring = null; // the pointer that explores, while it is down
-  let explored = -1; // the column it explored last
   let press = null;
   const endPress = () => {
     if (press) clearTimeout(press.timer);
@@ -26,8 +26,7 @@ export function watchPointer(area, { explore, openMenu, hover, left }) {
     endPress();
     if (event.button === 0) {
       exploring = event.pointerId;
-      explored = area.columnAt(event);
-      explore(explored);
+      explore(area.columnAt(event), area.rowAt(event), true);
     }
     if (event.pointerType === 'mouse') return;
     const { clientX: x, clientY: y } = event;
@@ -39,11 +38,7 @@ export function watchPointer(area, { explore, openMenu, hover, left }) {
   canvas.addEventListener('pointermove', (event) => {
     if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > PressSlop) endPress();
     if (event.pointerType === 'mouse') hover(area.columnAt(event), area.rowAt(event));
-    const column = Math.max(0, Math.min(area.width - 1, area.columnAt(event)));
-    if (event.pointerId === exploring && column !== explored) {
-      explored = column;
-      explore(column);
-    }
+    if (event.pointerId === exploring) explore(area.columnAt(event), area.rowAt(event), false);
   });
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
     canvas.addEventListener(type, (event) => {

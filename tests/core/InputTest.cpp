@@ -1,5 +1,6 @@
 // The input table: what each key does on the plot area and in a field, and the wheel's notches.
 #include "Input.h"
+#include "Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,27 @@ TEST(Input, TheWindowsKeysWorkAnywhere) {
         EXPECT_EQ(Input::WindowKey(test.key, test.held), test.action)
             << Input::KeyNames[static_cast<int>(test.key)] << " shift " << test.held.shift
             << " control " << test.held.control << " alt " << test.held.alt;
+    }
+}
+
+// The main button explores the column under it, below the plot area's top, within its columns;
+// held, only a column not explored yet.
+TEST(Input, TheMainButtonExploresTheColumnUnderIt) {
+    const int top = Geometry::PlotTop;
+    const struct {
+        int column, row;
+        bool pressed;
+        int explored;
+        std::optional<int> explores;
+    } cases[] = {
+        {100, top + 10, true, -1, 100},  {100, top, true, 100, 100}, // a press, again too
+        {100, top - 1, true, -1, {}},                                // on the panel
+        {100, top + 10, false, 100, {}}, {101, top + 10, false, 100, 101},
+        {-5, top + 10, false, 3, 0},     {900, top + 10, true, -1, Geometry::PlotRight - 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Input::PointerColumn(c.column, c.row, c.pressed, c.explored), c.explores)
+            << c.column << " " << c.row << " " << c.pressed << " " << c.explored;
     }
 }
 
