@@ -2,6 +2,7 @@
 
 #include "CzechNumbers.h"
 #include "Geometry.h"
+#include "Val.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,13 +75,20 @@ std::vector<PointsColumn> ColumnsInArea(const std::vector<PointOfInterest>& poin
 }
 
 std::optional<double> EntryNumber(const std::string& text) {
-    // In the C locale's notation, whatever the program's locale is (a decimal comma in Czech);
-    // a stream, for not every standard library reads a double with from_chars.
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    if (!(in >> value) || in.peek() != std::char_traits<char>::eof()) {
+    const RealSyntax syntax = ParseReal(text); // read as the entry conversion reads it
+    if (!syntax.ok()) {
         return std::nullopt;
     }
-    return value;
+    if (syntax.digits.empty()) {
+        return syntax.negative ? -0.0 : 0.0;
+    }
+    // The double nearest its digits, in the C locale's notation whatever the program's locale
+    // is; a stream, for not every standard library reads a double with from_chars.
+    std::istringstream in("0." + syntax.digits + "e" + std::to_string(syntax.exponent));
+    in.imbue(std::locale::classic());
+    double value = 0;
+    if (!(in >> value)) {
+        return std::nullopt; // beyond what double holds
+    }
+    return syntax.negative ? -value : value;
 }

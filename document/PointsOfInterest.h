@@ -45,6 +45,6 @@ struct PointsColumn {
 std::vector<PointsColumn> ColumnsInArea(const std::vector<PointOfInterest>& points,
                                         std::int32_t scale);
 
-// A b entry's text as a number (blanks before it, a sign, a full stop, an exponent); none where
-// it is not one. A reading of its own beside the entry conversion's, which it must agree with.
+// A b entry's text as a number, read as the entry conversion reads it (ParseReal), as the
+// double nearest it; none where it is not one, or lies beyond what double holds.
 std::optional<double> EntryNumber(const std::string& text);

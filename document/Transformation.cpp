@@ -4,6 +4,7 @@
 #include "FloatFault.h"
 #include "PlotState.h"
 #include "PointsOfInterest.h"
+#include "Val.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -11,10 +12,6 @@
 namespace {
 
 constexpr char Minus[] = "\u2212";
-
-bool Digit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 
 // Parts of a sentence joined as Czech lists them: "p", "p a q", "p, q a r".
 std::string Listed(const std::vector<std::string>& parts) {
@@ -38,49 +35,13 @@ bool ReadCoefficients(const EntryTexts& texts, PlotState& entries) {
 } // namespace
 
 std::optional<CzechMagnitude> PlainCzech(const std::string& text) {
-    std::size_t at = text.find_first_not_of(' ');
-    if (at == std::string::npos) {
+    const RealSyntax syntax = ParseReal(text); // read as the entry conversion reads it
+    if (!syntax.ok()) {
         return std::nullopt;
     }
-    CzechMagnitude number{"", false};
-    if (text[at] == '+' || text[at] == '-') {
-        number.negative = text[at++] == '-';
-    }
-    std::string digits;
-    long long exponent = 0;
-    for (; at < text.size() && Digit(text[at]); ++at) {
-        digits += text[at];
-    }
-    if (at < text.size() && text[at] == '.') {
-        for (++at; at < text.size() && Digit(text[at]); ++at) {
-            digits += text[at];
-            --exponent;
-        }
-    }
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        const bool down = at < text.size() && text[at] == '-';
-        at += at < text.size() && (text[at] == '-' || text[at] == '+');
-        long long written = 0;
-        const std::size_t first = at;
-        for (; at < text.size() && Digit(text[at]); ++at) {
-            written = std::min(written * 10 + (text[at] - '0'), 1000000LL);
-        }
-        if (at == first) {
-            return std::nullopt;
-        }
-        exponent += down ? -written : written;
-    }
-    if (at != text.size()) {
-        return std::nullopt;
-    }
-    number.digits = CzechDigits(digits, exponent);
-    if (number.digits == "0") {
-        number.negative = false;
-    }
+    const auto places = static_cast<long long>(syntax.digits.size());
+    CzechMagnitude number{CzechDigits(syntax.digits, syntax.exponent - places), syntax.negative};
+    number.negative = number.negative && number.digits != "0";
     return number;
 }
 

@@ -24,9 +24,9 @@ std::optional<Transformation> TransformationOf(const EntryTexts& texts);
 // product as "krát".
 std::string Spoken(const std::string& text);
 
-// b's text as a plain number in Czech notation, without its sign and without an exponent
-// ("1e-3" is "0,001", "-2.50" is "2,5"), and whether it is negative; none where it does not
-// read as a number.
+// b's text as a plain number in Czech notation (CzechDigits), read as the entry conversion
+// reads it (ParseReal), without its sign and without an exponent ("1e-3" is "0,001", "-2.50"
+// is "2,5"), and whether it is negative; none where it does not read as a number.
 struct CzechMagnitude {
     std::string digits;
     bool negative;
