@@ -9,7 +9,7 @@ import { watchForUpdates } from './offline.js';
 import { copyPicture, fillSaveTypes, savePicture } from './pictures.js';
 import { loadPlot } from './plot.js';
 import { PreviewControl } from './preview.js';
-import { watchPointer } from './pointer.js';
+import { PlotArea } from './plotarea.js';
 import { watchPrinting } from './sheet.js';
 import { WebAudioOutput } from './sound.js';
 import { PlotView } from './view.js';
@@ -19,7 +19,17 @@ const fields = ['a', 'b', 'c', 'scale'].map($);
 const entryTexts = () => fields.map((field) => field.value);
 const Defaults = Object.fromEntries(fields.map((field) => [field.id, field.defaultValue]));
 const client = $('client'), panel = $('panel'), status = $('status'), canvas = $('plot');
-const area = new PlotView(canvas, $('plot-box'));
+const plotView = new PlotView(canvas, $('plot-box'));
+const area = new PlotArea(plotView, {
+  present: () => present(),
+  openMenu: (x, y, byPress) => {
+    menus.openPlotMenu(x, y);
+    if (byPress) menus.openedByPress();
+  },
+  run: (id) => menus.run(id),
+  play: (since) => playClick(since),
+  status: (text) => setText(status, text),
+});
 const preview = new PreviewControl({
   fields, item: $('nahled'), steppers: { down: $('step-down'), up: $('step-up') },
   show: () => present(),
@@ -47,7 +57,6 @@ const ready = (async () => {
   menus.showItems(plot.constants.commands, plot.view().items);
   area.attach(plot);
   preview.attach(plot);
-  canvas.setAttribute('aria-valuemax', String(plot.constants.pictureWidth - 1));
   fillSaveTypes(plot);
   document.documentElement.dataset.ready = 'true';
   performance.mark('parabola-ready');
@@ -55,12 +64,9 @@ const ready = (async () => {
 
 // --- What a command left ---------------------------------------------------------------
 
-// A text or attribute changed only where it differs: a live region speaks at each change.
+// A text changed only where it differs: a live region speaks at each change.
 function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
-}
-function setAttribute(element, name, value) {
-  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
 // Told to screen readers once, in the one live region: at once, or once the entries rest.
@@ -72,19 +78,13 @@ function announce({ announcement, atRest }) {
   else resting = setTimeout(() => setText($('said'), announcement), plot.constants.restMilliseconds);
 }
 
-// The plot area is a slider along its columns (WAI-ARIA), whose value is the point explored:
-// screen readers in browse mode then hand it the arrow keys.
-const NoPoint = canvas.getAttribute('aria-valuetext');
-
 // Shows the module's view state: the status bar, the plot area and its description, the
 // point explored, the menu items, the address, and what is told; the report it ended in, if
 // any, in a box, the rejected field taking the focus afterwards. Resolves to the view state.
 async function present(view = plot.view()) {
   setText(status, view.status);
   setText($('plot-description'), view.description);
-  setAttribute(canvas, 'aria-valuenow', String(Math.max(view.pointColumn, 0)));
-  setAttribute(canvas, 'aria-valuetext', view.pointColumn < 0 ? NoPoint : view.point);
-  area.show();
+  area.show(view);
   menus.showItems(plot.constants.commands, view.items);
   preview.previewing = view.items[plot.constants.command.nahled].checked;
   showInAddress(view.address);
@@ -116,7 +116,7 @@ async function parabolaClick() {
   client.classList.add('plotting');
   panel.hidden = false;
   canvas.hidden = false;
-  area.fit();
+  plotView.fit();
   choose('parabola');
   $('kresli').focus();
 }
@@ -134,7 +134,7 @@ async function drawClick() {
   plot.draw(entryTexts());
   const view = present();
   performance.measure('parabola-draw', { start, end: performance.now() }); // for bench/web
-  if (area.touchLayout.matches) canvas.scrollIntoView({ block: 'nearest' });
+  if (plotView.touchLayout.matches) canvas.scrollIntoView({ block: 'nearest' });
   return !(await view).report;
 }
 
@@ -183,7 +183,7 @@ function quitClick() {
 
 // "Kopírovat odkaz": the address of the curves drawn since "Vymaž".
 async function copyLinkClick() {
-  const said = await shareLink(addressWith(plot.view().fragment), area.touchLayout.matches,
+  const said = await shareLink(addressWith(plot.view().fragment), plotView.touchLayout.matches,
                                plot.constants);
   if (!said) return;
   plot.say(said);
@@ -212,15 +212,10 @@ function playClick(since = performance.now()) {
   performance.measure('parabola-key-to-sound', { start: since, end });
 }
 
-// A finger or the mouse along the plot area explores the last curve column by column.
-function exploreAt(column, row, pressed) {
-  if (plot.pointerDown(column, row, pressed)) present();
-}
-
 // "Soubor › Kopírovat odkaz na úlohu": the address of the task shown, for a whole class.
 async function copyTaskLinkClick() {
   const { taskLinkShared, taskLinkCopied, linkNotCopied } = plot.constants;
-  const said = await shareLink(addressWith(plot.view().taskFragment), area.touchLayout.matches,
+  const said = await shareLink(addressWith(plot.view().taskFragment), plotView.touchLayout.matches,
                                { linkShared: taskLinkShared, linkCopied: taskLinkCopied,
                                  linkNotCopied });
   if (!said) return;
@@ -258,51 +253,6 @@ document.addEventListener('keydown', (event) => {
     menus.closeMenus();
     menus.run(commands[command].id);
   }
-});
-
-// The plot area's keys, as the module's table says: its menu, H to play, the arrows, Home and
-// End to explore, PageUp and PageDown to jump along the curve's points of interest, Ctrl+Z to
-// take back the last curve.
-canvas.addEventListener('keydown', (event) => {
-  if (!plot) return;
-  const { kind, step, up, command } = plot.key(false, event);
-  const { actions, commands } = plot.constants;
-  if (kind === actions.openMenu) {
-    event.preventDefault();
-    const bounds = canvas.getBoundingClientRect();
-    menus.openPlotMenu(bounds.left + 8, bounds.top + 8);
-  } else if (kind === actions.command && commands[command].id === 'play') {
-    event.preventDefault();
-    playClick(event.timeStamp);
-  } else if (kind === actions.command) {
-    event.preventDefault();
-    menus.run(commands[command].id);
-  } else if (kind === actions.explore) {
-    event.preventDefault();
-    plot.explore(step);
-    present();
-  } else if (kind === actions.jump) {
-    event.preventDefault(); // the page does not scroll
-    plot.jump(up);
-    present();
-  }
-});
-
-watchPointer(area, {
-  explore: exploreAt,
-  openMenu: (x, y, byPress) => {
-    menus.openPlotMenu(x, y);
-    if (byPress) menus.openedByPress();
-  },
-  hover: (column, row) => plot.pointerAt(column, row) && setText(status, plot.view().status),
-  left: () => plot && plot.pointerLeft() && setText(status, plot.view().status),
-});
-
-// The point explored stays in the status bar while the plot area has the focus.
-canvas.addEventListener('blur', () => {
-  if (!plot) return;
-  plot.focusLeft();
-  present();
 });
 
 panel.addEventListener('submit', (event) => {
