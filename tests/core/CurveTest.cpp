@@ -225,9 +225,9 @@ TEST(Curve, FaultsAndTheirMessages) {
     }
 }
 
-// The point a screen reader reads at a column: x straight from the column, rounded once to
-// hundredths (halves to even, as everywhere), and y from the curve. At scale 40 a column is
-// 0.025 wide, so every other column's x lies on a half hundredth.
+// The point a screen reader reads at a column: x straight from the column, rounded once to its
+// decimals, hundredths here (halves to even, as everywhere), and y from the curve. At scale 40
+// a column is 0.025 wide, so every other column's x lies on a half hundredth.
 TEST(PointText, ReadsXRoundedOnceAndTheCurvesY) {
     const struct {
         PlotState state;
