@@ -1,5 +1,6 @@
 #include "Choose.h"
 
+#include "Commands.h"
 #include "EntryStep.h"
 #include "PlotDocument.h"
 
@@ -34,65 +35,71 @@ bool ChosenInDocument(Command command) {
     return false;
 }
 
-namespace {
-
-// A checked item's command turned on (`on`) or off, with the fields' texts: false for one that
-// is not checked.
-bool Switched(PlotDocument& document, Command command, bool on, const EntryTexts& fields) {
-    using Switch = void (PlotDocument::*)(bool, const EntryTexts&);
-    const std::pair<Command, Switch> switches[] = {{Command::Numbers, &PlotDocument::SetNumbers},
-                                                   {Command::Grid, &PlotDocument::SetGrid},
-                                                   {Command::Parent, &PlotDocument::SetParent},
-                                                   {Command::Practice, &PlotDocument::SetPractice}};
-    for (const auto& [checked, turn] : switches) {
-        if (command == checked) {
-            (document.*turn)(on, fields);
-            return true;
-        }
+void PlotDocument::Run(Command command) {
+    switch (command) {
+    case Command::Parabola:
+        PaintArea();
+        break;
+    case Command::Play:
+        PlayOrStop();
+        break;
+    case Command::TakeBack:
+        TakeBack();
+        break;
+    case Command::Level1:
+    case Command::Level2:
+    case Command::Level3:
+        SetLevel(1 + static_cast<int>(command) - static_cast<int>(Command::Level1));
+        break;
+    case Command::NextTask:
+        NextTask();
+        break;
+    case Command::Solution:
+        ShowSolution();
+        break;
+    default: // the checked items (Switch), and the front end's own (ChosenInDocument)
+        break;
     }
-    if (command == Command::Panel) {
-        document.SetPanel(on);
-    } else if (command == Command::Preview && on) {
-        document.ShowPreview(fields);
-    } else if (command == Command::Preview) {
-        document.HidePreview();
-    }
-    return command == Command::Panel || command == Command::Preview;
 }
 
-} // namespace
+void PlotDocument::Switch(Command command, bool on, const EntryTexts& fields) {
+    switch (command) {
+    case Command::Preview:
+        if (on) {
+            ShowPreview(fields);
+        } else {
+            HidePreview();
+        }
+        break;
+    case Command::Numbers:
+        SetNumbers(on, fields);
+        break;
+    case Command::Grid:
+        SetGrid(on, fields);
+        break;
+    case Command::Parent:
+        SetParent(on, fields);
+        break;
+    case Command::Panel:
+        SetPanel(on);
+        break;
+    case Command::Practice:
+        SetPractice(on, fields);
+        break;
+    default: // the plain items (Run), and the front end's own (ChosenInDocument)
+        break;
+    }
+}
 
 bool Choose(PlotDocument& document, Command command, const EntryTexts& fields) {
     const ItemState item = document.View().items[static_cast<std::size_t>(command)];
     if (!item.enabled || !ChosenInDocument(command)) {
         return false;
     }
-    if (Switched(document, command, !item.checked, fields)) {
-        return true;
-    }
-    switch (command) {
-    case Command::Parabola:
-        document.PaintArea();
-        break;
-    case Command::Play:
-        document.PlayOrStop();
-        break;
-    case Command::TakeBack:
-        document.TakeBack();
-        break;
-    case Command::Level1:
-    case Command::Level2:
-    case Command::Level3:
-        document.SetLevel(1 + static_cast<int>(command) - static_cast<int>(Command::Level1));
-        break;
-    case Command::NextTask:
-        document.NextTask();
-        break;
-    case Command::Solution:
-        document.ShowSolution();
-        break;
-    default: // the checked items (Switched), and the front end's own (ChosenInDocument)
-        break;
+    if (ItemOf(command).kind == CommandItem::Kind::Check) {
+        document.Switch(command, !item.checked, fields);
+    } else {
+        document.Run(command);
     }
     return true;
 }

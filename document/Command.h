@@ -29,3 +29,8 @@ enum class Command {
     SavePicture,
 };
 inline constexpr std::size_t CommandCount = static_cast<std::size_t>(Command::SavePicture) + 1;
+
+// "Kresli › Úroveň 1" to "3": the item of the tasks' `level`.
+inline constexpr Command LevelItem(int level) {
+    return static_cast<Command>(static_cast<int>(Command::Level1) + level - 1);
+}

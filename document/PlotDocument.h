@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Command.h"
 #include "CurveList.h"
 #include "Entry.h"
 #include "Exploring.h"
@@ -106,65 +107,35 @@ class PlotDocument {
     // outlive the document.
     void AddView(Canvas& view);
 
-    // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
-    void PaintArea();
+    // A menu's command that the document runs (ChosenInDocument), other than a checked one:
+    // "Parabola", "Přehrát křivku", "Odebrat poslední křivku", the levels, "Další úloha" and
+    // "Ukázat řešení".
+    void Run(Command command);
+    // A menu's checked command turned on or off, with the fields' texts as they are now:
+    // "Náhled", "Čísla na osách", "Mřížka", "Základní křivka", "Popis křivky", "Najdi křivku".
+    void Switch(Command command, bool on, const EntryTexts& fields);
+
     // "Konec" where the views stay (the page): the preview off, and no plot area, as before
     // "Parabola"; the numbers, the grid and practice as they were.
     void Close();
     // "Kresli" on four entry texts.
     DrawOutcome Draw(const EntryTexts& texts);
-    // "Kresli › Odebrat poslední křivku": the plot area painted again and every draw since it
-    // was last painted but the last made again, as they were (a fault again where one was);
-    // false, with nothing changed, where nothing was drawn.
-    bool TakeBack();
     // Each curve of `list` drawn in turn as Draw draws it, up to the first that is rejected or
     // faults, then the list's own problem, if it has one: the outcome of the last.
     DrawOutcome DrawList(const CurveList& list);
     // The preview of four entry texts: drawn nowhere, kept nowhere, the plot state untouched.
     Preview PreviewOf(const EntryTexts& texts) const;
 
-    // "Kresli › Náhled": the preview of the fields' texts on every layer added, the status
-    // line saying what it says. A draw of the same texts hides the layers' curve, which lies
-    // under the drawn one now; a paint of the area shows it again.
     void AddPreviewLayer(PreviewLayer& layer);
-    void ShowPreview(const EntryTexts& texts);
-    void HidePreview();
     // A screen of a view: its preview layer as AddPreviewLayer adds one, and its guides as the
     // document decides them.
     void AddScreen(Screen& screen);
     // The preview shown, none while previewing is off.
     const std::optional<Preview>& ShownPreview() const { return preview_.shown; }
 
-    // "Kresli › Čísla na osách" and "Kresli › Mřížka", on or off, with the fields' texts as
-    // they are now; and the fields' texts edited, which the guides may follow. The guides
-    // follow the preview's scale while it shows a curve, else the last curve's drawn since the
-    // area was painted, else the field's scale where it is a positive one; with none of these
-    // they show nothing, and the status bar says why.
-    void SetNumbers(bool on, const EntryTexts& fields);
-    void SetGrid(bool on, const EntryTexts& fields);
-    // "Kresli › Základní křivka": the parent curve y = x^(2/3), traced as "Kresli" traces
-    // a = 1, b = 0, c = 0 at the scale that the guides follow, on or off.
-    void SetParent(bool on, const EntryTexts& fields);
-    // "Kresli › Popis křivky" open or closed: what a, b and c did to y = x^(2/3), for the
-    // preview's curve or the last curve drawn.
-    void SetPanel(bool on);
     // The fields' texts edited: the preview follows them where it is on, else the guides may.
     void EntriesEdited(const EntryTexts& fields);
 
-    // "Kresli › Najdi křivku", on: the pupil's curves cleared and a target of the level shown
-    // at the field's scale, on the screens only, its entries untold, the fields at a = 1,
-    // b = 0, c = 0; each "Kresli" then answers it. Off: the curves and the fields as they were
-    // before. Where the field's scale leaves the target no room, the status bar says so and
-    // practice stays off.
-    void SetPractice(bool on, const EntryTexts& fields);
-    // "Kresli › Úroveň 1" to "3": the level of the tasks; while practising, a new task of it.
-    void SetLevel(int level);
-    // "Kresli › Další úloha": a new target of the level, never the same as the last.
-    void NextTask();
-    // "Kresli › Ukázat řešení", after Practice::TriesBeforeSolution wrong answers: the target's
-    // entries in the status bar. The description ends with the task and what the last answer
-    // (or this) was told.
-    void ShowSolution();
     // The tasks' series from `seed` (`--seed N`): the same seed, the same tasks. Without one,
     // a series of its own.
     void SetSeed(std::uint64_t seed);
@@ -203,8 +174,6 @@ class PlotDocument {
 
     // The curves as sound, to play.
     const Listener& Sound() const { return sound_; }
-    // "Přehrát křivku": plays the curves, or stops them if they play.
-    Listener::Outcome PlayOrStop();
     // The exploring cursor moved by a step along the last curve with a point in the plot area,
     // or put on a column, as the listener moves it, its tone played; the first point read along
     // a curve names the curve (Texts::WalkedPoint). Empty while there is no such curve.
@@ -225,6 +194,48 @@ class PlotDocument {
     std::string Svg() const;
 
   private:
+    // The commands that Run and Switch run.
+    // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
+    void PaintArea();
+    // "Kresli › Odebrat poslední křivku": the plot area painted again and every draw since it
+    // was last painted but the last made again, as they were (a fault again where one was);
+    // false, with nothing changed, where nothing was drawn.
+    bool TakeBack();
+    // "Kresli › Náhled": the preview of the fields' texts on every layer added, the status
+    // line saying what it says. A draw of the same texts hides the layers' curve, which lies
+    // under the drawn one now; a paint of the area shows it again.
+    void ShowPreview(const EntryTexts& texts);
+    void HidePreview();
+    // "Kresli › Čísla na osách" and "Kresli › Mřížka", on or off, with the fields' texts as
+    // they are now; and the fields' texts edited, which the guides may follow. The guides
+    // follow the preview's scale while it shows a curve, else the last curve's drawn since the
+    // area was painted, else the field's scale where it is a positive one; with none of these
+    // they show nothing, and the status bar says why.
+    void SetNumbers(bool on, const EntryTexts& fields);
+    void SetGrid(bool on, const EntryTexts& fields);
+    // "Kresli › Základní křivka": the parent curve y = x^(2/3), traced as "Kresli" traces
+    // a = 1, b = 0, c = 0 at the scale that the guides follow, on or off.
+    void SetParent(bool on, const EntryTexts& fields);
+    // "Kresli › Popis křivky" open or closed: what a, b and c did to y = x^(2/3), for the
+    // preview's curve or the last curve drawn.
+    void SetPanel(bool on);
+    // "Kresli › Najdi křivku", on: the pupil's curves cleared and a target of the level shown
+    // at the field's scale, on the screens only, its entries untold, the fields at a = 1,
+    // b = 0, c = 0; each "Kresli" then answers it. Off: the curves and the fields as they were
+    // before. Where the field's scale leaves the target no room, the status bar says so and
+    // practice stays off.
+    void SetPractice(bool on, const EntryTexts& fields);
+    // "Kresli › Úroveň 1" to "3": the level of the tasks; while practising, a new task of it.
+    void SetLevel(int level);
+    // "Kresli › Další úloha": a new target of the level, never the same as the last.
+    void NextTask();
+    // "Kresli › Ukázat řešení", after Practice::TriesBeforeSolution wrong answers: the target's
+    // entries in the status bar. The description ends with the task and what the last answer
+    // (or this) was told.
+    void ShowSolution();
+    // "Přehrát křivku": plays the curves, or stops them if they play.
+    Listener::Outcome PlayOrStop();
+
     // Keeps what a draw drew (up to a fault), for the pictures and the sound: whether any of
     // it lies in the plot area.
     bool Keep(const std::vector<CanvasCall>& calls, const std::string& line,

@@ -51,7 +51,7 @@ std::optional<EntryTexts> Open(PlotDocument& document, const Start& start,
         document.OpenTask(*start.task, fields);
         return document.View().fields;
     }
-    document.PaintArea(); // a link opened while the plotting look shows
+    document.Run(Command::Parabola); // a link opened while the plotting look shows
     const DrawOutcome outcome = document.DrawList(start.curves);
     return start.fields ? start.fields : outcome.texts;
 }

@@ -272,7 +272,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // As the program opens its command line: the plot area painted as "Parabola" paints it,
     // then the curve drawn as "Kresli" draws it, so that a fault while the entries are read (b
     // beyond the range) leaves the empty plot area, as the window shows it.
-    document.PaintArea();
+    document.Run(Command::Parabola);
     const DrawOutcome outcome = document.DrawList(start->curves);
     if (outcome.kind == DrawOutcome::Kind::Rejected) {
         err << "parabola-trace: " << outcome.message << "\n";
@@ -281,8 +281,8 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     Print(files, start->curves.curves.front(), outcome, out, err);
     const bool faulted = outcome.kind == DrawOutcome::Kind::Faulted;
     if (files.wav != nullptr && !faulted) {
-        document.PlayOrStop(); // the sound as "Přehrát křivku" plays it
-        if (played.empty()) {  // a curve that sounds nowhere, which the program does not play
+        document.Run(Command::Play); // the sound as "Přehrát křivku" plays it
+        if (played.empty()) {        // a curve that sounds nowhere, which the program does not play
             played.assign(std::size_t(CurveSound::Columns) * CurveSound::FramesPerColumn * 2, 0);
         }
     }

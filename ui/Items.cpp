@@ -1,6 +1,7 @@
 // The window's menu items, made from the table of items (Commands.h): their captions, marks and
 // keys once, their states from each view in one loop, and a key's command chosen as its item
 // would be.
+#include "Choose.h"
 #include "InputKeys.h"
 #include "Unit1.h"
 
@@ -31,6 +32,14 @@ void TForm1::SetUpItems() {
             action->setShortcut(QKeySequence(QtKey(item.key.key) | control));
         }
         action->setCheckable(item.kind != CommandItem::Kind::Plain);
+        if (ChosenInDocument(item.command) && item.command != Command::Parabola) {
+            // "Parabola" also shows the fields and buttons (Parabola1Click).
+            // A checked item runs as it turns on or off, a radio item (a level) as it is chosen.
+            const Command command = item.command;
+            connect(action,
+                    item.kind == CommandItem::Kind::Check ? &QAction::toggled : &QAction::triggered,
+                    this, [this, command](bool on) { RunItem(command, on); });
+        }
     }
     ShowItems(document_.View().items);
 }
@@ -49,6 +58,17 @@ void TForm1::ShowItems(const ItemStates& states) {
             action->setChecked(state.checked);
         }
     }
+}
+
+void TForm1::RunItem(Command command, bool on) {
+    if (::ItemOf(command).kind == CommandItem::Kind::Check) {
+        if (on != document_.View().items[static_cast<std::size_t>(command)].checked) {
+            document_.Switch(command, on, FieldTexts());
+        }
+    } else {
+        document_.Run(command);
+    }
+    ShowView();
 }
 
 void TForm1::Choose(Command command) {

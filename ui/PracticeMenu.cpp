@@ -10,40 +10,12 @@
 #include <QSignalBlocker>
 
 void TForm1::SetUpPractice() {
-    connect(NajdiKrivku1, &QAction::toggled, this, &TForm1::NajdiKrivkuClick);
     auto* levels = new QActionGroup(this);
-    int level = 1;
     for (QAction* item : {Uroven1, Uroven2, Uroven3}) {
         levels->addAction(item);
-        connect(item, &QAction::triggered, this, [this, level] { UrovenClick(level); });
-        ++level;
     }
-    connect(DalsiUloha1, &QAction::triggered, this, &TForm1::DalsiUlohaClick);
-    connect(UkazatReseni1, &QAction::triggered, this, &TForm1::UkazatReseniClick);
     connect(OdkazNaUlohu1, &QAction::triggered, this, &TForm1::OdkazNaUlohuClick);
     connect(TiskUlohy1, &QAction::triggered, this, &TForm1::TiskUlohyClick);
-}
-
-void TForm1::NajdiKrivkuClick(bool on) {
-    if (on != document_.View().practice) {
-        document_.SetPractice(on, FieldTexts());
-        ShowView();
-    }
-}
-
-void TForm1::UrovenClick(int level) {
-    document_.SetLevel(level);
-    ShowView();
-}
-
-void TForm1::DalsiUlohaClick() {
-    document_.NextTask();
-    ShowView();
-}
-
-void TForm1::UkazatReseniClick() {
-    document_.ShowSolution();
-    ShowView();
 }
 
 void TForm1::OdkazNaUlohuClick() {

@@ -22,11 +22,6 @@ constexpr int WheelNotch = 120;
 
 void TForm1::SetUpPreview() {
     document_.AddScreen(ClientArea->Shown());
-    connect(Nahled1, &QAction::toggled, this, &TForm1::NahledClick);
-    connect(Cisla1, &QAction::toggled, this, &TForm1::CislaClick);
-    connect(Mrizka1, &QAction::toggled, this, &TForm1::MrizkaClick);
-    connect(ZakladniKrivka1, &QAction::toggled, this, &TForm1::ZakladniKrivkaClick);
-    connect(PopisKrivky1, &QAction::toggled, this, &TForm1::PopisKrivkyClick);
     for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4}) {
         connect(field, &QLineEdit::textChanged, this, &TForm1::FieldChanged);
         field->installEventFilter(this);
@@ -48,46 +43,6 @@ void TForm1::ShowFields(const EntryTexts& texts) {
     for (std::size_t i = 0; i < 4; ++i) {
         const QSignalBlocker quiet(edits[i]);
         edits[i]->setText(QString::fromStdString(*shown[i]));
-    }
-}
-
-void TForm1::NahledClick(bool on) {
-    if (on == document_.ShownPreview().has_value()) {
-        return; // the view shows the document's state
-    }
-    if (on) {
-        document_.ShowPreview(FieldTexts());
-    } else {
-        document_.HidePreview();
-    }
-    ShowView();
-}
-
-void TForm1::CislaClick(bool on) {
-    if (on != document_.View().numbers) {
-        document_.SetNumbers(on, FieldTexts());
-        ShowView();
-    }
-}
-
-void TForm1::MrizkaClick(bool on) {
-    if (on != document_.View().grid) {
-        document_.SetGrid(on, FieldTexts());
-        ShowView();
-    }
-}
-
-void TForm1::ZakladniKrivkaClick(bool on) {
-    if (on != document_.View().parent) {
-        document_.SetParent(on, FieldTexts());
-        ShowView();
-    }
-}
-
-void TForm1::PopisKrivkyClick(bool on) {
-    if (on != document_.View().panel) {
-        document_.SetPanel(on);
-        ShowView();
     }
 }
 

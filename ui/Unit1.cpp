@@ -127,7 +127,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::PaintEmptyPlot() {
-    document_.PaintArea();
+    document_.Run(Command::Parabola);
     ShowView();
 }
 
@@ -176,16 +176,12 @@ bool TForm1::ShowView() {
     return false;
 }
 
-void TForm1::PlayCurvesClick() {
-    document_.PlayOrStop();
-    ShowView();
-}
-
 void TForm1::ShowPanel(const ViewState& view) {
     if (view.panel) {
         if (panel_ == nullptr) { // made when first opened: most lessons never open it
             panel_ = new CurvePanelWindow(this);
-            connect(panel_, &CurvePanelWindow::closed, this, [this] { PopisKrivkyClick(false); });
+            connect(panel_, &CurvePanelWindow::closed, this,
+                    [this] { RunItem(Command::Panel, false); });
         }
         panel_->Show(view.panelContent);
         if (!panel_->isVisible()) {
@@ -195,12 +191,6 @@ void TForm1::ShowPanel(const ViewState& view) {
         }
     } else if (panel_ != nullptr && panel_->isVisible()) {
         panel_->hide();
-    }
-}
-
-void TForm1::OdebratKrivkuClick() {
-    if (document_.TakeBack()) {
-        ShowView();
     }
 }
 

@@ -50,32 +50,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     void SavePictureClick();
     // "Soubor › Tisk…": the system's print dialog, and the sheet printed as it says.
     void Tisk1Click();
-    // Plays the curves drawn since the plot area was painted, or stops them (also the key H
-    // on the plot area).
-    void PlayCurvesClick();
-    // "Kresli › Odebrat poslední křivku" (also Ctrl+Z on the plot area): the last curve drawn
-    // since the plot area was painted taken back, the others as they were.
-    void OdebratKrivkuClick();
-    // "Kresli › Náhled": the curve that the fields' texts would draw, shown while they change.
-    void NahledClick(bool on);
-    // "Kresli › Čísla na osách" and "Kresli › Mřížka": the numbers on the axes and the grid
-    // beneath what is drawn, on or off.
-    void CislaClick(bool on);
-    void MrizkaClick(bool on);
-    // "Kresli › Základní křivka": the parent curve y = x^(2/3) on or off.
-    void ZakladniKrivkaClick(bool on);
-    // "Kresli › Popis křivky": the window that tells what a, b and c did, open or closed.
-    void PopisKrivkyClick(bool on);
-    // "Kresli › Najdi křivku" on or off, "Kresli › Úroveň 1" to "3", "Kresli › Další úloha",
-    // "Kresli › Ukázat řešení"; "Soubor › Kopírovat odkaz na úlohu" (the page's address with
-    // the task, to the clipboard) and "Soubor › Tisk úlohy…" (the pupil's sheet and the
-    // teacher's).
-    void NajdiKrivkuClick(bool on);
     // "Soubor › Nápověda" (also F1, anywhere in the program): the guide in its own window.
     void NapovedaClick();
-    void UrovenClick(int level);
-    void DalsiUlohaClick();
-    void UkazatReseniClick();
+    // "Soubor › Kopírovat odkaz na úlohu" (the page's address with the task, to the clipboard)
+    // and "Soubor › Tisk úlohy…" (the pupil's sheet and the teacher's).
     void OdkazNaUlohuClick();
     void TiskUlohyClick();
     // "Kresli › Zvětšení okna": the program started again at `size` (Zoom::Sizes) with the
@@ -153,12 +131,17 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // took the event.
     bool PointerEvent(QEvent* event);
 
-    // The menu items made from the table of items, each with its caption, mark and key; their
-    // states as `states` says; a command chosen by its key, as its item is where it is enabled.
+    // The menu items made from the table of items, each with its caption, mark and key, and
+    // the document's commands run from them (RunItem); their states as `states` says; a command
+    // chosen by its key, as its item is where it is enabled.
     QAction* ItemOf(Command command) const;
     void SetUpItems();
     void ShowItems(const ItemStates& states);
     void Choose(Command command);
+    // An item of the document's own commands chosen, a checked one now `on` or off: run, and
+    // its outcome shown. A checked item set to the state the document is in already runs
+    // nothing (the view shows it so).
+    void RunItem(Command command, bool on);
     // The preview's layer, menu item, fields and announcement wired up.
     void SetUpPreview();
     // "Kresli › Zvětšení okna" and its sizes.

@@ -89,7 +89,7 @@ EntryTexts Texts4(const char* a, const char* b, const char* c, const char* scale
 bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
     switch (input) {
     case PageInput::Clear:
-        Document.PaintArea();
+        Document.Run(Command::Parabola);
         break;
     case PageInput::Close:
         Document.Close();

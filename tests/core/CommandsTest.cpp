@@ -52,18 +52,18 @@ TEST(Commands, EachItemIsEnabledAndCheckedAsTheDocumentIs) {
         return items;
     };
     ExpectItems(document.View(), {always, {C::Level1}}, "at start");
-    document.PaintArea();
+    document.Run(Command::Parabola);
     ExpectItems(document.View(), {plotting, {C::Level1}}, "the plotting look");
     document.Draw({"2", "-2", "-2", "25"});
     const std::set<Command> drawn = with(plotting, {C::Play, C::TakeBack, C::CopyLink});
     ExpectItems(document.View(), {drawn, {C::Level1}}, "a curve drawn");
-    document.SetNumbers(true, {"2", "-2", "-2", "25"});
-    document.ShowPreview({"2", "-2", "-2", "25"});
+    document.Switch(Command::Numbers, true, {"2", "-2", "-2", "25"});
+    document.Switch(Command::Preview, true, {"2", "-2", "-2", "25"});
     ExpectItems(document.View(), {drawn, {C::Level1, C::Numbers, C::Preview}}, "views on");
-    document.HidePreview();
-    document.SetNumbers(false, {"2", "-2", "-2", "25"});
-    document.SetLevel(2);
-    document.SetPractice(true, {"2", "-2", "-2", "25"});
+    document.Switch(Command::Preview, false, {});
+    document.Switch(Command::Numbers, false, {"2", "-2", "-2", "25"});
+    document.Run(LevelItem(2));
+    document.Switch(Command::Practice, true, {"2", "-2", "-2", "25"});
     const std::set<Command> practising =
         with(plotting, {C::NextTask, C::CopyTaskLink, C::PrintTask, C::Play}); // the target plays
     ExpectItems(document.View(), {practising, {C::Level2, C::Practice}}, "practising");
@@ -81,7 +81,7 @@ TEST(Commands, EachItemIsEnabledAndCheckedAsTheDocumentIs) {
 TEST(Commands, AStepTurnsThePreviewOn) {
     PlotState state;
     PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
-    document.PaintArea();
+    document.Run(Command::Parabola);
     const EntryTexts fields{"2", "-2", "-2", "25"};
     EXPECT_EQ(StepField(document, Field::B, fields, true, false), "-1.9");
     EXPECT_TRUE(document.View().previewing);

@@ -1,5 +1,6 @@
 // The plot document: its commands, what it keeps of them, the texts it builds, and the curves
 // of links and command lines.
+#include "Choose.h"
 #include "CurveList.h"
 #include "DevicePicture.h"
 #include "PictureFiles.h"
@@ -24,7 +25,7 @@ class DocumentTest : public ::testing::Test {
   protected:
     DocumentTest() {
         document.AddView(view);
-        document.PaintArea();
+        document.Run(Command::Parabola);
     }
     PlotState state;
     PlotDocument document{state, [] { return std::unique_ptr<SoundOutput>(); }};
@@ -120,7 +121,7 @@ TEST_F(DocumentTest, CurveLinesCutLongEntriesAsReportsDo) {
 
 TEST_F(DocumentTest, PaintingAgainForgetsTheCurves) {
     document.Draw({"2", "-2", "-2", "25"});
-    document.PaintArea();
+    document.Run(Command::Parabola);
     EXPECT_FALSE(document.Sound().HasCurves());
     EXPECT_TRUE(document.CurveLines().empty());
     EXPECT_EQ(document.Fragment(), "");
@@ -142,7 +143,7 @@ TEST_F(DocumentTest, AListIsDrawnUpToItsFirstFailure) {
         {"1,0", Kind::Rejected, 0, nullptr},
     };
     for (const auto& test : cases) {
-        document.PaintArea();
+        document.Run(Command::Parabola);
         const DrawOutcome outcome = document.DrawList(CurvesOfFragment(test.fragment));
         EXPECT_EQ(outcome.kind, test.kind) << test.fragment;
         EXPECT_EQ(document.CurveLines().size(), test.lines) << test.fragment;
@@ -170,7 +171,7 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
         {{"1", "9", "0", "25"}, nullptr}, // the last two columns only
     };
     for (const auto& test : cases) {
-        document.PaintArea();
+        document.Run(Command::Parabola);
         const DrawOutcome outcome = document.Draw(test.texts);
         const std::string line = Texts::CurveLine(test.texts);
         ASSERT_EQ(outcome.kind, Kind::Drawn) << line << " " << outcome.message;
@@ -191,7 +192,7 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
         EXPECT_EQ(document.Description().substr(0, curve.size()), curve);
     }
     // Among others, only the curve outside is marked.
-    document.PaintArea();
+    document.Run(Command::Parabola);
     document.Draw({"2", "-2", "-2", "25"});
     document.Draw({"1", "0", "100", "25"});
     EXPECT_EQ(document.Description(),
@@ -220,7 +221,7 @@ TEST(DocumentStatus, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
     bool output = true;
     PlotState state;
     PlotDocument document{state, [&] { return std::make_unique<SwitchedOutput>(output); }};
-    document.PaintArea();
+    document.Run(Command::Parabola);
     const struct {
         const char* step;
         std::function<void()> act;
@@ -251,24 +252,25 @@ TEST(DocumentStatus, TheStatusLineFollowsTheCommandsTheFocusAndTheSound) {
              document.Explore(CurveSound::Step::Right);
          },
          Texts::PointStatus(point, true)},
-        {"the curves unheard", [&] { document.PlayOrStop(); }, none},
+        {"the curves unheard", [&] { document.Run(Command::Play); }, none},
         {"the focus leaves the sound's word", [&] { document.FocusLeft(); }, none},
         {"the curves heard",
          [&] {
              output = true;
-             document.PlayOrStop();
+             document.Run(Command::Play);
          },
          prompt},
         {"a point heard", [&] { document.Explore(CurveSound::Step::Right); },
          "x = −1,84; y = −1,41"},
-        {"the sound heard keeps the point", [&] { document.PlayOrStop(); }, "x = −1,84; y = −1,41"},
+        {"the sound heard keeps the point", [&] { document.Run(Command::Play); },
+         "x = −1,84; y = −1,41"},
         {"a faulting draw",
          [&] {
              document.Draw({"2", "1e8", "-2", "25"});
          },
          prompt},
         {"a copy", [&] { document.Say(Texts::PictureNotCopied); }, Texts::PictureNotCopied},
-        {"Vymaž", [&] { document.PaintArea(); }, prompt},
+        {"Vymaž", [&] { document.Run(Command::Parabola); }, prompt},
     };
     EXPECT_EQ(document.View().status, prompt);
     for (const auto& step : steps) {
@@ -295,7 +297,14 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
         bool curves;
         const char* fragment;
     } steps[] = {
-        {"Parabola", [&] { document.PaintArea(); }, Texts::EmptyPlot, false, {}, -1, false, ""},
+        {"Parabola",
+         [&] { document.Run(Command::Parabola); },
+         Texts::EmptyPlot,
+         false,
+         {},
+         -1,
+         false,
+         ""},
         {"Kresli",
          [&] {
              document.Draw({"2", "-2", "-2", "25"});
@@ -343,7 +352,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
          "2,-2,-2,25;1,0,100,25"},
         {"a preview",
          [&] {
-             document.ShowPreview({"1", "0", "0", "25"});
+             document.Switch(Command::Preview, true, {"1", "0", "0", "25"});
          },
          "Náhled: vrchol [0; 0], křivka v oblasti grafu; posun o 100 dolů",
          true,
@@ -353,7 +362,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
          "2,-2,-2,25;1,0,100,25"},
         {"a malformed preview",
          [&] {
-             document.ShowPreview({"1", "0,", "0", "25"});
+             document.Switch(Command::Preview, true, {"1", "0,", "0", "25"});
          },
          document.PreviewOf({"1", "0,", "0", "25"}).status,
          true,
@@ -374,7 +383,14 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
              document.Draw({"2", "1e8", "-2", "25"});
          },
          "", false, ReportBox::Kind::Fault, 201, true, "2,-2,-2,25;1,0,100,25"},
-        {"Vymaž", [&] { document.PaintArea(); }, Texts::EmptyPlot, false, {}, -1, false, ""},
+        {"Vymaž",
+         [&] { document.Run(Command::Parabola); },
+         Texts::EmptyPlot,
+         false,
+         {},
+         -1,
+         false,
+         ""},
     };
     for (const auto& step : steps) {
         step.act();
@@ -401,7 +417,7 @@ TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
         bool Playing() const override { return false; }
     };
     PlotDocument heard{state, [] { return std::make_unique<Silent>(); }};
-    heard.PaintArea();
+    heard.Run(Command::Parabola);
     EXPECT_FALSE(heard.Explore(CurveSound::Step::Home)); // nothing to walk
     heard.Draw({"2", "-2", "-2", "25"});
     const std::string first = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63";
@@ -413,7 +429,7 @@ TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
     heard.Draw({"-1", "0.5", "3", "30"});
     EXPECT_EQ(
         heard.ExploreAt(300)->text.rfind("Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = ", 0), 0u);
-    heard.PaintArea();
+    heard.Run(Command::Parabola);
     heard.Draw({"2", "-2", "-2", "25"});
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);
 }
@@ -527,8 +543,8 @@ TEST(PreviewLayer, ShowsThePixelsThatKresliThenDraws) {
             layer.SetRatio(ratio);
             document.AddView(picture);
             document.AddPreviewLayer(layer);
-            document.PaintArea();
-            document.ShowPreview(texts);
+            document.Run(Command::Parabola);
+            document.Switch(Command::Preview, true, texts);
             ASSERT_TRUE(layer.Shown()) << line;
             const PixelCanvas shown = layer.Layer();
             const bool inArea = document.ShownPreview()->status.empty();
@@ -567,7 +583,7 @@ TEST(PreviewLayer, FollowsTheTextsTheDrawsAndThePaints) {
     picture.SetRatio(1);
     document.AddView(picture);
     document.AddPreviewLayer(layer);
-    document.PaintArea();
+    document.Run(Command::Parabola);
     const std::string prompt = Texts::Prompt;
     const EntryTexts worked{"2", "-2", "-2", "25"};
     const struct {
@@ -576,32 +592,33 @@ TEST(PreviewLayer, FollowsTheTextsTheDrawsAndThePaints) {
         bool shown;
         std::string status; // the start of the status line
     } steps[] = {
-        {"a preview", [&] { document.ShowPreview(worked); }, true, prompt},
+        {"a preview", [&] { document.Switch(Command::Preview, true, worked); }, true, prompt},
         {"a malformed b",
          [&] {
-             document.ShowPreview({"2", "-2,5", "-2", "25"});
+             document.Switch(Command::Preview, true, {"2", "-2,5", "-2", "25"});
          },
          false, "V poli „b“ je „-2,5“"},
         {"a fault",
          [&] {
-             document.ShowPreview({"2", "-2", "-2", "0"});
+             document.Switch(Command::Preview, true, {"2", "-2", "-2", "0"});
          },
          false, "Floating point division by zero."},
         {"above the area",
          [&] {
-             document.ShowPreview({"1", "0", "1000", "25"});
+             document.Switch(Command::Preview, true, {"1", "0", "1000", "25"});
          },
          true, "Křivka leží celá nad oblastí grafu"},
-        {"the worked entries", [&] { document.ShowPreview(worked); }, true, prompt},
+        {"the worked entries", [&] { document.Switch(Command::Preview, true, worked); }, true,
+         prompt},
         {"Kresli of other texts",
          [&] {
              document.Draw({"1", "0", "0", "25"});
          },
          true, prompt},
         {"Kresli", [&] { document.Draw(worked); }, false, prompt},
-        {"Vymaž", [&] { document.PaintArea(); }, true, prompt},
-        {"Náhled off", [&] { document.HidePreview(); }, false, prompt},
-        {"Vymaž without previewing", [&] { document.PaintArea(); }, false, prompt},
+        {"Vymaž", [&] { document.Run(Command::Parabola); }, true, prompt},
+        {"Náhled off", [&] { document.Switch(Command::Preview, false, {}); }, false, prompt},
+        {"Vymaž without previewing", [&] { document.Run(Command::Parabola); }, false, prompt},
     };
     for (const auto& step : steps) {
         step.act();
@@ -733,7 +750,7 @@ TEST(CurveList, ViewsTravelWithTheCurves) {
 
     PlotState state;
     PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
-    document.PaintArea();
+    document.Run(Command::Parabola);
     document.DrawList(CurvesOfFragment("2,-2,-2,25&cisla"));
     EXPECT_TRUE(document.View().numbers);
     EXPECT_FALSE(document.View().grid);
@@ -761,7 +778,7 @@ TEST(PreviewAnnouncement, SaysTheMoveAndTheShapeWhenItChanges) {
     screen.SetRatio(1);
     document.AddView(screen.Picture());
     document.AddScreen(screen);
-    document.PaintArea();
+    document.Run(Command::Parabola);
     document.Draw({"1", "0", "0", "25"});
     const std::pair<EntryTexts, const char*> steps[] = {
         {{"1", "0.5", "0", "25"},
@@ -779,11 +796,11 @@ TEST(PreviewAnnouncement, SaysTheMoveAndTheShapeWhenItChanges) {
         {{"1", "0", "0", "25"}, "Náhled: vrchol [0; 0], křivka v oblasti grafu; křivka stoupá"},
     };
     for (const auto& [texts, said] : steps) {
-        document.ShowPreview(texts);
+        document.Switch(Command::Preview, true, texts);
         EXPECT_EQ(document.View().announcement, said);
     }
     // The arrow of the move lies on the layer, beside the preview's curve.
-    document.ShowPreview({"1", "-4", "0", "25"});
+    document.Switch(Command::Preview, true, {"1", "-4", "0", "25"});
     const PixelCanvas& layer = screen.Preview().Layer();
     int arrow = 0; // the layer's pixels on the row of both vertices, between them
     for (int x = 228 - 100 + 5; x < 228 - 5; ++x) {
@@ -803,16 +820,16 @@ TEST(TakeBack, LeavesTheFirstCurvesAsTheyWere) {
         view.SetRatio(1.5);
         document.AddView(view);
         EXPECT_FALSE(document.View().plotting); // the formula's look, until the area is painted
-        document.PaintArea();
+        document.Run(Command::Parabola);
         EXPECT_TRUE(document.View().plotting);
         EXPECT_FALSE(document.View().takeBack);
-        EXPECT_FALSE(document.TakeBack());
+        EXPECT_FALSE(Choose(document, Command::TakeBack, {}));
         for (const EntryTexts& texts : curves) {
             document.Draw(texts);
         }
         if (takeLast) {
             EXPECT_TRUE(document.View().takeBack);
-            EXPECT_TRUE(document.TakeBack());
+            EXPECT_TRUE(Choose(document, Command::TakeBack, {}));
             EXPECT_EQ(document.View().status, Texts::TakenBack);
             EXPECT_FALSE(document.View().report);
         }
@@ -835,9 +852,9 @@ TEST(TakeBack, LeavesTheFirstCurvesAsTheyWere) {
 TEST(CurvePanel, DescribesThePreviewOrTheLastCurve) {
     PlotState state;
     PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
-    document.PaintArea();
+    document.Run(Command::Parabola);
     EXPECT_FALSE(document.View().panel);
-    document.SetPanel(true);
+    document.Switch(Command::Panel, true, {});
     EXPECT_EQ(document.View().panelContent.sentence, Texts::NoCurveToDescribe);
     EXPECT_TRUE(document.View().panelContent.rows.empty());
     document.Draw({"2", "-2", "-2", "25"});
@@ -848,14 +865,14 @@ TEST(CurvePanel, DescribesThePreviewOrTheLastCurve) {
               (std::vector<std::string>{"y = 2·(x + 2)^(2/3) − 2", "y = −(x − 0,5)^(2/3) + 3"}));
     ASSERT_EQ(panel.rows.size(), 4u);
     EXPECT_EQ(panel.rows[3].parent + " " + panel.rows[3].image, "[27; 9] [27,5; −6]");
-    document.ShowPreview({"3", "0", "0", "25"});
+    document.Switch(Command::Preview, true, {"3", "0", "0", "25"});
     panel = document.View().panelContent;
     EXPECT_EQ(panel.formula, "y = 3·x^(2/3)");
     EXPECT_EQ(panel.spoken, "y = 3 krát x na dvě třetiny vznikne z y = x na dvě třetiny "
                             "protažením 3krát ve směru osy y.");
-    document.HidePreview();
+    document.Switch(Command::Preview, false, {});
     EXPECT_EQ(document.View().panelContent.formula, "y = −(x − 0,5)^(2/3) + 3");
-    document.SetPanel(false);
+    document.Switch(Command::Panel, false, {});
     EXPECT_TRUE(document.View().panelContent.formula.empty());
 }
 
@@ -865,8 +882,8 @@ TEST(EntriesEdited, DoesNotReportTheLastDrawAgain) {
     for (const EntryTexts& bad : {EntryTexts{"x", "-2", "-2", "25"}, {"2", "-2", "-2", "0"}}) {
         PlotState state;
         PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
-        document.PaintArea();
-        document.SetNumbers(true, bad);
+        document.Run(Command::Parabola);
+        document.Switch(Command::Numbers, true, bad);
         document.Draw(bad);
         ASSERT_TRUE(document.View().report);
         document.EntriesEdited({"2", "-2", "-2", "25"});

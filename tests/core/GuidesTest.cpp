@@ -130,7 +130,7 @@ struct Plot {
         screen.SetRatio(ratio);
         document.AddView(screen.Picture());
         document.AddScreen(screen);
-        document.PaintArea();
+        document.Run(Command::Parabola);
     }
     // The picture's pixels (at ratio 1) with the document's guides composed, as the PNG has it.
     std::vector<std::uint32_t> Picture() {
@@ -156,10 +156,10 @@ TEST(Guides, ShowOnlyWhereThePlotAreaIsBlack) {
         Plot plot(ratio);
         plot.document.Draw(Initial);
         plot.document.Draw({"-1", "0", "1", "25"}); // through the numbers left of the y axis
-        plot.document.ShowPreview({"1", "1", "0", "25"});
+        plot.document.Switch(Command::Preview, true, {"1", "1", "0", "25"});
         const auto bare = plot.All();
-        plot.document.SetNumbers(true, Initial);
-        plot.document.SetGrid(true, Initial);
+        plot.document.Switch(Command::Numbers, true, Initial);
+        plot.document.Switch(Command::Grid, true, Initial);
         const auto shown = plot.All();
         int numbers = 0, grid = 0, points = 0, covered = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -178,8 +178,8 @@ TEST(Guides, ShowOnlyWhereThePlotAreaIsBlack) {
         EXPECT_GT(grid, 0) << ratio;
         EXPECT_GT(points, 0) << ratio;
         // Off again: the screen as it was, pixel for pixel.
-        plot.document.SetNumbers(false, Initial);
-        plot.document.SetGrid(false, Initial);
+        plot.document.Switch(Command::Numbers, false, Initial);
+        plot.document.Switch(Command::Grid, false, Initial);
         EXPECT_EQ(plot.All(), bare) << ratio;
     }
 }
@@ -191,7 +191,7 @@ TEST(Guides, NumbersAreSharpAtEveryScale) {
     const auto one = Numerals::CellsOf("1");
     for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         Plot plot(ratio);
-        plot.document.SetNumbers(true, Initial);
+        plot.document.Switch(Command::Numbers, true, Initial);
         const auto shown = plot.All();
         const int side = static_cast<int>(std::ceil(ratio));
         const int width = plot.screen.DeviceWidth();
@@ -223,7 +223,7 @@ TEST(Guides, NumbersAreSharpAtEveryScale) {
 TEST(Guides, FollowTheScaleOfWhatIsShown) {
     Plot plot(1);
     const auto scale = [&] { return plot.screen.GuidesShown().scale; };
-    plot.document.SetNumbers(true, {"2", "-2", "-2", "30"});
+    plot.document.Switch(Command::Numbers, true, {"2", "-2", "-2", "30"});
     EXPECT_EQ(scale(), 30);
     plot.document.EntriesEdited({"2", "-2", "-2", "0"});
     EXPECT_EQ(scale(), 0);
@@ -241,14 +241,14 @@ TEST(Guides, FollowTheScaleOfWhatIsShown) {
               "Křivky mají různá měřítka; čísla na osách platí pro měřítko 40.");
     plot.document.EntriesEdited({"1", "0", "0", "-3"}); // a drawn curve's scale holds
     EXPECT_EQ(scale(), 40);
-    plot.document.ShowPreview({"1", "0", "0", "7"});
+    plot.document.Switch(Command::Preview, true, {"1", "0", "0", "7"});
     EXPECT_EQ(scale(), 7);
-    plot.document.ShowPreview({"1", "0", "0", "x"}); // a preview with no curve
+    plot.document.Switch(Command::Preview, true, {"1", "0", "0", "x"}); // a preview with no curve
     EXPECT_EQ(scale(), 40);
-    plot.document.HidePreview();
-    plot.document.PaintArea();
+    plot.document.Switch(Command::Preview, false, {});
+    plot.document.Run(Command::Parabola);
     EXPECT_EQ(scale(), 0); // the field reads "x"
-    plot.document.SetNumbers(false, {"1", "0", "0", "x"});
+    plot.document.Switch(Command::Numbers, false, {"1", "0", "0", "x"});
     EXPECT_EQ(plot.screen.GuidesShown(), Guides{});
     EXPECT_EQ(plot.document.View().status, Texts::Prompt);
 }
@@ -271,7 +271,7 @@ TEST(Guides, ThePointerReadsThePointUnderIt) {
         const EntryTexts fields{"2", "-2", "-2", c.scale};
         EXPECT_FALSE(plot.document.PointerAt(c.column, c.row)); // the numbers are off
         plot.document.Draw(fields);
-        plot.document.SetNumbers(true, fields);
+        plot.document.Switch(Command::Numbers, true, fields);
         plot.document.Say("Obrázek grafu je ve schránce.");
         EXPECT_TRUE(plot.document.PointerAt(c.column, c.row));
         EXPECT_EQ(plot.document.View().status, c.text);
@@ -306,12 +306,12 @@ TEST(Guides, TheExploredPointIsReadBesideItsMark) {
             return count;
         };
         EXPECT_EQ(cyan(), 0) << ratio; // the numbers are off
-        plot.document.SetNumbers(true, Initial);
+        plot.document.Switch(Command::Numbers, true, Initial);
         EXPECT_EQ(cyan(), static_cast<int>(Numerals::CellsOf(text).size()) * ratio * ratio);
         plot.screen.SetFocused(false);
         EXPECT_EQ(cyan(), 0) << ratio; // with the mark
         plot.screen.SetFocused(true);
-        plot.document.PaintArea();
+        plot.document.Run(Command::Parabola);
         plot.screen.SetMarker(-1);
         EXPECT_EQ(cyan(), 0) << ratio;
     }
@@ -325,8 +325,8 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     plot.document.Draw(Initial);
     const std::string bare = plot.document.Svg();
     EXPECT_EQ(bare.find("<text"), std::string::npos);
-    plot.document.SetNumbers(true, Initial);
-    plot.document.SetGrid(true, Initial);
+    plot.document.Switch(Command::Numbers, true, Initial);
+    plot.document.Switch(Command::Grid, true, Initial);
     // The picture's pixels with the guides composed at ratio 1: the screen's, pixel for pixel,
     // but for the rings and texts of the points of interest, which the screen alone shows.
     const std::vector<std::uint32_t> picture = plot.Picture();
@@ -347,8 +347,8 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_NE(svg.find("fill=\"#404040\""), std::string::npos);
     EXPECT_LT(svg.rfind("</text>"), svg.find("#00ff00"));
     EXPECT_LT(svg.find("#000000"), svg.find("#404040")); // over the black inside
-    plot.document.SetNumbers(false, Initial);
-    plot.document.SetGrid(false, Initial);
+    plot.document.Switch(Command::Numbers, false, Initial);
+    plot.document.Switch(Command::Grid, false, Initial);
     EXPECT_EQ(plot.document.Svg(), bare);
 }
 
@@ -359,8 +359,8 @@ TEST(Guides, ThePicturesHoldTheParentCurve) {
     Plot plot(1);
     plot.document.Draw(Initial);
     const std::string bare = plot.document.Svg();
-    plot.document.SetGrid(true, Initial);
-    plot.document.SetParent(true, Initial);
+    plot.document.Switch(Command::Grid, true, Initial);
+    plot.document.Switch(Command::Parent, true, Initial);
     const std::vector<std::uint32_t> picture = plot.Picture();
     EXPECT_EQ(picture, plot.All());
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(ParentColor)), 100);
@@ -370,20 +370,20 @@ TEST(Guides, ThePicturesHoldTheParentCurve) {
     EXPECT_NE(svg.find("#b0b0ff"), std::string::npos);
     EXPECT_LT(svg.rfind("#404040"), svg.find("#7070ff")); // over the grid
     EXPECT_LT(svg.rfind("#b0b0ff"), svg.find("#00ff00")); // beneath the curve
-    plot.document.SetParent(false, Initial);
-    plot.document.SetGrid(false, Initial);
+    plot.document.Switch(Command::Parent, false, Initial);
+    plot.document.Switch(Command::Grid, false, Initial);
     EXPECT_EQ(plot.document.Svg(), bare);
 }
 
 TEST(Guides, TheDescriptionNamesTheScaleAndTheVisibleRange) {
     Plot plot(1);
     EXPECT_EQ(plot.document.View().description.find("Čísla"), std::string::npos);
-    plot.document.SetGrid(true, Initial);
+    plot.document.Switch(Command::Grid, true, Initial);
     EXPECT_NE(plot.document.View().description.find(
                   "Čísla na osách v měřítku 25: osa x od −9,12 do 9,12, osa y od −5,6 do 5,8."),
               std::string::npos)
         << plot.document.View().description;
-    plot.document.SetGrid(true, {"2", "-2", "-2", "1000"});
+    plot.document.Switch(Command::Grid, true, {"2", "-2", "-2", "1000"});
     EXPECT_NE(plot.document.View().description.find("osa x od −0,228 do 0,228"), std::string::npos)
         << plot.document.View().description;
 }

@@ -132,7 +132,7 @@ TEST(PointsOfInterest, KeysJumpFromPointToPoint) {
     for (const auto& c : cases) {
         PlotState state;
         PlotDocument document(state, [] { return std::make_unique<Silent>(); });
-        document.PaintArea();
+        document.Run(Command::Parabola);
         document.Draw(c.entries);
         for (const auto& [previous, said] : c.jumps) {
             const std::string before = document.View().status;
@@ -143,7 +143,7 @@ TEST(PointsOfInterest, KeysJumpFromPointToPoint) {
     }
     PlotState state;
     PlotDocument document(state, [] { return std::make_unique<Silent>(); });
-    document.PaintArea();
+    document.Run(Command::Parabola);
     document.Draw({"2", "-2", "-2", "25"});
     const auto first = document.Explore(CurveSound::Step::Home);
     ASSERT_TRUE(first);
@@ -219,9 +219,9 @@ TEST(PointsOfInterest, HeardWhereTheCurvePassesThem) {
     std::vector<std::int16_t> played;
     PlotState state;
     PlotDocument document(state, [&] { return std::make_unique<Recorded>(played); });
-    document.PaintArea();
+    document.Run(Command::Parabola);
     document.Draw({"2", "-2", "-2", "25"});
-    ASSERT_EQ(document.PlayOrStop(), Listener::Outcome::Playing);
+    document.Run(Command::Play);
     const std::vector<Heard> heard = SignalsIn(played);
     // The vertex [−2; −2], and the crossings [−1; 0] and [0; 1,17], at 25 px a unit from the
     // origin's column 228.

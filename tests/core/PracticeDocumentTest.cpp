@@ -26,7 +26,7 @@ struct Practising {
         document.AddView(view);
         document.AddView(screen.Picture());
         document.AddScreen(screen);
-        document.PaintArea();
+        document.Run(Command::Parabola);
         document.SetSeed(seed);
     }
     std::vector<std::uint32_t> All() const { return ScreenPixels(screen); }
@@ -51,8 +51,8 @@ TEST(Practice, TheTargetShowsOnTheScreenAloneWithItsEntriesUntold) {
     for (int level = 1; level <= Practice::Levels; ++level) {
         Practising plot;
         plot.document.Draw(Fields);
-        plot.document.SetLevel(level);
-        plot.document.SetPractice(true, Fields);
+        plot.document.Run(LevelItem(level));
+        plot.document.Switch(Command::Practice, true, Fields);
         const ViewState view = plot.document.View();
         ASSERT_TRUE(view.practice);
         EXPECT_EQ(view.level, level);
@@ -92,8 +92,8 @@ TEST(Practice, TheTargetShowsOnTheScreenAloneWithItsEntriesUntold) {
 
 TEST(Practice, AnswersGetHintsTriesAndAtLastTheSolution) {
     Practising plot;
-    plot.document.SetLevel(1);
-    plot.document.SetPractice(true, Fields);
+    plot.document.Run(LevelItem(1));
+    plot.document.Switch(Command::Practice, true, Fields);
     const EntryTexts sought = FirstTarget(7, 1);
     const double b = std::stod(sought.b);
     EntryTexts left = sought, right = sought;
@@ -113,7 +113,7 @@ TEST(Practice, AnswersGetHintsTriesAndAtLastTheSolution) {
     };
     for (const Step& step : steps) {
         if (!plot.document.View().solution) {
-            plot.document.ShowSolution(); // nothing before its time
+            plot.document.Run(Command::Solution); // nothing before its time
             EXPECT_NE(plot.document.View().status, solution);
         }
         plot.document.Draw(step.answer);
@@ -122,28 +122,28 @@ TEST(Practice, AnswersGetHintsTriesAndAtLastTheSolution) {
         EXPECT_EQ(view.announcement, step.status); // heard as it is read
         EXPECT_EQ(view.solution, step.solution);
         if (step.solution) {
-            plot.document.ShowSolution();
+            plot.document.Run(Command::Solution);
             EXPECT_EQ(plot.document.View().status, solution);
             EXPECT_EQ(plot.document.View().announcement, solution);
         }
     }
     // The next task begins its tries anew.
-    plot.document.NextTask();
+    plot.document.Run(Command::NextTask);
     EXPECT_FALSE(plot.document.View().solution);
     EXPECT_EQ(plot.document.View().status, Practice::TaskPrompt(1));
 }
 
 TEST(Practice, ClearingKeepsTheTargetAndTakingBackIsNoAnswer) {
     Practising plot;
-    plot.document.SetPractice(true, Fields);
+    plot.document.Switch(Command::Practice, true, Fields);
     const int target = plot.Count(Value(TargetColor));
     plot.document.Draw({"1", "-3", "0", "25"});
     plot.document.Draw({"1", "-2", "0", "25"});
-    plot.document.TakeBack();
+    plot.document.Run(Command::TakeBack);
     plot.document.Draw({"1", "-1", "0", "25"});
     EXPECT_EQ(plot.document.View().status.rfind("Ještě ne (3. pokus)", 0), 0u)
         << plot.document.View().status;
-    plot.document.PaintArea(); // "Vymaž"
+    plot.document.Run(Command::Parabola); // "Vymaž"
     EXPECT_TRUE(plot.document.CurveLines().empty());
     EXPECT_EQ(plot.Count(Value(TargetColor)), target);
     EXPECT_TRUE(plot.document.View().curves); // the target still sounds
@@ -152,20 +152,20 @@ TEST(Practice, ClearingKeepsTheTargetAndTakingBackIsNoAnswer) {
 
 TEST(Practice, NextTaskNeverRepeatsTheLast) {
     Practising plot(11);
-    plot.document.SetPractice(true, Fields);
+    plot.document.Switch(Command::Practice, true, Fields);
     std::string last = plot.document.View().taskFragment;
     for (int i = 0; i < 30; ++i) {
         // Three wrong answers show each target's solution, to tell them apart.
         for (int tries = 0; tries < 3; ++tries) {
             plot.document.Draw({"1", "0", "0", "25"});
         }
-        plot.document.ShowSolution();
+        plot.document.Run(Command::Solution);
         const std::string before = plot.document.View().status;
-        plot.document.NextTask();
+        plot.document.Run(Command::NextTask);
         for (int tries = 0; tries < 3; ++tries) {
             plot.document.Draw({"1", "0", "0", "25"});
         }
-        plot.document.ShowSolution();
+        plot.document.Run(Command::Solution);
         EXPECT_NE(plot.document.View().status, before);
         EXPECT_NE(plot.document.View().taskFragment, last);
         last = plot.document.View().taskFragment;
@@ -175,10 +175,10 @@ TEST(Practice, NextTaskNeverRepeatsTheLast) {
 TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
     for (int level = 1; level <= Practice::Levels; ++level) {
         Practising teacher(3), pupil(99);
-        teacher.document.SetLevel(level);
-        teacher.document.SetPractice(true, Fields);
-        teacher.document.NextTask();
-        teacher.document.NextTask(); // a task well into the series
+        teacher.document.Run(LevelItem(level));
+        teacher.document.Switch(Command::Practice, true, Fields);
+        teacher.document.Run(Command::NextTask);
+        teacher.document.Run(Command::NextTask); // a task well into the series
         const std::string fragment = teacher.document.View().taskFragment;
         ASSERT_EQ(fragment.rfind("uloha=", 0), 0u);
         ASSERT_TRUE(StartOfFragment("#" + fragment).task);
@@ -187,8 +187,8 @@ TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
         EXPECT_EQ(pupil.document.View().level, level);
         EXPECT_EQ(pupil.document.View().taskFragment, fragment);
         // And the tasks after it follow alike.
-        teacher.document.NextTask();
-        pupil.document.NextTask();
+        teacher.document.Run(Command::NextTask);
+        pupil.document.Run(Command::NextTask);
         EXPECT_EQ(pupil.All(), teacher.All()) << level;
     }
     Practising plot; // a link to curves is none to a task
@@ -200,7 +200,7 @@ TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
 TEST(Practice, AScaleWithNoRoomSaysSoAndPracticeStaysOff) {
     for (const char* scale : {"0", "x", "500"}) {
         Practising plot;
-        plot.document.SetPractice(true, {"1", "0", "0", scale});
+        plot.document.Switch(Command::Practice, true, {"1", "0", "0", scale});
         EXPECT_FALSE(plot.document.View().practice) << scale;
         EXPECT_EQ(plot.document.View().status, Practice::NoRoom);
         EXPECT_EQ(plot.Count(Value(TargetColor)), 0);
@@ -219,9 +219,9 @@ TEST(Practice, LeavingBringsBackTheCurvesTheFieldsAndEveryPixel) {
         each->document.Draw(Fields);
     }
     const auto before = plot.All();
-    plot.document.SetPractice(true, Fields);
+    plot.document.Switch(Command::Practice, true, Fields);
     plot.document.Draw({"1", "3", "0", "25"});
-    plot.document.SetPractice(false, {"1", "3", "0", "25"});
+    plot.document.Switch(Command::Practice, false, {"1", "3", "0", "25"});
     const ViewState view = plot.document.View();
     EXPECT_FALSE(view.practice);
     EXPECT_EQ(view.fields, Fields);
@@ -261,7 +261,7 @@ TEST(Practice, ACommandLinesSeedSetsTheSeries) {
     Practising one(0), two(1);
     for (Practising* plot : {&one, &two}) {
         plot->document.DrawList(CurvesOfArguments({"--seed", "42"}));
-        plot->document.SetPractice(true, Fields);
+        plot->document.Switch(Command::Practice, true, Fields);
     }
     EXPECT_EQ(one.All(), two.All());
     EXPECT_EQ(one.document.View().taskFragment, "uloha=1,42,25");
@@ -274,8 +274,8 @@ TEST(Practice, TheTaskSheetHidesTheEntriesThatTheLevelAsksFor) {
     for (int level = 1; level <= Practice::Levels; ++level) {
         Practising plot;
         EXPECT_FALSE(plot.document.TaskSheet());
-        plot.document.SetLevel(level);
-        plot.document.SetPractice(true, Fields);
+        plot.document.Run(LevelItem(level));
+        plot.document.Switch(Command::Practice, true, Fields);
         const auto sheets = plot.document.TaskSheet();
         ASSERT_TRUE(sheets);
         Practising drawn;

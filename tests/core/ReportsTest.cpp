@@ -57,7 +57,7 @@ EntryTexts With(Field field, const std::string& text) {
 
 class ReportsTest : public ::testing::Test {
   protected:
-    ReportsTest() { document.PaintArea(); }
+    ReportsTest() { document.Run(Command::Parabola); }
     // The outcome of "Kresli" on `texts`, which must be rejected in `field`.
     std::string Rejection(const EntryTexts& texts, Field field) {
         const DrawOutcome outcome = document.Draw(texts);

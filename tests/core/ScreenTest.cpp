@@ -27,7 +27,7 @@ struct Fixture {
         screen.SetRatio(ratio);
         document.AddView(screen.Picture());
         document.AddScreen(screen);
-        document.PaintArea();
+        document.Run(Command::Parabola);
     }
     std::vector<std::uint32_t> Composed(PixelRect rect) const {
         std::vector<std::uint32_t> pixels(std::size_t(rect.right - rect.left) *
@@ -53,7 +53,7 @@ TEST(Screen, ComposesThePictureThePreviewAndTheMarksInThatOrder) {
     for (const double ratio : {1.0, 1.5, 2.0}) {
         Fixture plot(ratio);
         plot.document.Draw({"2", "-2", "-2", "25"});
-        plot.document.ShowPreview({"1", "0", "0", "25"});
+        plot.document.Switch(Command::Preview, true, {"1", "0", "0", "25"});
         const PixelCanvas& picture = plot.screen.Picture().Device();
         const PixelCanvas& layer = plot.screen.Preview().Layer();
         const int column = 300;
@@ -99,19 +99,19 @@ TEST(Screen, WhatChangedIsAllAViewPaintsAgain) {
              }},
             {"the numbers on",
              [&] {
-                 plot.document.SetNumbers(true, {"2", "-2", "-2", "25"});
+                 plot.document.Switch(Command::Numbers, true, {"2", "-2", "-2", "25"});
              }},
             {"a preview",
              [&] {
-                 plot.document.ShowPreview({"1", "0", "0", "25"});
+                 plot.document.Switch(Command::Preview, true, {"1", "0", "0", "25"});
              }},
             {"a step",
              [&] {
-                 plot.document.ShowPreview({"1", "0.1", "0", "25"});
+                 plot.document.Switch(Command::Preview, true, {"1", "0.1", "0", "25"});
              }},
             {"a label on the left",
              [&] {
-                 plot.document.ShowPreview({"-1", "3", "2", "25"});
+                 plot.document.Switch(Command::Preview, true, {"-1", "3", "2", "25"});
              }},
             {"the focus", [&] { plot.screen.SetFocused(true); }},
             {"a point", [&] { plot.screen.SetMarker(200); }},
@@ -121,12 +121,12 @@ TEST(Screen, WhatChangedIsAllAViewPaintsAgain) {
              [&] {
                  plot.document.Draw({"-1", "3", "2", "25"});
              }},
-            {"Vymaž", [&] { plot.document.PaintArea(); }},
-            {"Náhled off", [&] { plot.document.HidePreview(); }},
+            {"Vymaž", [&] { plot.document.Run(Command::Parabola); }},
+            {"Náhled off", [&] { plot.document.Switch(Command::Preview, false, {}); }},
             {"the numbers off",
              [&] {
                  plot.document.Draw({"2", "-2", "-2", "25"});
-                 plot.document.SetNumbers(false, {"2", "-2", "-2", "25"});
+                 plot.document.Switch(Command::Numbers, false, {"2", "-2", "-2", "25"});
              }},
         };
         for (const auto& [name, act] : steps) {
@@ -165,7 +165,7 @@ TEST(Screen, ThePointsOfInterestAreRingedWhileTheNumbersAreOn) {
         plot.document.Draw({"2", "-2", "-2", "25"});
         const auto bare = plot.All();
         EXPECT_EQ(plot.Count(Pink), 0) << ratio;
-        plot.document.SetNumbers(true, {"2", "-2", "-2", "25"});
+        plot.document.Switch(Command::Numbers, true, {"2", "-2", "-2", "25"});
         const auto shown = plot.All();
         const int width = plot.screen.DeviceWidth();
         // Pink on the ring's line round [−2; −2], [−1; 0] and [0; 1,17] (pixels (178, 295),
@@ -195,18 +195,18 @@ TEST(Screen, ThePointsOfInterestAreRingedWhileTheNumbersAreOn) {
         EXPECT_EQ(covered, 0) << ratio;
         EXPECT_GT(pink, 3 * 2 * 3.14 * 4 * ratio * ratio * 2) << ratio;
         // The preview's vertex [1; 0] is ringed too, above the x axis it lies on.
-        plot.document.ShowPreview({"1", "1", "0", "25"});
+        plot.document.Switch(Command::Preview, true, {"1", "1", "0", "25"});
         EXPECT_TRUE(plot.All()[std::size_t((245.5 - 4 - PictureTop) * ratio) * width +
                                std::size_t(253.5 * ratio)] == Pink)
             << ratio;
-        plot.document.HidePreview();
+        plot.document.Switch(Command::Preview, false, {});
         // Points outside the plot area are not ringed.
-        plot.document.PaintArea();
+        plot.document.Run(Command::Parabola);
         plot.document.Draw({"1", "-20", "-1", "25"});
         EXPECT_EQ(plot.Count(Pink), 0) << ratio;
         plot.document.Draw({"2", "-2", "-2", "25"});
         EXPECT_GT(plot.Count(Pink), 0) << ratio;
-        plot.document.SetNumbers(false, {"2", "-2", "-2", "25"});
+        plot.document.Switch(Command::Numbers, false, {"2", "-2", "-2", "25"});
         EXPECT_EQ(plot.Count(Pink), 0) << ratio;
     }
 }
@@ -222,7 +222,7 @@ TEST(Screen, TheParentCurveIsTheTraceOfItsEntriesWhereThePictureIsBlack) {
             plot.document.Draw({"-1", "3", "2", scale}); // the scale followed
             parent.document.Draw({"1", "0", "0", scale});
             const auto bare = plot.All(), traced = parent.All(), empty = Fixture(ratio).All();
-            plot.document.SetParent(true, {"2", "-2", "-2", "25"});
+            plot.document.Switch(Command::Parent, true, {"2", "-2", "-2", "25"});
             EXPECT_TRUE(plot.document.View().parent);
             const auto shown = plot.All();
             ASSERT_EQ(shown.size(), bare.size());
@@ -239,15 +239,15 @@ TEST(Screen, TheParentCurveIsTheTraceOfItsEntriesWhereThePictureIsBlack) {
             }
             EXPECT_EQ(wrong, 0) << ratio << " " << scale;
             EXPECT_GT(parented, 100) << ratio << " " << scale;
-            plot.document.SetParent(false, {"2", "-2", "-2", "25"});
+            plot.document.Switch(Command::Parent, false, {"2", "-2", "-2", "25"});
             EXPECT_EQ(plot.All(), bare) << ratio << " " << scale;
         }
     }
     // It follows the preview's scale while the preview shows a curve.
     Fixture plot(1), parent(1);
     plot.document.Draw({"2", "-2", "-2", "25"});
-    plot.document.SetParent(true, {"2", "-2", "-2", "25"});
-    plot.document.ShowPreview({"1", "5", "0", "40"});
+    plot.document.Switch(Command::Parent, true, {"2", "-2", "-2", "25"});
+    plot.document.Switch(Command::Preview, true, {"1", "5", "0", "40"});
     parent.document.Draw({"1", "0", "0", "40"});
     const auto traced = parent.All(), shown = plot.All();
     int along = 0;
@@ -263,7 +263,7 @@ TEST(Screen, TheParentsPointsAndTheirImagesAreMarked) {
     for (const double ratio : {1.0, 2.0}) {
         Fixture plot(ratio);
         plot.document.Draw({"2", "-2", "-2", "25"});
-        plot.document.SetParent(true, {"2", "-2", "-2", "25"});
+        plot.document.Switch(Command::Parent, true, {"2", "-2", "-2", "25"});
         const auto shown = plot.All();
         const auto at = [&](int column, int row) {
             const auto x = static_cast<std::size_t>((column + 0.5) * ratio);
@@ -277,7 +277,7 @@ TEST(Screen, TheParentsPointsAndTheirImagesAreMarked) {
             EXPECT_EQ(at(column + 2, row + 2), Value(MatchColor)) << column << " at " << ratio;
         }
         EXPECT_NE(at(428 + 2, 145 + 2), Value(MatchColor)) << ratio; // [8; 4]: no image shown
-        plot.document.SetParent(false, {"2", "-2", "-2", "25"});
+        plot.document.Switch(Command::Parent, false, {"2", "-2", "-2", "25"});
         EXPECT_EQ(plot.Count(Value(MatchColor)), 0) << ratio;
     }
 }
@@ -296,7 +296,7 @@ TEST(Screen, EveryMatchingPairInTheAreaIsMarked) {
             Fixture plot(ratio);
             const EntryTexts texts{std::to_string(a), bText, std::to_string(c), "25"};
             plot.document.Draw(texts);
-            plot.document.SetParent(true, texts);
+            plot.document.Switch(Command::Parent, true, texts);
             const PixelCanvas& layer = plot.screen.Matching().Layer();
             const auto marked = [&](double x, double y) {
                 const int column = 228 + static_cast<int>(std::lround(x * 25));
@@ -329,7 +329,7 @@ TEST(Screen, TheCurvesAreNumberedWhileTheirDescriptionIsOpen) {
         plot.document.Draw({"2", "-2", "-2", "25"});  // leaves at the top, column 371
         plot.document.Draw({"-1", "0.5", "3", "30"}); // at the right edge
         const auto bare = plot.All();
-        plot.document.SetPanel(true);
+        plot.document.Switch(Command::Panel, true, {});
         const auto shown = plot.All();
         int added = 0, covered = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -339,7 +339,7 @@ TEST(Screen, TheCurvesAreNumberedWhileTheirDescriptionIsOpen) {
         EXPECT_EQ(covered, 0) << ratio;
         // "1" and "2" in the numerals' font: a dozen cells or more each, scaled.
         EXPECT_GT(added, 2 * 10 * ratio * ratio) << ratio;
-        plot.document.SetPanel(false);
+        plot.document.Switch(Command::Panel, false, {});
         EXPECT_EQ(plot.All(), bare) << ratio;
     }
 }
@@ -370,7 +370,7 @@ TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {
                 ASSERT_EQ(std::sscanf(test.drawn, "%7s %7s %7s", a, b, c), 3);
                 plot.document.Draw({a, b, c, "25"});
             }
-            plot.document.ShowPreview(test.texts);
+            plot.document.Switch(Command::Preview, true, test.texts);
             plot.screen.TakeChanged();
             const auto& label = plot.screen.PreviewLabel();
             ASSERT_TRUE(label) << line;
@@ -402,7 +402,7 @@ TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {
 TEST(Screen, ALabelIsNeverSmallerThanTheTextBesideIt) {
     Fixture plot(2.36);
     plot.screen.SetLeastFontPixels(48);
-    plot.document.ShowPreview({"2", "-2", "-2", "25"});
+    plot.document.Switch(Command::Preview, true, {"2", "-2", "-2", "25"});
     plot.screen.TakeChanged();
     ASSERT_TRUE(plot.screen.PreviewLabel());
     EXPECT_EQ(plot.screen.PreviewLabel()->fontPixels, 48);
