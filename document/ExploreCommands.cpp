@@ -7,14 +7,15 @@
 
 #include <cctype>
 
-std::optional<Listener::Point> PlotDocument::Explore(CurveSound::Step step) {
+std::optional<Listener::Point> PlotDocument::Explore(const ExploreMove& move) {
+    if (const auto* to = std::get_if<ToPoint>(&move)) {
+        return Jump(to->previous);
+    }
     Begin();
-    return Named(sound_.Step(step));
-}
-
-std::optional<Listener::Point> PlotDocument::ExploreAt(int column) {
-    Begin();
-    return Named(sound_.At(column));
+    if (const auto* to = std::get_if<ToColumn>(&move)) {
+        return Named(sound_.At(to->column));
+    }
+    return Named(sound_.Step(std::get<CurveSound::Step>(move)));
 }
 
 std::optional<Listener::Point> PlotDocument::Jump(bool previous) {

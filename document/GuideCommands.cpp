@@ -94,22 +94,17 @@ void PlotDocument::EntriesEdited(const EntryTexts& fields) {
     UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes
 }
 
-bool PlotDocument::PointerAt(int column, int row) {
+bool PlotDocument::Pointer(std::optional<PicturePixel> at) {
     using namespace Geometry;
     const Guides guides = GuidesNow();
-    const bool inside = column > PlotLeft + 1 && column < PlotRight - 2 && row > PlotTop + 1 &&
-                        row < PlotBottom - 2;
-    if (!guides.numbers || guides.scale <= 0 || !inside) {
-        return PointerLeft();
+    const bool inside = at && at->column > PlotLeft + 1 && at->column < PlotRight - 2 &&
+                        at->row > PlotTop + 1 && at->row < PlotBottom - 2;
+    const std::string before = told_.status.Text();
+    if (guides.numbers && guides.scale > 0 && inside) {
+        told_.status.ShowPointer(Texts::PointerText(at->column, at->row, guides.scale));
+    } else {
+        told_.status.PointerLeft();
     }
-    const std::string before = told_.status.Text();
-    told_.status.ShowPointer(Texts::PointerText(column, row, guides.scale));
-    return told_.status.Text() != before;
-}
-
-bool PlotDocument::PointerLeft() {
-    const std::string before = told_.status.Text();
-    told_.status.PointerLeft();
     return told_.status.Text() != before;
 }
 

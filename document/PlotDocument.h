@@ -18,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The points of interest of a curve drawn or previewed with four entry texts, at its scale;
@@ -29,6 +30,21 @@ struct CurvePoints {
 CurvePoints PointsOf(const EntryTexts& texts);
 // Their lines as the description and the trace tool list them (Texts::PointLine).
 std::vector<std::string> PointLines(const CurvePoints& points);
+
+// A pixel of the picture, rows from the client area's top.
+struct PicturePixel {
+    int column = 0, row = 0;
+};
+
+// Where the exploring cursor moves: a step along the curve, a column of the plot area, or the
+// next or (`previous`) the previous point of interest.
+struct ToColumn {
+    int column = 0;
+};
+struct ToPoint {
+    bool previous = false;
+};
+using ExploreMove = std::variant<CurveSound::Step, ToColumn, ToPoint>;
 
 // What a draw ended in.
 struct DrawOutcome {
@@ -144,12 +160,11 @@ class PlotDocument {
     void OpenTask(const Practice::TaskLink& link, const EntryTexts& fields);
     // The sheets of the task shown; none while not practising.
     std::optional<TaskSheets> TaskSheet() const;
-    // The mouse pointer over the pixel (column, row) of the picture (rows from the client
-    // area's top): while the numbers are on and it lies inside the plot area, the status bar
-    // shows the point there at their scale; when it leaves, what the status bar showed before.
-    // Each tells whether the status bar changed.
-    bool PointerAt(int column, int row);
-    bool PointerLeft();
+    // The mouse pointer over a pixel of the picture, or (none) gone from it: while the numbers
+    // are on and it lies inside the plot area, the status bar shows the point there at their
+    // scale; when it leaves, what the status bar showed before. True where the status bar
+    // changed.
+    bool Pointer(std::optional<PicturePixel> at);
     // The numbers and the grid as the screens show them now.
     Guides GuidesNow() const;
 
@@ -174,15 +189,12 @@ class PlotDocument {
 
     // The curves as sound, to play.
     const Listener& Sound() const { return sound_; }
-    // The exploring cursor moved by a step along the last curve with a point in the plot area,
-    // or put on a column, as the listener moves it, its tone played; the first point read along
-    // a curve names the curve (Texts::WalkedPoint). Empty while there is no such curve.
-    std::optional<Listener::Point> Explore(CurveSound::Step step);
-    std::optional<Listener::Point> ExploreAt(int column);
-    // The exploring cursor put on the column of the next (or, `previous`, the previous) point
-    // of interest of the last curve with a point in the plot area, the point named exactly
-    // ("Vrchol [−2; −2]"); empty where there is none that way.
-    std::optional<Listener::Point> Jump(bool previous);
+    // The exploring cursor moved along the last curve with a point in the plot area, its tone
+    // played: by a step or to a column, as the listener moves it, the first point read along a
+    // curve naming the curve (Texts::WalkedPoint); or to the next or previous point of interest,
+    // the point named exactly ("Vrchol [−2; −2]"). Empty where there is no such curve, or no
+    // point of interest that way.
+    std::optional<Listener::Point> Explore(const ExploreMove& move);
     // The plot area lost the focus: the point explored leaves the status bar.
     void FocusLeft();
     // What a view's own command said (a copy, a link shared), for the status bar and screen
@@ -194,6 +206,9 @@ class PlotDocument {
     std::string Svg() const;
 
   private:
+    // The exploring cursor put on the column of the next (or, `previous`, the previous) point
+    // of interest (Explore).
+    std::optional<Listener::Point> Jump(bool previous);
     // The commands that Run and Switch run.
     // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
     void PaintArea();

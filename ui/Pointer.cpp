@@ -12,7 +12,7 @@ bool TForm1::PointerEvent(QEvent* event) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
-        if (document_.PointerAt(at.x(), at.y())) {
+        if (document_.Pointer(PicturePixel{at.x(), at.y()})) {
             StatusBar1->showMessage(QString::fromStdString(document_.View().status));
         }
         const bool pressed = event->type() == QEvent::MouseButtonPress;
@@ -21,13 +21,13 @@ bool TForm1::PointerEvent(QEvent* event) {
         const std::optional<int> column =
             down ? Input::PointerColumn(at.x(), at.y(), pressed, ClientArea->Marker())
                  : std::nullopt;
-        if (column && document_.ExploreAt(*column)) {
+        if (column && document_.Explore(ToColumn{*column})) {
             ShowView();
         }
         return false; // a press gives the plot area the focus, as a click does
     }
     case QEvent::Leave:
-        if (document_.PointerLeft()) {
+        if (document_.Pointer(std::nullopt)) {
             StatusBar1->showMessage(QString::fromStdString(document_.View().status));
         }
         return false;

@@ -237,7 +237,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Explore(action.step);
         return true;
     case Input::Action::Kind::Jump:
-        if (document_.Jump(action.up)) {
+        if (document_.Explore(ToPoint{action.up})) {
             ShowView();
         }
         return true;

@@ -101,9 +101,9 @@ bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
         Document.EntriesEdited(texts);
         break;
     case PageInput::PointerAt:
-        return Document.PointerAt(first, second + PictureTop);
+        return Document.Pointer(PicturePixel{first, second + PictureTop});
     case PageInput::PointerLeft:
-        return Document.PointerLeft();
+        return Document.Pointer(std::nullopt);
     case PageInput::Explore:
         if (first >= 0 && first <= 3) {
             Document.Explore(static_cast<CurveSound::Step>(first));
@@ -114,12 +114,12 @@ bool Tell(PageInput input, int first, int second, const EntryTexts& texts) {
         const std::optional<int> column = Input::PointerColumn(
             first, second + PictureTop, input == PageInput::PointerDown, PageScreen().Marker());
         if (column) {
-            Document.ExploreAt(*column);
+            Document.Explore(ToColumn{*column});
         }
         return column.has_value();
     }
     case PageInput::Jump:
-        Document.Jump(first != 0);
+        Document.Explore(ToPoint{first != 0});
         break;
     case PageInput::FocusLeft:
         Document.FocusLeft();

@@ -332,7 +332,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
          },
          "", false, ReportBox::Kind::Warning, -1, true, "2,-2,-2,25;1,0,100,25"},
         {"a point",
-         [&] { document.ExploreAt(200); },
+         [&] { document.Explore(ToColumn{200}); },
          "",
          false,
          {},
@@ -342,7 +342,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
         {"a point unheard",
          [&] {
              output = false;
-             document.ExploreAt(201);
+             document.Explore(ToColumn{201});
          },
          Texts::NoSoundOutput,
          false,
@@ -423,12 +423,12 @@ TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
     const std::string first = "Křivka a = 2, b = -2, c = -2, měřítko 25: x = −1,92; y = −1,63";
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);
     EXPECT_EQ(heard.Explore(CurveSound::Step::Right)->text, "x = −1,88; y = −1,51");
-    EXPECT_EQ(heard.ExploreAt(180)->text, "x = −1,92; y = −1,63");
+    EXPECT_EQ(heard.Explore(ToColumn{180})->text, "x = −1,92; y = −1,63");
     heard.Draw({"1", "0", "100", "25"}); // outside: the walk and its name stay
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, "x = −1,92; y = −1,63");
     heard.Draw({"-1", "0.5", "3", "30"});
     EXPECT_EQ(
-        heard.ExploreAt(300)->text.rfind("Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = ", 0), 0u);
+        heard.Explore(ToColumn{300})->text.rfind("Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = ", 0), 0u);
     heard.Run(Command::Parabola);
     heard.Draw({"2", "-2", "-2", "25"});
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);

@@ -269,16 +269,16 @@ TEST(Guides, ThePointerReadsThePointUnderIt) {
     for (const auto& c : cases) {
         Plot plot(1);
         const EntryTexts fields{"2", "-2", "-2", c.scale};
-        EXPECT_FALSE(plot.document.PointerAt(c.column, c.row)); // the numbers are off
+        EXPECT_FALSE(plot.document.Pointer(PicturePixel{c.column, c.row})); // the numbers are off
         plot.document.Draw(fields);
         plot.document.Switch(Command::Numbers, true, fields);
         plot.document.Say("Obrázek grafu je ve schránce.");
-        EXPECT_TRUE(plot.document.PointerAt(c.column, c.row));
+        EXPECT_TRUE(plot.document.Pointer(PicturePixel{c.column, c.row}));
         EXPECT_EQ(plot.document.View().status, c.text);
-        EXPECT_TRUE(plot.document.PointerAt(c.column, 50)); // over the panel: it gives way
+        EXPECT_TRUE(plot.document.Pointer(PicturePixel{c.column, 50})); // over the panel: it gives way
         EXPECT_EQ(plot.document.View().status, "Obrázek grafu je ve schránce.");
-        plot.document.PointerAt(c.column, c.row);
-        EXPECT_TRUE(plot.document.PointerLeft());
+        plot.document.Pointer(PicturePixel{c.column, c.row});
+        EXPECT_TRUE(plot.document.Pointer(std::nullopt));
         EXPECT_EQ(plot.document.View().status, "Obrázek grafu je ve schránce.");
     }
 }
@@ -291,7 +291,7 @@ TEST(Guides, TheExploredPointIsReadBesideItsMark) {
         Plot plot(ratio);
         plot.document.Draw(Initial);
         plot.screen.SetFocused(true);
-        plot.document.ExploreAt(253);
+        plot.document.Explore(ToColumn{253});
         plot.screen.SetMarker(253);
         const auto cyan = [&] {
             const auto shown = plot.All();

@@ -136,7 +136,7 @@ TEST(PointsOfInterest, KeysJumpFromPointToPoint) {
         document.Draw(c.entries);
         for (const auto& [previous, said] : c.jumps) {
             const std::string before = document.View().status;
-            const auto point = document.Jump(previous);
+            const auto point = document.Explore(ToPoint{previous});
             EXPECT_EQ(point.has_value(), !said.empty()) << said;
             EXPECT_EQ(document.View().status, said.empty() ? before : said);
         }
@@ -147,7 +147,7 @@ TEST(PointsOfInterest, KeysJumpFromPointToPoint) {
     document.Draw({"2", "-2", "-2", "25"});
     const auto first = document.Explore(CurveSound::Step::Home);
     ASSERT_TRUE(first);
-    const auto vertex = document.Jump(true);
+    const auto vertex = document.Explore(ToPoint{true});
     ASSERT_TRUE(vertex);
     EXPECT_LT(vertex->column, first->column);
     EXPECT_EQ(vertex->column, 228 - 50);
@@ -239,12 +239,12 @@ TEST(PointsOfInterest, HeardWhereTheCurvePassesThem) {
 
     // Exploring: the vertex's column (where no curve is drawn yet) plays its signal alone; a
     // column beside a crossing's plays none.
-    ASSERT_TRUE(document.Jump(false));
+    ASSERT_TRUE(document.Explore(ToPoint{false}));
     std::vector<Heard> at = SignalsIn(played);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_EQ(at[0].window, 0);
     EXPECT_EQ(at[0].bursts, 2);
-    ASSERT_TRUE(document.Jump(false));
+    ASSERT_TRUE(document.Explore(ToPoint{false}));
     at = SignalsIn(played);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_EQ(at[0].bursts, 1);
