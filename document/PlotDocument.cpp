@@ -41,31 +41,6 @@ std::optional<PlotPixel> LastPoint(const std::vector<CanvasCall>& calls) {
 
 } // namespace
 
-std::vector<std::string> PointLines(const CurvePoints& points) {
-    std::vector<std::string> lines;
-    for (const PointOfInterest& point : points.points) {
-        lines.push_back(Texts::PointLine(point.text, !PixelOf(point, points.scale)));
-    }
-    return lines;
-}
-
-CurvePoints PointsOf(const EntryTexts& texts) {
-    PlotState entries;
-    try {
-        if (ReadEntries(texts, entries) || entries.Scale <= 0) {
-            return {};
-        }
-    } catch (const FloatFault&) {
-        return {};
-    }
-    const std::optional<double> b = EntryNumber(texts.b);
-    if (!b) {
-        return {};
-    }
-    return {PointsOfInterest(entries.A, *b, entries.C, PointDecimals(entries.Scale)),
-            entries.Scale};
-}
-
 PlotDocument::PlotDocument(PlotState& state, Listener::OutputMaker makeOutput)
     : state_(state), sound_(std::move(makeOutput)) {}
 
@@ -114,7 +89,7 @@ ViewState PlotDocument::View() const {
         view.taskFragment = Practice::FragmentOf(practice_.session.Link());
     }
     view.fields = fields_.set;
-    view.fragment = Fragment();
+    view.fragment = FragmentOf(DrawnTexts(drawing_), guides_.asked);
     view.address = practice_.session.On() ? view.taskFragment : view.fragment;
     view.report = told_.report;
     view.items = ItemStatesOf(view);
@@ -135,7 +110,7 @@ CurvePanel PlotDocument::PanelContent() const {
     } else {
         panel.sentence = panel.spoken = Texts::NoCurveToDescribe;
     }
-    for (const EntryTexts& texts : DrawnTexts()) {
+    for (const EntryTexts& texts : DrawnTexts(drawing_)) {
         const auto transformation = TransformationOf(texts);
         panel.curves.push_back(transformation ? transformation->formula : "");
     }
@@ -209,7 +184,7 @@ DrawOutcome PlotDocument::Draw(const EntryTexts& texts) {
         outcome.fault = fault.what();
         outcome.message = outcome.fault + ".";
         outcome.explanation = FaultExplanation(CauseOf(fault));
-        const std::string curves = DrawnDescription();
+        const std::string curves = DrawnDescription(drawing_);
         drawing_.description = (curves.empty() ? "" : curves + " ") +
                                Texts::FaultDescription(outcome.message, outcome.explanation);
         told_.report = ReportBox{ReportBox::Kind::Fault, outcome.message, outcome.explanation, {}};
@@ -232,7 +207,7 @@ std::string PlotDocument::KeepWhole(const EntryTexts& texts, const std::vector<C
     drawing_.lastPoints = PointsOf(texts);
     const bool inArea = Keep(calls, line, drawing_.lastPoints);
     drawing_.curves.push_back({texts, line, LastPoint(calls), !inArea});
-    drawing_.description = DrawnDescription();
+    drawing_.description = DrawnDescription(drawing_);
     told_.announcement = Texts::CurvesDescription({line}, {!inArea}); // the new curve alone
     const std::string points =
         Texts::PointsDescription(PointLines(drawing_.lastPoints), drawing_.curves.size());
@@ -293,64 +268,13 @@ void PlotDocument::Say(const std::string& said) {
     told_.announcement = said;
 }
 
-void PlotDocument::AddPreviewLayer(PreviewLayer& layer) {
-    outputs_.layers.push_back(&layer);
-}
-
 void PlotDocument::AddScreen(Screen& screen) {
-    AddPreviewLayer(screen.Preview());
     outputs_.screens.push_back(&screen);
     Guides shown = GuidesNow();
     shown.beneath.clear();
     screen.SetGuides(shown);
     guides_.parent.scale = 0; // shown anew on every screen
     UpdateParent();
-}
-
-std::vector<VectorShape> PlotDocument::Shapes() const {
-    VectorCanvas vectors;
-    Replay(drawing_.calls, vectors);
-    std::vector<VectorShape> shapes = vectors.Shapes();
-    // The guides beneath everything drawn: right after the plot area's black inside.
-    const std::vector<VectorShape> guides = GuideShapes(GuidesNow());
-    const auto inside = std::find_if(shapes.begin(), shapes.end(), [](const VectorShape& shape) {
-        return shape.kind == VectorShape::Kind::Area && shape.color == clBlack;
-    });
-    shapes.insert(inside == shapes.end() ? shapes.begin() : inside + 1, guides.begin(),
-                  guides.end());
-    return shapes;
-}
-
-std::vector<std::string> PlotDocument::SheetLines() const {
-    return Texts::SheetLines(CurveLines());
-}
-
-std::string PlotDocument::Svg() const {
-    return SvgOf(Shapes(), PictureTitle, CurveLines());
-}
-
-std::vector<std::string> PlotDocument::CurveLines() const {
-    std::vector<std::string> lines;
-    for (const DrawnCurve& curve : drawing_.curves) {
-        lines.push_back(curve.line);
-    }
-    return lines;
-}
-
-std::vector<EntryTexts> PlotDocument::DrawnTexts() const {
-    std::vector<EntryTexts> texts;
-    for (const DrawnCurve& curve : drawing_.curves) {
-        texts.push_back(curve.texts);
-    }
-    return texts;
-}
-
-std::string PlotDocument::DrawnDescription() const {
-    std::vector<bool> outside;
-    for (const DrawnCurve& curve : drawing_.curves) {
-        outside.push_back(curve.outside);
-    }
-    return Texts::CurvesDescription(CurveLines(), outside);
 }
 
 void PlotDocument::DrawAgain(const std::vector<ReadDraw>& draws) {

@@ -2,6 +2,8 @@
 
 #include "Command.h"
 #include "CurveList.h"
+#include "CurvePreview.h"
+#include "Drawing.h"
 #include "Entry.h"
 #include "Exploring.h"
 #include "Guides.h"
@@ -20,16 +22,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-// The points of interest of a curve drawn or previewed with four entry texts, at its scale;
-// none where the texts do not read as a curve with a positive scale.
-struct CurvePoints {
-    std::vector<PointOfInterest> points;
-    std::int32_t scale = 0;
-};
-CurvePoints PointsOf(const EntryTexts& texts);
-// Their lines as the description and the trace tool list them (Texts::PointLine).
-std::vector<std::string> PointLines(const CurvePoints& points);
 
 // A pixel of the picture, rows from the client area's top.
 struct PicturePixel {
@@ -81,32 +73,6 @@ struct TaskSheets {
     std::vector<std::string> pupil, teacher;
 };
 
-// What the preview shows for four entry texts: the curve that "Kresli" would draw for them now,
-// without drawing it.
-struct Preview {
-    enum class Kind {
-        Shown,    // the curve's calls, as "Kresli" would make them
-        Rejected, // an entry is malformed: no curve
-        Faulted,  // the arithmetic faults: no curve
-    } kind = Kind::Shown;
-    // Shown: the trace's calls, as "Kresli" would make them (in lime; the views give them
-    // the preview's own look).
-    std::vector<CanvasCall> calls;
-    // Shown: the curve's scale.
-    std::int32_t scale = 0;
-    // Shown: the vertex [b; c] in Czech notation ("V[2,5; −2]"), and where it lies in the plot
-    // area, its pixel with that text as its label.
-    std::string vertexText;
-    std::optional<PreviewVertex> vertex;
-    // What the status bar says, in one line: Rejected, the field's report; Faulted, the
-    // fault's headline and explanation; Shown, where the curve lies when it has no point in
-    // the plot area, or nothing.
-    std::string status;
-    // Shown: what a screen reader is told once the value rests ("Náhled: vrchol [2,5; −2],
-    // křivka v oblasti grafu").
-    std::string announcement;
-};
-
 // What is drawn on the plot area, and the commands of the whole lesson over it: the plot state,
 // the calls since the area was last painted, the curves' entries and their sound, the preview,
 // the guides (numbers, grid, parent curve), exploring, the curve's panel, practice, and what
@@ -139,22 +105,14 @@ class PlotDocument {
     // Each curve of `list` drawn in turn as Draw draws it, up to the first that is rejected or
     // faults, then the list's own problem, if it has one: the outcome of the last.
     DrawOutcome DrawList(const CurveList& list);
-    // The preview of four entry texts: drawn nowhere, kept nowhere, the plot state untouched.
-    Preview PreviewOf(const EntryTexts& texts) const;
 
-    void AddPreviewLayer(PreviewLayer& layer);
-    // A screen of a view: its preview layer as AddPreviewLayer adds one, and its guides as the
-    // document decides them.
+    // A screen of a view: the preview, the guides, the parent curve and a task's target shown
+    // on its layers as the document decides them.
     void AddScreen(Screen& screen);
-    // The preview shown, none while previewing is off.
-    const std::optional<Preview>& ShownPreview() const { return preview_.shown; }
 
     // The fields' texts edited: the preview follows them where it is on, else the guides may.
     void EntriesEdited(const EntryTexts& fields);
 
-    // The tasks' series from `seed` (`--seed N`): the same seed, the same tasks. Without one,
-    // a series of its own.
-    void SetSeed(std::uint64_t seed);
     // A task's link opened (Start.h): practice at its level and scale on the task that its
     // seed sets.
     void OpenTask(const Practice::TaskLink& link, const EntryTexts& fields);
@@ -169,21 +127,9 @@ class PlotDocument {
     Guides GuidesNow() const;
 
     const PlotState& State() const { return state_; }
-    // The calls since the plot area was painted, the area's own among them.
-    const std::vector<CanvasCall>& Calls() const { return drawing_.calls; }
-    // The entries of the curves drawn whole since then, one line each (Texts::CurveLine).
-    std::vector<std::string> CurveLines() const;
-    // The same as "Tisk…" prints them beneath the plot area.
-    std::vector<std::string> SheetLines() const;
-    // The fragment of a link to those curves (without '#'); empty for none.
-    std::string Fragment() const { return FragmentOf(DrawnTexts(), guides_.asked); }
-    // The same as a command line's arguments.
-    std::vector<std::string> Arguments() const { return ArgumentsOf(DrawnTexts(), guides_.asked); }
-    // What the plot area shows, for screen readers: an empty area, the curves with their
-    // entries, and the fault that ended the last draw, if one did.
-    const std::string& Description() const { return drawing_.description; }
-    // The status bar's line: the prompt, or the last word of a command, or the point explored.
-    const StatusLine& Status() const { return told_.status; }
+    // What is drawn since the plot area was painted (Drawing.h: its calls, its curves and
+    // their pictures).
+    const Drawing& Drawn() const { return drawing_; }
     // What the views show after the last command, and what it told or reported.
     ViewState View() const;
 
@@ -201,14 +147,13 @@ class PlotDocument {
     // readers.
     void Say(const std::string& said);
 
-    // The drawing as shapes, and as an SVG document described by the curves' lines.
-    std::vector<VectorShape> Shapes() const;
-    std::string Svg() const;
-
   private:
     // The exploring cursor put on the column of the next (or, `previous`, the previous) point
     // of interest (Explore).
     std::optional<Listener::Point> Jump(bool previous);
+    // The tasks' series from `seed` (a list's, `--seed N`): the same seed, the same tasks.
+    // Without one, a series of its own.
+    void SetSeed(std::uint64_t seed);
     // The commands that Run and Switch run.
     // "Parabola" and "Vymaž": the plot area and its axes over whatever was drawn; no curves.
     void PaintArea();
@@ -293,48 +238,18 @@ class PlotDocument {
     // The screens write the point explored's coordinates beside its mark while the numbers
     // are on.
     void ShowMarkerLabels();
-    // A curve drawn whole since the area was painted: its entries, its line of the description
-    // (Texts::CurveLine), where it leaves the plot area, and whether none of it lies there.
-    struct DrawnCurve {
-        EntryTexts texts;
-        std::string line;
-        std::optional<PlotPixel> end;
-        bool outside = false;
-    };
-    // A draw since the area was painted whose entries were read, drawn whole or ended by a
-    // fault: its entries and their scale.
-    struct ReadDraw {
-        EntryTexts texts;
-        std::int32_t scale = 0;
-    };
-    std::vector<EntryTexts> DrawnTexts() const;
     // What "Popis křivky" shows: of the preview's curve, else of the last curve drawn.
     CurvePanel PanelContent() const;
-    // The curves' description: each curve's line, and where it lies.
-    std::string DrawnDescription() const;
     // The plot area painted again and `draws` drawn again, as they were, with no answers.
     void DrawAgain(const std::vector<ReadDraw>& draws);
 
     PlotState& state_;
-    // Where the commands draw and show: the views' canvases, the preview's layers, the screens.
+    // Where the commands draw and show: the views' canvases, and the screens with their layers.
     struct Outputs {
         std::vector<Canvas*> views;
-        std::vector<PreviewLayer*> layers;
         std::vector<Screen*> screens;
     };
     Outputs outputs_;
-    // What is drawn since the area was painted: its calls (the area's own among them), the
-    // curves drawn whole, the draws whose entries were read (to take back and draw again), what
-    // the plot area shows for screen readers, the points of interest of the last curve drawn
-    // whole, and whether a command is drawing again what was drawn (no answers).
-    struct Drawing {
-        std::vector<CanvasCall> calls;
-        std::vector<DrawnCurve> curves;
-        std::vector<ReadDraw> draws;
-        std::string description;
-        CurvePoints lastPoints;
-        bool replaying = false;
-    };
     Drawing drawing_;
     // The guides: those asked for (numbers, grid, parent curve: a link's views), "Popis křivky"
     // open, and the parent curve as shown: the scale (0: not shown), its trace there, and its

@@ -191,11 +191,12 @@ bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutc
     if (files.png != nullptr && !picture->Write(files.png, document.GuidesNow(), err)) {
         return false;
     }
-    if (files.svg != nullptr && !write(files.svg, document.Svg())) {
+    if (files.svg != nullptr && !write(files.svg, SvgOf(document.Drawn(), document.GuidesNow()))) {
         return false;
     }
     if (files.pdf != nullptr &&
-        !picture->WritePdf(files.pdf, document.Shapes(), document.CurveLines(), err)) {
+        !picture->WritePdf(files.pdf, ShapesOf(document.Drawn(), document.GuidesNow()),
+                           CurveLines(document.Drawn()), err)) {
         return false;
     }
     return files.wav == nullptr || outcome.kind == DrawOutcome::Kind::Faulted ||

@@ -59,11 +59,12 @@ bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
     case PictureFormat::Png:
         return PlotPicture(ClientArea->image(), document_.GuidesNow()).save(device, "PNG");
     case PictureFormat::Svg: {
-        const std::string svg = document_.Svg();
+        const std::string svg = SvgOf(document_.Drawn(), document_.GuidesNow());
         return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
     }
     case PictureFormat::Pdf:
-        return WritePdf(document_.Shapes(), PictureTitle, document_.CurveLines(), device);
+        return WritePdf(ShapesOf(document_.Drawn(), document_.GuidesNow()), PictureTitle,
+                        CurveLines(document_.Drawn()), device);
     }
     return false;
 }

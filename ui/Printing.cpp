@@ -102,8 +102,9 @@ bool TForm1::PrintTo(QPrinter& printer) {
     if (!BeginSheets(printer, painter)) {
         return false;
     }
-    PaintSheet(painter, printer.resolution(), document_.Calls(), SheetLines(document_.SheetLines()),
-               sheetColors_, document_.GuidesNow());
+    PaintSheet(painter, printer.resolution(), document_.Drawn().calls,
+               SheetLines(Texts::SheetLines(CurveLines(document_.Drawn()))), sheetColors_,
+               document_.GuidesNow());
     return painter.end();
 }
 

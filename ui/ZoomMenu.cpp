@@ -32,7 +32,8 @@ void TForm1::SetUpZoom() {
 
 QStringList TForm1::RestartArguments(double size) const {
     QStringList arguments{QLatin1String(ZoomOption), QString::number(size)};
-    const std::vector<std::string> curves = document_.Arguments();
+    const std::vector<std::string> curves = ArgumentsOf(
+        DrawnTexts(document_.Drawn()), CurveViews{shown_.numbers, shown_.grid, shown_.parent});
     for (const std::string& argument : curves) {
         arguments.append(QString::fromStdString(argument));
     }

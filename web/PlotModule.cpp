@@ -271,9 +271,10 @@ EMSCRIPTEN_KEEPALIVE const char* PlotPicture(int kind, int width, int dpi, int p
         return json.c_str();
     }
     const std::optional<TaskSheets> sheets = Document.TaskSheet();
-    Printed = kind == 1 ? PrintedPlot(Document.Calls(), width, dpi, colors, Document.GuidesNow())
-              : sheets  ? PrintedPlot(sheets->calls, width, dpi, colors, sheets->guides)
-                        : PixelCanvas(width, 0);
+    Printed = kind == 1
+                  ? PrintedPlot(Document.Drawn().calls, width, dpi, colors, Document.GuidesNow())
+              : sheets ? PrintedPlot(sheets->calls, width, dpi, colors, sheets->guides)
+                       : PixelCanvas(width, 0);
     ToRgba(Printed, 0, Printed.Height(), PrintRgba);
     json = "{\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(PrintRgba.data())) +
            ",\"width\":" + std::to_string(Printed.Width()) +
@@ -286,7 +287,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotPicture(int kind, int width, int dpi, int p
 EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines(int task) {
     static std::string json;
     if (!task) {
-        json = JsonStrings(Document.SheetLines());
+        json = JsonStrings(Texts::SheetLines(CurveLines(Document.Drawn())));
         return json.c_str();
     }
     const std::optional<TaskSheets> sheets = Document.TaskSheet();
@@ -299,7 +300,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines(int task) {
 // The plot area as an SVG document, described by the curves' lines.
 EMSCRIPTEN_KEEPALIVE const char* PlotSvg() {
     static std::string svg;
-    svg = Document.Svg();
+    svg = SvgOf(Document.Drawn(), Document.GuidesNow());
     return svg.c_str();
 }
 }

@@ -86,8 +86,8 @@ TEST(Commands, AStepTurnsThePreviewOn) {
     EXPECT_EQ(StepField(document, Field::B, fields, true, false), "-1.9");
     EXPECT_TRUE(document.View().previewing);
     document.EntriesEdited({"2", "-1.9", "-2", "25"});
-    ASSERT_TRUE(document.ShownPreview());
-    EXPECT_EQ(document.ShownPreview()->vertexText, "V[−1,9; −2]");
+    EXPECT_NE(document.View().announcement.find("[−1,9; −2]"), std::string::npos)
+        << document.View().announcement;
     EXPECT_EQ(StepField(document, Field::C, fields, false, true), "-12");
     EXPECT_TRUE(document.View().previewing); // a step leaves it on
     Choose(document, Command::Preview, fields);

@@ -6,6 +6,7 @@
 #include "PictureFiles.h"
 #include "PlotDocument.h"
 #include "PreviewLayer.h"
+#include "Screen.h"
 #include "Texts.h"
 #include "TraceRun.h"
 
@@ -33,11 +34,11 @@ class DocumentTest : public ::testing::Test {
 };
 
 TEST_F(DocumentTest, PaintingTheAreaLeavesTheEmptyPlotAndItsCallsOnly) {
-    EXPECT_EQ(document.Calls(), view.calls);
+    EXPECT_EQ(document.Drawn().calls, view.calls);
     EXPECT_EQ(view.calls.front().op, CanvasCall::Op::BrushColor);
-    EXPECT_EQ(document.Description(), "Prázdná oblast grafu s osou x a osou y.");
-    EXPECT_TRUE(document.CurveLines().empty());
-    EXPECT_EQ(document.Fragment(), "");
+    EXPECT_EQ(document.Drawn().description, "Prázdná oblast grafu s osou x a osou y.");
+    EXPECT_TRUE(CurveLines(document.Drawn()).empty());
+    EXPECT_EQ(document.View().fragment, "");
 }
 
 TEST_F(DocumentTest, ADrawDrawsTheTraceOnTheViewAndKeepsIt) {
@@ -46,16 +47,17 @@ TEST_F(DocumentTest, ADrawDrawsTheTraceOnTheViewAndKeepsIt) {
     EXPECT_EQ(outcome.kind, Kind::Drawn);
     EXPECT_EQ(outcome.calls, TracedCalls({"2", "-2", "-2", "25"}));
     EXPECT_EQ(std::vector<CanvasCall>(view.calls.begin() + area, view.calls.end()), outcome.calls);
-    EXPECT_EQ(document.Calls(), view.calls);
+    EXPECT_EQ(document.Drawn().calls, view.calls);
     EXPECT_EQ(state.A, 2);
     EXPECT_EQ(state.Scale, 25);
     EXPECT_TRUE(document.Sound().HasCurves());
-    EXPECT_EQ(document.Description(),
+    EXPECT_EQ(document.Drawn().description,
               "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25. Význačné "
               "body křivky: vrchol [−2; −2], průsečík s osou x [−1; 0], průsečík s osou y [0; "
               "1,17].");
     // The printed sheet's line has minus signs where the entries have hyphens.
-    EXPECT_EQ(document.SheetLines(), std::vector<std::string>{"a = 2, b = −2, c = −2, měřítko 25"});
+    EXPECT_EQ(Texts::SheetLines(CurveLines(document.Drawn())),
+              std::vector<std::string>{"a = 2, b = −2, c = −2, měřítko 25"});
 }
 
 TEST_F(DocumentTest, AFaultKeepsWhatItDrewAndSaysWhy) {
@@ -66,12 +68,13 @@ TEST_F(DocumentTest, AFaultKeepsWhatItDrewAndSaysWhy) {
     EXPECT_EQ(outcome.fault, "Invalid floating point operation");
     EXPECT_EQ(outcome.message, "Invalid floating point operation.");
     EXPECT_NE(outcome.explanation, "");
-    EXPECT_EQ(document.Description(),
+    EXPECT_EQ(document.Drawn().description,
               "Křivka y = a·(x − b)^(2/3) + c pro a = 1, b = 0, c = 0, měřítko 25. "
               "Kreslení skončilo chybou: Invalid floating point operation. " +
                   outcome.explanation);
-    EXPECT_EQ(document.CurveLines().size(), 1u); // a curve that faulted is not one drawn whole
-    EXPECT_EQ(document.Fragment(), "1,0,0,25");
+    EXPECT_EQ(CurveLines(document.Drawn()).size(),
+              1u); // a curve that faulted is not one drawn whole
+    EXPECT_EQ(document.View().fragment, "1,0,0,25");
 }
 
 TEST_F(DocumentTest, AFaultPartWayKeepsTheLinesDrawnBeforeIt) {
@@ -79,15 +82,15 @@ TEST_F(DocumentTest, AFaultPartWayKeepsTheLinesDrawnBeforeIt) {
     const DrawOutcome outcome = document.Draw({"1073741824", "-3", "0", "1"});
     EXPECT_EQ(outcome.kind, Kind::Faulted);
     ASSERT_FALSE(outcome.calls.empty());
-    EXPECT_EQ(std::vector<CanvasCall>(document.Calls().end() - outcome.calls.size(),
-                                      document.Calls().end()),
+    EXPECT_EQ(std::vector<CanvasCall>(document.Drawn().calls.end() - outcome.calls.size(),
+                                      document.Drawn().calls.end()),
               outcome.calls);
 }
 
 TEST_F(DocumentTest, ARejectionDrawsNothingAndChangesNothing) {
     document.Draw({"2", "-2", "-2", "25"});
     const auto calls = view.calls;
-    const std::string description = document.Description();
+    const std::string description = document.Drawn().description;
     const struct {
         EntryTexts texts;
         Field field;
@@ -106,27 +109,28 @@ TEST_F(DocumentTest, ARejectionDrawsNothingAndChangesNothing) {
         EXPECT_TRUE(outcome.calls.empty());
     }
     EXPECT_EQ(view.calls, calls);
-    EXPECT_EQ(document.Calls(), calls);
-    EXPECT_EQ(document.Description(), description);
+    EXPECT_EQ(document.Drawn().calls, calls);
+    EXPECT_EQ(document.Drawn().description, description);
     EXPECT_EQ(state.A, 2);
 }
 
 TEST_F(DocumentTest, CurveLinesCutLongEntriesAsReportsDo) {
     const std::string b = "0." + std::string(60, '1');
     document.Draw({"1", b, "0", "25"});
-    ASSERT_EQ(document.CurveLines().size(), 1u);
-    EXPECT_EQ(document.CurveLines()[0], "a = 1, b = " + b.substr(0, 40) + "…, c = 0, měřítko 25");
-    EXPECT_EQ(document.Fragment(), "1," + b + ",0,25"); // the link keeps the whole text
+    ASSERT_EQ(CurveLines(document.Drawn()).size(), 1u);
+    EXPECT_EQ(CurveLines(document.Drawn())[0],
+              "a = 1, b = " + b.substr(0, 40) + "…, c = 0, měřítko 25");
+    EXPECT_EQ(document.View().fragment, "1," + b + ",0,25"); // the link keeps the whole text
 }
 
 TEST_F(DocumentTest, PaintingAgainForgetsTheCurves) {
     document.Draw({"2", "-2", "-2", "25"});
     document.Run(Command::Parabola);
     EXPECT_FALSE(document.Sound().HasCurves());
-    EXPECT_TRUE(document.CurveLines().empty());
-    EXPECT_EQ(document.Fragment(), "");
-    EXPECT_EQ(document.Description(), Texts::EmptyPlot);
-    EXPECT_EQ(document.Calls().front().op, CanvasCall::Op::BrushColor);
+    EXPECT_TRUE(CurveLines(document.Drawn()).empty());
+    EXPECT_EQ(document.View().fragment, "");
+    EXPECT_EQ(document.Drawn().description, Texts::EmptyPlot);
+    EXPECT_EQ(document.Drawn().calls.front().op, CanvasCall::Op::BrushColor);
 }
 
 TEST_F(DocumentTest, AListIsDrawnUpToItsFirstFailure) {
@@ -146,7 +150,7 @@ TEST_F(DocumentTest, AListIsDrawnUpToItsFirstFailure) {
         document.Run(Command::Parabola);
         const DrawOutcome outcome = document.DrawList(CurvesOfFragment(test.fragment));
         EXPECT_EQ(outcome.kind, test.kind) << test.fragment;
-        EXPECT_EQ(document.CurveLines().size(), test.lines) << test.fragment;
+        EXPECT_EQ(CurveLines(document.Drawn()).size(), test.lines) << test.fragment;
         EXPECT_EQ(outcome.texts.has_value(), test.lastA != nullptr) << test.fragment;
         if (outcome.texts && test.lastA) {
             EXPECT_EQ(outcome.texts->a, test.lastA) << test.fragment;
@@ -177,11 +181,11 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
         ASSERT_EQ(outcome.kind, Kind::Drawn) << line << " " << outcome.message;
         if (!test.where) {
             EXPECT_EQ(outcome.status, "") << line;
-            EXPECT_EQ(document.Description().rfind("Křivka y = a·(x − b)^(2/3) + c pro " + line +
-                                                       ". Význačné body křivky: ",
-                                                   0),
+            EXPECT_EQ(document.Drawn().description.rfind("Křivka y = a·(x − b)^(2/3) + c pro " +
+                                                             line + ". Význačné body křivky: ",
+                                                         0),
                       0u)
-                << document.Description();
+                << document.Drawn().description;
             continue;
         }
         EXPECT_NE(outcome.status.find(test.where), std::string::npos)
@@ -189,13 +193,13 @@ TEST_F(DocumentTest, ACurveOutsideThePlotAreaIsSaidToBeSo) {
         EXPECT_NE(outcome.status.find("není vidět"), std::string::npos) << outcome.status;
         const std::string curve =
             "Křivka y = a·(x − b)^(2/3) + c pro " + line + " (mimo oblast grafu).";
-        EXPECT_EQ(document.Description().substr(0, curve.size()), curve);
+        EXPECT_EQ(document.Drawn().description.substr(0, curve.size()), curve);
     }
     // Among others, only the curve outside is marked.
     document.Run(Command::Parabola);
     document.Draw({"2", "-2", "-2", "25"});
     document.Draw({"1", "0", "100", "25"});
-    EXPECT_EQ(document.Description(),
+    EXPECT_EQ(document.Drawn().description,
               "Křivka y = a·(x − b)^(2/3) + c pro a = 2, b = -2, c = -2, měřítko 25; pro a = 1, "
               "b = 0, c = 100, měřítko 25 (mimo oblast grafu). Význačné body poslední křivky: "
               "vrchol [0; 100] (mimo oblast grafu), průsečík s osou y [0; 100] (mimo oblast "
@@ -364,7 +368,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
          [&] {
              document.Switch(Command::Preview, true, {"1", "0,", "0", "25"});
          },
-         document.PreviewOf({"1", "0,", "0", "25"}).status,
+         PreviewOf({"1", "0,", "0", "25"}).status,
          true,
          {},
          201,
@@ -402,8 +406,7 @@ TEST(DocumentView, EachCommandLeavesOneViewState) {
         EXPECT_EQ(view.pointColumn, step.pointColumn) << step.step;
         EXPECT_EQ(view.curves, step.curves) << step.step;
         EXPECT_EQ(view.fragment, step.fragment) << step.step;
-        EXPECT_EQ(view.description, document.Description()) << step.step;
-        EXPECT_EQ(view.status, document.Status().Text()) << step.step;
+        EXPECT_EQ(view.description, document.Drawn().description) << step.step;
     }
     EXPECT_EQ(document.View().report, std::nullopt);
 }
@@ -427,8 +430,9 @@ TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
     heard.Draw({"1", "0", "100", "25"}); // outside: the walk and its name stay
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, "x = −1,92; y = −1,63");
     heard.Draw({"-1", "0.5", "3", "30"});
-    EXPECT_EQ(
-        heard.Explore(ToColumn{300})->text.rfind("Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = ", 0), 0u);
+    EXPECT_EQ(heard.Explore(ToColumn{300})
+                  ->text.rfind("Křivka a = -1, b = 0.5, c = 3, měřítko 30: x = ", 0),
+              0u);
     heard.Run(Command::Parabola);
     heard.Draw({"2", "-2", "-2", "25"});
     EXPECT_EQ(heard.Explore(CurveSound::Step::Home)->text, first);
@@ -438,8 +442,8 @@ TEST_F(DocumentTest, ExploringNamesItsCurveFirst) {
 // it, with nothing drawn, kept or read into the plot state.
 TEST_F(DocumentTest, APreviewIsTheDrawThatWouldBeAndChangesNothing) {
     document.Draw({"1", "0", "0", "30"});
-    const std::vector<CanvasCall> calls = document.Calls(), shown = view.calls;
-    const std::string description = document.Description();
+    const std::vector<CanvasCall> calls = document.Drawn().calls, shown = view.calls;
+    const std::string description = document.Drawn().description;
     const struct {
         EntryTexts texts;
         Preview::Kind kind;
@@ -486,7 +490,7 @@ TEST_F(DocumentTest, APreviewIsTheDrawThatWouldBeAndChangesNothing) {
          ""},
     };
     for (const auto& test : cases) {
-        const Preview preview = document.PreviewOf(test.texts);
+        const Preview preview = PreviewOf(test.texts);
         const std::string line = Texts::CurveLine(test.texts);
         EXPECT_EQ(preview.kind, test.kind) << line;
         EXPECT_EQ(preview.vertexText, test.vertexText) << line;
@@ -507,9 +511,9 @@ TEST_F(DocumentTest, APreviewIsTheDrawThatWouldBeAndChangesNothing) {
             EXPECT_TRUE(preview.calls.empty()) << line;
         }
     }
-    EXPECT_EQ(document.Calls(), calls);
+    EXPECT_EQ(document.Drawn().calls, calls);
     EXPECT_EQ(view.calls, shown);
-    EXPECT_EQ(document.Description(), description);
+    EXPECT_EQ(document.Drawn().description, description);
     EXPECT_EQ(state.A, 1);
     EXPECT_EQ(state.Scale, 30);
 }
@@ -537,17 +541,17 @@ TEST(PreviewLayer, ShowsThePixelsThatKresliThenDraws) {
             const std::string line = Texts::CurveLine(texts) + " at " + std::to_string(ratio);
             PlotState state;
             PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
-            DevicePicture picture(PictureWidth, PictureHeight, 0, PictureTop);
-            PreviewLayer layer(PictureWidth, PictureHeight, 0, PictureTop);
-            picture.SetRatio(ratio);
-            layer.SetRatio(ratio);
-            document.AddView(picture);
-            document.AddPreviewLayer(layer);
+            Screen screen(PictureWidth, PictureHeight, 0, PictureTop);
+            screen.SetRatio(ratio);
+            const DevicePicture& picture = screen.Picture();
+            const PreviewLayer& layer = screen.Preview();
+            document.AddView(screen.Picture());
+            document.AddScreen(screen);
             document.Run(Command::Parabola);
             document.Switch(Command::Preview, true, texts);
             ASSERT_TRUE(layer.Shown()) << line;
             const PixelCanvas shown = layer.Layer();
-            const bool inArea = document.ShownPreview()->status.empty();
+            const bool inArea = PreviewOf(texts).status.empty();
             ASSERT_EQ(document.Draw(texts).kind, DrawOutcome::Kind::Drawn) << line;
             const PixelCanvas& drawn = picture.Device();
             ASSERT_EQ(shown.Width(), drawn.Width());
@@ -578,11 +582,11 @@ TEST(PreviewLayer, ShowsThePixelsThatKresliThenDraws) {
 TEST(PreviewLayer, FollowsTheTextsTheDrawsAndThePaints) {
     PlotState state;
     PlotDocument document(state, [] { return std::unique_ptr<SoundOutput>(); });
-    DevicePicture picture(PictureWidth, PictureHeight, 0, PictureTop);
-    PreviewLayer layer(PictureWidth, PictureHeight, 0, PictureTop);
-    picture.SetRatio(1);
-    document.AddView(picture);
-    document.AddPreviewLayer(layer);
+    Screen screen(PictureWidth, PictureHeight, 0, PictureTop);
+    screen.SetRatio(1);
+    const PreviewLayer& layer = screen.Preview();
+    document.AddView(screen.Picture());
+    document.AddScreen(screen);
     document.Run(Command::Parabola);
     const std::string prompt = Texts::Prompt;
     const EntryTexts worked{"2", "-2", "-2", "25"};
@@ -623,8 +627,8 @@ TEST(PreviewLayer, FollowsTheTextsTheDrawsAndThePaints) {
     for (const auto& step : steps) {
         step.act();
         EXPECT_EQ(layer.Shown(), step.shown) << step.step;
-        EXPECT_EQ(document.Status().Text().rfind(step.status, 0), 0u)
-            << step.step << ": " << document.Status().Text();
+        EXPECT_EQ(document.View().status.rfind(step.status, 0), 0u)
+            << step.step << ": " << document.View().status;
     }
     // A hidden layer is transparent throughout.
     const PixelCanvas& pixels = layer.Layer();
@@ -754,7 +758,7 @@ TEST(CurveList, ViewsTravelWithTheCurves) {
     document.DrawList(CurvesOfFragment("2,-2,-2,25&cisla"));
     EXPECT_TRUE(document.View().numbers);
     EXPECT_FALSE(document.View().grid);
-    EXPECT_EQ(document.Fragment(), "2,-2,-2,25&cisla");
+    EXPECT_EQ(document.View().fragment, "2,-2,-2,25&cisla");
 }
 
 TEST(PictureFiles, TheSuffixChoosesTheType) {
@@ -837,8 +841,8 @@ TEST(TakeBack, LeavesTheFirstCurvesAsTheyWere) {
         return std::tuple{std::vector<std::uint32_t>(device.Pixels(),
                                                      device.Pixels() + std::size_t(device.Width()) *
                                                                            device.Height()),
-                          document.Calls(), document.CurveLines(), document.Fragment(),
-                          document.Sound().Samples()};
+                          document.Drawn().calls, CurveLines(document.Drawn()),
+                          document.View().fragment, document.Sound().Samples()};
     };
     const EntryTexts first{"2", "-2", "-2", "25"}, faulting{"2", "1e8", "-2", "25"},
         second{"-1", "0.5", "3", "30"}, third{"1", "3", "-4", "40"};

@@ -275,7 +275,8 @@ TEST(Guides, ThePointerReadsThePointUnderIt) {
         plot.document.Say("Obrázek grafu je ve schránce.");
         EXPECT_TRUE(plot.document.Pointer(PicturePixel{c.column, c.row}));
         EXPECT_EQ(plot.document.View().status, c.text);
-        EXPECT_TRUE(plot.document.Pointer(PicturePixel{c.column, 50})); // over the panel: it gives way
+        EXPECT_TRUE(
+            plot.document.Pointer(PicturePixel{c.column, 50})); // over the panel: it gives way
         EXPECT_EQ(plot.document.View().status, "Obrázek grafu je ve schránce.");
         plot.document.Pointer(PicturePixel{c.column, c.row});
         EXPECT_TRUE(plot.document.Pointer(std::nullopt));
@@ -323,7 +324,7 @@ TEST(Guides, TheExploredPointIsReadBesideItsMark) {
 TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     Plot plot(1);
     plot.document.Draw(Initial);
-    const std::string bare = plot.document.Svg();
+    const std::string bare = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
     EXPECT_EQ(bare.find("<text"), std::string::npos);
     plot.document.Switch(Command::Numbers, true, Initial);
     plot.document.Switch(Command::Grid, true, Initial);
@@ -340,7 +341,7 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(points, 0);
     // Every number as text, the grid as rectangles in its colour, all before the curve.
-    const std::string svg = plot.document.Svg();
+    const std::string svg = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
     for (const GuideNumber& number : GuideNumbers(plot.document.GuidesNow(), 1)) {
         EXPECT_NE(svg.find(">" + number.text + "</text>"), std::string::npos) << number.text;
     }
@@ -349,7 +350,7 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_LT(svg.find("#000000"), svg.find("#404040")); // over the black inside
     plot.document.Switch(Command::Numbers, false, Initial);
     plot.document.Switch(Command::Grid, false, Initial);
-    EXPECT_EQ(plot.document.Svg(), bare);
+    EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.GuidesNow()), bare);
 }
 
 // With the parent curve on, the pictures hold it and its matching points as the screen shows
@@ -358,21 +359,21 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
 TEST(Guides, ThePicturesHoldTheParentCurve) {
     Plot plot(1);
     plot.document.Draw(Initial);
-    const std::string bare = plot.document.Svg();
+    const std::string bare = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
     plot.document.Switch(Command::Grid, true, Initial);
     plot.document.Switch(Command::Parent, true, Initial);
     const std::vector<std::uint32_t> picture = plot.Picture();
     EXPECT_EQ(picture, plot.All());
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(ParentColor)), 100);
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(MatchColor)), 20);
-    const std::string svg = plot.document.Svg();
+    const std::string svg = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
     EXPECT_NE(svg.find("#7070ff"), std::string::npos);
     EXPECT_NE(svg.find("#b0b0ff"), std::string::npos);
     EXPECT_LT(svg.rfind("#404040"), svg.find("#7070ff")); // over the grid
     EXPECT_LT(svg.rfind("#b0b0ff"), svg.find("#00ff00")); // beneath the curve
     plot.document.Switch(Command::Parent, false, Initial);
     plot.document.Switch(Command::Grid, false, Initial);
-    EXPECT_EQ(plot.document.Svg(), bare);
+    EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.GuidesNow()), bare);
 }
 
 TEST(Guides, TheDescriptionNamesTheScaleAndTheVisibleRange) {

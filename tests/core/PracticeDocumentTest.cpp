@@ -27,7 +27,9 @@ struct Practising {
         document.AddView(screen.Picture());
         document.AddScreen(screen);
         document.Run(Command::Parabola);
-        document.SetSeed(seed);
+        CurveList seeded; // a link's or a command line's seed, without curves
+        seeded.seed = seed;
+        document.DrawList(seeded);
     }
     std::vector<std::uint32_t> All() const { return ScreenPixels(screen); }
     int Count(std::uint32_t value) const {
@@ -58,7 +60,7 @@ TEST(Practice, TheTargetShowsOnTheScreenAloneWithItsEntriesUntold) {
         EXPECT_EQ(view.level, level);
         // The pupil's curves are cleared; the fields begin at y = x^(2/3), at the scale.
         EXPECT_EQ(view.fields, (EntryTexts{"1", "0", "0", "25"}));
-        EXPECT_TRUE(plot.document.CurveLines().empty());
+        EXPECT_TRUE(CurveLines(plot.document.Drawn()).empty());
         EXPECT_EQ(view.status, Practice::TaskPrompt(level));
         // The target's trace, in its colour, where "Kresli" would draw it.
         Practising drawn;
@@ -75,9 +77,11 @@ TEST(Practice, TheTargetShowsOnTheScreenAloneWithItsEntriesUntold) {
         EXPECT_GT(target, 100) << level;
         // Nothing of it in what is copied, saved, printed or linked, and the description says
         // a target is shown without its entries.
-        EXPECT_EQ(plot.document.Calls(), Practising().document.Calls());
+        EXPECT_EQ(plot.document.Drawn().calls, Practising().document.Drawn().calls);
         EXPECT_EQ(view.fragment, "");
-        EXPECT_EQ(plot.document.Svg(), Practising().document.Svg());
+        const Practising unpractised;
+        EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.GuidesNow()),
+                  SvgOf(unpractised.document.Drawn(), unpractised.document.GuidesNow()));
         EXPECT_NE(view.description.find(Practice::TaskDescription(level)), std::string::npos);
         const EntryTexts sought = FirstTarget(7, level);
         EXPECT_EQ(view.description.find("b = " + sought.b), std::string::npos);
@@ -144,7 +148,7 @@ TEST(Practice, ClearingKeepsTheTargetAndTakingBackIsNoAnswer) {
     EXPECT_EQ(plot.document.View().status.rfind("Ještě ne (3. pokus)", 0), 0u)
         << plot.document.View().status;
     plot.document.Run(Command::Parabola); // "Vymaž"
-    EXPECT_TRUE(plot.document.CurveLines().empty());
+    EXPECT_TRUE(CurveLines(plot.document.Drawn()).empty());
     EXPECT_EQ(plot.Count(Value(TargetColor)), target);
     EXPECT_TRUE(plot.document.View().curves); // the target still sounds
     EXPECT_TRUE(plot.document.View().practice);
@@ -226,8 +230,8 @@ TEST(Practice, LeavingBringsBackTheCurvesTheFieldsAndEveryPixel) {
     EXPECT_FALSE(view.practice);
     EXPECT_EQ(view.fields, Fields);
     EXPECT_EQ(plot.All(), before);
-    EXPECT_EQ(plot.document.Calls(), never.document.Calls());
-    EXPECT_EQ(plot.document.CurveLines(), never.document.CurveLines());
+    EXPECT_EQ(plot.document.Drawn().calls, never.document.Drawn().calls);
+    EXPECT_EQ(CurveLines(plot.document.Drawn()), CurveLines(never.document.Drawn()));
     EXPECT_EQ(view.description, never.document.View().description);
     EXPECT_EQ(view.fragment, never.document.View().fragment);
     EXPECT_EQ(view.taskFragment, "");
@@ -280,7 +284,7 @@ TEST(Practice, TheTaskSheetHidesTheEntriesThatTheLevelAsksFor) {
         ASSERT_TRUE(sheets);
         Practising drawn;
         drawn.document.Draw(FirstTarget(7, level));
-        EXPECT_EQ(sheets->calls, drawn.document.Calls());
+        EXPECT_EQ(sheets->calls, drawn.document.Drawn().calls);
         EXPECT_EQ(sheets->guides, (Guides{true, true, 25, {}}));
         const EntryTexts sought = FirstTarget(7, level);
         std::string pupil;

@@ -386,7 +386,7 @@ TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {
                                     [](std::uint32_t pixel) { return pixel == Value(clBlack); }))
                 << line << ": the label lies on something drawn";
             // Beside its vertex.
-            const PreviewVertex& vertex = *plot.document.ShownPreview()->vertex;
+            const PreviewVertex vertex = *PreviewOf(test.texts).vertex;
             const double x = vertex.column * ratio, y = (vertex.row - PictureTop) * ratio;
             EXPECT_LT(std::min(std::abs(box.left - x), std::abs(box.right - x)), 12 * ratio)
                 << line;

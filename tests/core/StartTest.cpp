@@ -71,17 +71,17 @@ TEST(Start, OpeningDrawsTheCurvesOrSetsTheTask) {
     EXPECT_EQ(
         Open(document, StartOfArguments({"2", "-2", "-2", "25", "1", "0", "0", "30"}), fields),
         (EntryTexts{"1", "0", "0", "30"}));
-    EXPECT_EQ(document.CurveLines().size(), 2u);
+    EXPECT_EQ(CurveLines(document.Drawn()).size(), 2u);
     EXPECT_EQ(Open(document, StartOfArguments({"1", "0", "0", "30", "--pole", "3", "3", "3", "3"}),
                    fields),
               (EntryTexts{"3", "3", "3", "3"}));
-    EXPECT_EQ(document.CurveLines().size(), 1u); // the area painted first
+    EXPECT_EQ(CurveLines(document.Drawn()).size(), 1u); // the area painted first
     const std::optional<EntryTexts> task =
         Open(document, StartOfArguments({"#uloha=1,5,25"}), fields);
     EXPECT_TRUE(document.View().practice);
     EXPECT_EQ(document.View().taskFragment, "uloha=1,5,25");
     EXPECT_EQ(task, document.View().fields);
-    EXPECT_TRUE(document.CurveLines().empty());
+    EXPECT_TRUE(CurveLines(document.Drawn()).empty());
 }
 
 } // namespace
