@@ -2,6 +2,7 @@
 
 #include "ImageCanvas.h"
 #include "PrintedPlot.h"
+#include "SheetLayout.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -32,37 +33,34 @@ int Line(QPainter& painter, const QFont& font, int x, int y, const QString& text
 
 void PaintSheet(QPainter& painter, int dpi, const std::vector<CanvasCall>& drawn,
                 const QStringList& curves, SheetColors colors, const Guides& guides) {
-    const auto dots = [dpi](double centimetres) {
-        return static_cast<int>(std::lround(centimetres / 2.54 * dpi));
-    };
-    const int left = dots(3); // the plot area, 15 cm wide, in the middle of the 21 cm page
-    int y = dots(2.5);
+    using namespace SheetLayout;
+    const auto dots = [dpi](int pixels) { return Dots(pixels, dpi); };
+    const int left = dots(Left);
     painter.setPen(Qt::black);
-    y = Line(painter, SheetFont(20, dpi, true), left, y, QStringLiteral("Parabola"));
-    y += dots(0.3);
+    Line(painter, SheetFont(TitlePoints, dpi, true), left, dots(Top), QStringLiteral("Parabola"));
     // The formula, its exponent raised and smaller.
-    const QFont formula = SheetFont(14, dpi);
+    const int y = dots(FormulaTop);
+    const QFont formula = SheetFont(FormulaPoints, dpi);
     const QFontMetrics metrics(formula, painter.device());
     const QString base = QStringLiteral("y = a·(x − b)");
     painter.setFont(formula);
     painter.drawText(left, y + metrics.ascent(), base);
     int x = left + metrics.horizontalAdvance(base);
-    const QFont exponent = SheetFont(9, dpi);
+    const QFont exponent = SheetFont(ExponentPoints, dpi);
     painter.setFont(exponent);
     painter.drawText(x, y + metrics.ascent() - metrics.ascent() / 2, QStringLiteral("2/3"));
     x += QFontMetrics(exponent, painter.device()).horizontalAdvance(QStringLiteral("2/3"));
     painter.setFont(formula);
     painter.drawText(x, y + metrics.ascent(), QStringLiteral(" + c"));
-    y += metrics.height() + dots(0.5);
 
     // The plot area, from its frame's top row down to the row above the status bar.
-    const PixelCanvas device = PrintedPlot(drawn, dots(15), dpi, colors, guides);
+    const PixelCanvas device = PrintedPlot(drawn, dots(PlotWidth), dpi, colors, guides);
     painter.setRenderHint(QPainter::LosslessImageRendering); // no JPEG in a PDF: exact colours
-    painter.drawImage(QPoint(left, y), ImageOf(device));
-    y += device.Height() + dots(0.6);
+    painter.drawImage(QPoint(left, dots(PlotTop)), ImageOf(device));
 
-    const QFont entries = SheetFont(11, dpi);
+    const QFont entries = SheetFont(LinePoints, dpi);
+    int line = dots(LinesTop);
     for (const QString& curve : curves) {
-        y = Line(painter, entries, left, y, curve);
+        line = Line(painter, entries, left, line, curve);
     }
 }

@@ -9,8 +9,9 @@
 
 class QPainter;
 
-// The printed sheet of the plot, for an A4 page held portrait: the heading "Parabola", the
-// formula, the plot area 15 cm wide, and below it the lines `curves`, one a curve. The
+// The printed sheet of the plot, for an A4 page held portrait, as SheetLayout places it: the
+// heading "Parabola", the formula, the plot area 15 cm wide, and below it the lines `curves`,
+// one a curve. The
 // painter paints in device pixels at `dpi` dots per inch from the page's top left corner (a
 // full page); the plot area is painted at that resolution by the scaled painter from the
 // calls since it was painted (`drawn`), its lines round(dpi / 96) dots wide, in the palette's

@@ -4,6 +4,7 @@
 #include "Page.h"
 #include "PictureFiles.h"
 #include "Practice.h"
+#include "SheetLayout.h"
 #include "Texts.h"
 #include "VectorPicture.h"
 
@@ -45,6 +46,24 @@ std::string CommandsJson() {
     return json + "]";
 }
 
+// The printed sheet's layout (SheetLayout): its places in CSS pixels, its texts' sizes in
+// points, and the plot area's canvas in dots at the page's resolution, as many rows as its
+// place holds.
+std::string SheetJson() {
+    using namespace SheetLayout;
+    const int plotDots = Dots(PlotWidth, PageDpi);
+    const auto number = [](const char* name, int value) {
+        return "\"" + std::string(name) + "\":" + std::to_string(value);
+    };
+    return "{" + number("left", Left) + "," + number("top", Top) + "," +
+           number("formulaTop", FormulaTop) + "," + number("plotTop", PlotTop) + "," +
+           number("plotWidth", PlotWidth) + "," + number("plotHeight", PlotHeight) + "," +
+           number("linesTop", LinesTop) + "," + number("titlePoints", TitlePoints) + "," +
+           number("formulaPoints", FormulaPoints) + "," + number("exponentPoints", ExponentPoints) +
+           "," + number("linePoints", LinePoints) + "," + number("dpi", PageDpi) + "," +
+           number("plotDots", plotDots) + "," + number("plotRows", Dots(PlotHeight, PageDpi)) + "}";
+}
+
 } // namespace
 
 extern "C" {
@@ -71,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotConstants() {
             ",\"keys\":" + names({std::begin(Input::KeyNames), std::end(Input::KeyNames)}) +
             ",\"actions\":" +
             names({"none", "command", "menuBar", "explore", "stepField", "openMenu", "jump"}) +
-            ",\"commands\":" + CommandsJson() +
+            ",\"commands\":" + CommandsJson() + ",\"sheet\":" + SheetJson() +
             ",\"inputs\":" + names({std::begin(PageInputNames), std::end(PageInputNames)}) +
             ",\"restMilliseconds\":" + std::to_string(Input::RestMilliseconds) +
             ",\"pictureCopied\":" + JsonString(Texts::PictureCopied) +

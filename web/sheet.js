@@ -4,7 +4,28 @@
 // the teacher's.
 
 const $ = (id) => document.getElementById(id);
-const SheetDpi = 300;
+
+// The sheet laid out as the module's layout says (constants.sheet): its places, relative to
+// the sheet's top left corner where they lie within it, its texts' sizes, and its canvases.
+function layOut(sheet) {
+  const set = (name, value, unit) =>
+    document.documentElement.style.setProperty(`--sheet-${name}`, `${value}${unit}`);
+  set('left', sheet.left, 'px');
+  set('top', sheet.top, 'px');
+  set('formula-top', sheet.formulaTop - sheet.top, 'px');
+  set('plot-top', sheet.plotTop - sheet.top, 'px');
+  set('plot-width', sheet.plotWidth, 'px');
+  set('plot-height', sheet.plotHeight, 'px');
+  set('lines-top', sheet.linesTop - sheet.top, 'px');
+  set('title-size', sheet.titlePoints, 'pt');
+  set('formula-size', sheet.formulaPoints, 'pt');
+  set('exponent-size', sheet.exponentPoints, 'pt');
+  set('line-size', sheet.linePoints, 'pt');
+  for (const canvas of document.querySelectorAll('.sheet-plot')) {
+    canvas.width = sheet.plotDots;
+    canvas.height = sheet.plotRows;
+  }
+}
 
 // A sheet's plot area and its lines.
 function fillSheet(canvasId, entriesId, picture, lines) {
@@ -26,13 +47,15 @@ export function prepareSheet(plot, printable, paper, task = false) {
   document.body.classList.toggle('has-sheet', printable && Boolean(plot));
   document.body.classList.toggle('has-task', task);
   if (!printable || !plot) return;
+  const { dpi } = plot.constants.sheet;
+  layOut(plot.constants.sheet);
   if (!task) {
-    fillSheet('sheet-plot', 'sheet-entries', (width) => plot.printed(width, SheetDpi, paper),
+    fillSheet('sheet-plot', 'sheet-entries', (width) => plot.printed(width, dpi, paper),
               plot.sheetLines());
     return;
   }
   const { pupil, teacher } = plot.taskSheetLines();
-  const picture = (width) => plot.taskPrinted(width, SheetDpi, paper);
+  const picture = (width) => plot.taskPrinted(width, dpi, paper);
   fillSheet('sheet-plot', 'sheet-entries', picture, pupil);
   fillSheet('sheet-answers-plot', 'sheet-answers-entries', picture, teacher);
 }
