@@ -1,5 +1,7 @@
 #include "FormulaLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <array>
@@ -38,14 +40,25 @@ QImage FormulaPicture(qreal ratio) {
     return picture;
 }
 
-void FormulaLabel::paintEvent(QPaintEvent* event) {
+FormulaLabel::FormulaLabel(QWidget* parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString& key, QObject* object) {
+            return key == QLatin1String("FormulaLabel") && object->isWidgetType()
+                       ? new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic)
+                       : static_cast<QAccessibleInterface*>(nullptr);
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void FormulaLabel::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1 || pixmap().isNull()) {
-        QLabel::paintEvent(event);
-        return;
-    }
     if (ratio != ratio_) {
-        picture_ = FormulaPicture(ratio);
+        // At 100 % the bitmap itself, a bit a pixel: a label's pixmap would hold four bytes.
+        picture_ = ratio == 1 ? QImage(QStringLiteral(":/formula.bmp"))
+                                    .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                              : FormulaPicture(ratio);
         picture_.setDevicePixelRatio(ratio);
         ratio_ = ratio;
     }

@@ -8,14 +8,15 @@
 // (beyond the largest, the largest enlarged).
 QImage FormulaPicture(qreal ratio);
 
-// The start-up formula. At 100 % it shows the bitmap as a label does; on a scaled display it
-// paints FormulaPicture for the display's ratio, each of its pixels on one of the display's,
-// and paints again for a new ratio when the window moves to another screen.
+// The start-up formula, an image to screen readers. At 100 % it paints the bitmap, kept at one
+// bit a pixel (it is black on white); on a scaled display it paints FormulaPicture for the
+// display's ratio, each of its pixels on one of the display's, and paints again for a new
+// ratio when the window moves to another screen.
 class FormulaLabel : public QLabel {
     Q_OBJECT
 
   public:
-    using QLabel::QLabel;
+    explicit FormulaLabel(QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

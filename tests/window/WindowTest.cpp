@@ -203,16 +203,12 @@ TEST_F(WindowTest, StartsWhiteWithThePictureAndAnEmptyStatusBar) {
         }
     }
     EXPECT_EQ(form->StatusBar1->currentMessage(), "");
-    // What the window shows: the picture's ink where it belongs, white around it.
-    const QImage shown = form->ClientArea->grab().toImage();
-    EXPECT_EQ(shown.pixel(70 + 3, 128 + 3) & 0xFFFFFF, 0xFFFFFFu);
-    int black = 0;
-    for (int y = 128; y < 128 + 104; ++y) {
-        for (int x = 70; x < 70 + 331; ++x) {
-            black += (shown.pixel(x, y) & 0xFFFFFF) == 0;
-        }
-    }
-    EXPECT_GT(black, 1000);
+    // What the window shows: the picture pixel for pixel where it belongs, white around it.
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = form->Image1->mapTo(form.get(), QPoint(0, 0));
+    const QImage picture = QImage(":/formula.bmp").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(QRect(at, picture.size())), picture);
+    EXPECT_EQ(shown.pixel(at - QPoint(3, 3)) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(WindowTest, FormulaPictureIsPureBlackOnWhite) {
