@@ -37,6 +37,8 @@ inline constexpr char ScreenSheet[] = "Barvy obrazovky: černá oblast grafu";
 inline constexpr char PaperSheet[] =
     "Pro papír: bílá oblast grafu, černé osy, tmavě zelené křivky (šetří toner)";
 inline constexpr char PrintNotStarted[] = "Tisk se nepodařilo spustit.";
+inline constexpr char PrintUnavailable[] =
+    "Tisk se nepodařilo spustit: program nenašel svou knihovnu pro tisk (libparabola-print).";
 // The status bar's report where the program could not start again at another size.
 inline constexpr char ZoomNotStarted[] = "Okno se nepodařilo otevřít v jiné velikosti.";
 // The title of the dialog that saves a picture.

@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QSignalBlocker>
 
 void TForm1::SetUpPractice() {
@@ -30,5 +29,5 @@ void TForm1::OdkazNaUlohuClick() {
 }
 
 void TForm1::TiskUlohyClick() {
-    PrintWithDialog([this](QPrinter& printer) { return PrintTaskTo(printer); });
+    PrintWithDialog([this](QPagedPaintDevice& printer) { return PrintTaskTo(printer); });
 }

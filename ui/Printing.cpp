@@ -1,6 +1,7 @@
 // The window's printing: "Soubor › Tisk…" and "Soubor › Tisk úlohy…", the print dialog's tab
 // "Barvy" (or, where the system's dialog takes no tab, a dialog of its own first), and the
 // sheets printed.
+#include "PrintDialog.h"
 #include "PrintedSheet.h"
 #include "Texts.h"
 #include "Unit1.h"
@@ -8,9 +9,8 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -26,10 +26,10 @@ QStringList SheetLines(const std::vector<std::string>& texts) {
 
 // Begins `painter` on A4 pages that the sheets fill from the corner, setting their own
 // margins.
-bool BeginSheets(QPrinter& printer, QPainter& painter) {
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true);
+bool BeginSheets(QPagedPaintDevice& printer, QPainter& painter) {
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    printer.setPageLayout(layout);
     return painter.begin(&printer);
 }
 
@@ -41,23 +41,21 @@ bool TForm1::PrintDialogTakesTabs() {
 }
 
 void TForm1::Tisk1Click() {
-    PrintWithDialog([this](QPrinter& printer) { return PrintTo(printer); });
+    PrintWithDialog([this](QPagedPaintDevice& printer) { return PrintTo(printer); });
 }
 
-void TForm1::PrintWithDialog(const std::function<bool(QPrinter&)>& print) {
+void TForm1::PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& print) {
     if (!printDialogTakesTabs && !AskSheetColors()) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Parabola"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromUtf8(Texts::PrintTitle));
-    if (printDialogTakesTabs) {
-        dialog.setOptionTabs({SheetColorsTab()});
-    }
-    if (dialog.exec() == QDialog::Accepted && !print(printer)) {
+    const PrintOutcome outcome =
+        ShowPrintDialog(this, QString::fromUtf8(Texts::PrintTitle),
+                        printDialogTakesTabs ? SheetColorsTab() : nullptr, print);
+    if (outcome == PrintOutcome::NotStarted || outcome == PrintOutcome::Unavailable) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
-                             QString::fromUtf8(Texts::PrintNotStarted));
+                             QString::fromUtf8(outcome == PrintOutcome::NotStarted
+                                                   ? Texts::PrintNotStarted
+                                                   : Texts::PrintUnavailable));
     }
 }
 
@@ -97,18 +95,18 @@ bool TForm1::AskSheetColors() {
     return true;
 }
 
-bool TForm1::PrintTo(QPrinter& printer) {
+bool TForm1::PrintTo(QPagedPaintDevice& printer) {
     QPainter painter;
     if (!BeginSheets(printer, painter)) {
         return false;
     }
-    PaintSheet(painter, printer.resolution(), document_.Drawn().calls,
+    PaintSheet(painter, printer.logicalDpiX(), document_.Drawn().calls,
                SheetLines(Texts::SheetLines(CurveLines(document_.Drawn()))), sheetColors_,
                document_.GuidesNow());
     return painter.end();
 }
 
-bool TForm1::PrintTaskTo(QPrinter& printer) {
+bool TForm1::PrintTaskTo(QPagedPaintDevice& printer) {
     const std::optional<TaskSheets> sheets = document_.TaskSheet();
     if (!sheets) {
         return false;
@@ -117,10 +115,10 @@ bool TForm1::PrintTaskTo(QPrinter& printer) {
     if (!BeginSheets(printer, painter)) {
         return false;
     }
-    PaintSheet(painter, printer.resolution(), sheets->calls, SheetLines(sheets->pupil),
+    PaintSheet(painter, printer.logicalDpiX(), sheets->calls, SheetLines(sheets->pupil),
                sheetColors_, sheets->guides);
     printer.newPage();
-    PaintSheet(painter, printer.resolution(), sheets->calls, SheetLines(sheets->teacher),
+    PaintSheet(painter, printer.logicalDpiX(), sheets->calls, SheetLines(sheets->teacher),
                sheetColors_, sheets->guides);
     return painter.end();
 }

@@ -16,7 +16,7 @@
 #include <functional>
 
 struct Start;
-class QPrinter;
+class QPagedPaintDevice;
 class QTimer;
 class CurvePanelWindow;
 class HelpWindow;
@@ -70,10 +70,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     // Prints the sheet of the plot on `printer` (A4 portrait, at its resolution), in the
     // colours chosen in the print dialog's tab "Barvy": what the print dialog's "Print" does.
     // False where the printer could not start.
-    bool PrintTo(QPrinter& printer);
+    bool PrintTo(QPagedPaintDevice& printer);
     // The task's two sheets on `printer`, the pupil's and the teacher's: what "Tisk úlohy…"
     // prints. False where the printer could not start or no task is shown.
-    bool PrintTaskTo(QPrinter& printer);
+    bool PrintTaskTo(QPagedPaintDevice& printer);
 
   public:
     // Whether the system's print dialog shows the tab "Barvy": Qt's own does; the native
@@ -118,7 +118,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     bool WritePicture(const QString& path, QIODevice* device) const;
     // The system's print dialog with the tab "Barvy" (or the colours asked for first), and
     // `print` on the printer it set up; a print that did not start is reported.
-    void PrintWithDialog(const std::function<bool(QPrinter&)>& print);
+    void PrintWithDialog(const std::function<bool(QPagedPaintDevice&)>& print);
     // The print dialog's tab "Barvy": the screen's colours or the paper sheet's.
     QWidget* SheetColorsTab();
     // The same choice in a dialog of its own, before a print dialog that takes no tab: false
