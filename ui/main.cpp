@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #ifdef PARABOLA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -58,6 +61,11 @@ int main(int argc, char** argv) {
     }
     const Start start = StartOfArguments(given);
     Zoom::Apply(Zoom::Asked(start.zoom));
+#ifdef __GLIBC__
+    // One heap for every thread. The program's few threads allocate little, and a heap of the
+    // font configuration's thread's own (below) would keep what it freed from the window.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 #ifdef PARABOLA_FONTCONFIG
     // Reading the system's font configuration takes as long as connecting to the window system
     // does; the first text of the window needs it. Both run at once.
