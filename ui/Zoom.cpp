@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace Zoom {
@@ -14,6 +15,14 @@ double Asked(const std::string& size) {
     const double asked = QString::fromStdString(size).toDouble(&number); // in the C locale
     return number && std::find(std::begin(Sizes), std::end(Sizes), asked) != std::end(Sizes) ? asked
                                                                                              : 0;
+}
+
+bool Fits(Extent client, double now, Extent frame, double size, Extent available) {
+    const auto scaled = [&](int length) {
+        return static_cast<int>(std::ceil(length / now * size));
+    };
+    return scaled(client.width) + frame.width <= available.width &&
+           scaled(client.height) + frame.height <= available.height;
 }
 
 void Apply(double size) {

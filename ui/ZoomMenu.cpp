@@ -1,4 +1,5 @@
-// "Kresli › Zvětšení okna": the window at 100, 150 or 200 %, for a projector.
+// "Kresli › Zvětšení okna": the window at 100, 150 or 200 %, for a projector; only the sizes
+// at which the whole window fits its screen.
 #include "Start.h"
 #include "Texts.h"
 #include "Unit1.h"
@@ -8,6 +9,9 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
+
+#include <cmath>
+#include <iterator>
 
 void TForm1::SetUpZoom() {
     bool number = false;
@@ -28,6 +32,24 @@ void TForm1::SetUpZoom() {
         item->setActionGroup(group);
         connect(item, &QAction::triggered, this, [this, size] { ZoomClick(size); });
     }
+    // The screen may be another each time the menu opens, and a size that fits none stays
+    // where the window is at it already.
+    // Measured in the display's pixels, as the sizes scale them.
+    connect(sizes, &QMenu::aboutToShow, this, [this, sizes] {
+        const qreal ratio = devicePixelRatioF();
+        const auto pixels = [ratio](QSize size) {
+            return Zoom::Extent{int(std::lround(size.width() * ratio)),
+                                int(std::lround(size.height() * ratio))};
+        };
+        const Zoom::Extent client = pixels(size());
+        const Zoom::Extent frame = pixels(frameGeometry().size() - size());
+        const Zoom::Extent free = pixels(screen()->availableGeometry().size());
+        for (std::size_t i = 0; i < std::size(Zoom::Sizes); ++i) {
+            const double size = Zoom::Sizes[i];
+            sizes->actions()[qsizetype(i)]->setVisible(
+                size == zoom_ || Zoom::Fits(client, zoom_, frame, size, free));
+        }
+    });
 }
 
 QStringList TForm1::RestartArguments(double size) const {

@@ -146,6 +146,47 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     }
 }
 
+// The sizes offered are those at which the whole window, its frame and title bar too, fits the
+// screen's free area: a 1024 x 768 projector takes 150 % but not 200 %.
+TEST(Zoom, OffersTheSizesThatFitTheScreen) {
+    const Zoom::Extent window{457, 424}, frame{2, 27};
+    const struct {
+        Zoom::Extent client;
+        double now, size;
+        Zoom::Extent free;
+        bool fits;
+    } cases[] = {
+        {window, 1, 1, {1024, 768}, true},       {window, 1, 1.5, {1024, 768}, true},
+        {window, 1, 2, {1024, 768}, false},      // 914 x 848: the status bar below the screen
+        {window, 1, 2, {1024, 740}, false},      // and with a panel
+        {window, 1, 2, {1920, 1053}, true},      // a full HD screen with its panel
+        {{914, 848}, 2, 1.5, {1024, 768}, true}, // measured at 200 %, as it started
+        {window, 1, 1.5, {688, 663}, true},      // exactly: 686 + 2, 636 + 27
+        {window, 1, 1.5, {687, 663}, false},     {window, 1, 1.5, {688, 662}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Zoom::Fits(c.client, c.now, frame, c.size, c.free), c.fits)
+            << c.client.width << "x" << c.client.height << " at " << c.now << " to " << c.size
+            << " on " << c.free.width << "x" << c.free.height;
+    }
+}
+
+TEST_F(WindowTest, TheSizesMenuOffersOnlyWhatFitsTheScreen) {
+    auto* sizes = form->findChild<QMenu*>(QStringLiteral("Zvetseni1"));
+    ASSERT_NE(sizes, nullptr);
+    emit sizes->aboutToShow();
+    QStringList offered;
+    for (const QAction* item : sizes->actions()) {
+        if (item->isVisible()) {
+            offered.append(item->text());
+        }
+    }
+    // The offscreen screen is 800 x 800: the window at 200 % would be 914 px wide.
+    ASSERT_EQ(form->screen()->availableGeometry().size(), QSize(800, 800));
+    EXPECT_EQ(offered,
+              (QStringList{QString::fromUtf8("100\u00A0%"), QString::fromUtf8("150\u00A0%")}));
+}
+
 // "--zvetseni N" on the command line, and the arguments that start the window again at another
 // size with the same curves, views and fields.
 TEST_F(WindowTest, TheWindowStartsAgainLargerWithWhatItShows) {
