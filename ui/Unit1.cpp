@@ -4,6 +4,7 @@
 #include "CurvePanelWindow.h"
 #include "HelpWindow.h"
 #include "InputKeys.h"
+#include "Placement.h"
 #include "Start.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -185,8 +187,7 @@ void TForm1::ShowPanel(const ViewState& view) {
         }
         panel_->Show(view.panelContent);
         if (!panel_->isVisible()) {
-            // Beside the main window, whose own place and size stay as they are.
-            panel_->move(frameGeometry().right() + 8, geometry().top());
+            MoveBeside(panel_);
             panel_->show();
         }
     } else if (panel_ != nullptr && panel_->isVisible()) {
@@ -200,11 +201,20 @@ void TForm1::Explore(CurveSound::Step step) {
     }
 }
 
+void TForm1::MoveBeside(QWidget* window) const {
+    // Its frame as large as this window's, which the desktop has drawn already: its client
+    // area placed within it, as the desktop places a window that has not been shown yet.
+    const QPoint inside = geometry().topLeft() - frameGeometry().topLeft();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QPoint place = PlaceBeside(frameGeometry(), geometry().top(), window->size() + frame,
+                                     screen()->availableGeometry());
+    window->setGeometry(QRect(place + inside, window->size()));
+}
+
 void TForm1::NapovedaClick() {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
-        // Beside the main window, whose own place and size stay as they are.
-        help_->move(frameGeometry().right() + 8, geometry().top());
+        MoveBeside(help_);
     }
     help_->show();
     help_->raise();

@@ -104,6 +104,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   private:
     // Paints the plot area and its axes over whatever it shows, which leaves no curve.
     void PaintEmptyPlot();
+    // A tool window of this one (the guide, the panel) moved beside it, whole on its screen
+    // (PlaceBeside).
+    void MoveBeside(QWidget* window) const;
     // The accessible description of the plot area: what it shows now.
     void Describe(const std::string& description);
     // "Kresli" on the entries in the fields: false where they were rejected or a fault ended

@@ -1,6 +1,7 @@
 // The window as described: its components, geometry, texts and start-up look.
 #include "FormulaLabel.h"
 #include "HelpWindow.h"
+#include "Placement.h"
 #include "WindowFixture.h"
 #include "Zoom.h"
 
@@ -168,6 +169,30 @@ TEST(Zoom, OffersTheSizesThatFitTheScreen) {
         EXPECT_EQ(Zoom::Fits(c.client, c.now, frame, c.size, c.free), c.fits)
             << c.client.width << "x" << c.client.height << " at " << c.now << " to " << c.size
             << " on " << c.free.width << "x" << c.free.height;
+    }
+}
+
+// A tool window opens beside the main window where there is room, whole on the screen always.
+TEST(Placement, AToolWindowOpensBesideTheWindowAndOnTheScreen) {
+    const QRect main(200, 104, 459, 451); // with its frame; its client area's top at 128
+    const struct {
+        QSize outer;
+        QRect free;
+        QPoint place;
+    } cases[] = {
+        {{560, 640}, {0, 0, 1920, 1053}, {667, 128}}, // to its right
+        {{300, 500}, {0, 0, 1024, 768}, {667, 128}},  // just room to its right
+        {{150, 300}, {0, 0, 800, 600}, {42, 128}},    // to its left
+        {{190, 300}, {0, 0, 800, 600}, {2, 128}},     // just room to its left
+        {{560, 640}, {0, 0, 1024, 768}, {464, 128}},  // room on neither side: over it, at the right
+        {{400, 500}, {0, 0, 1024, 768}, {624, 128}},
+        {{560, 700}, {0, 0, 1024, 768}, {464, 68}},        // up, to end on the screen
+        {{560, 640}, {1024, 30, 1280, 1000}, {1024, 128}}, // within the free area's left edge
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceBeside(main, 128, c.outer, c.free), c.place)
+            << c.outer.width() << "x" << c.outer.height() << " on " << c.free.width() << "x"
+            << c.free.height();
     }
 }
 
@@ -361,6 +386,9 @@ TEST_F(WindowTest, F1AndTheMenuItemOpenTheGuide) {
     }
     EXPECT_EQ(form->Edit2->text(), "-2"); // F1 typed nothing
     EXPECT_EQ(form->geometry(), place);
+    // Whole on the screen, which has no room for it beside the window.
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->Help()->frameGeometry()))
+        << form->Help()->frameGeometry().x() << "," << form->Help()->frameGeometry().y();
     form->Help()->close();
     form->Napoveda1->trigger();
     EXPECT_TRUE(form->Help()->isVisible());
