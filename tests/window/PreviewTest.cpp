@@ -1,11 +1,13 @@
 // "Kresli › Náhled" in the window: the curve the fields would draw, shown as they change, on
 // screen only; Up, Down and the wheel stepping the fields; what the status bar and a screen
 // reader are told.
+#include "Placement.h"
 #include "PreviewLayer.h"
 #include "Texts.h"
 #include "WindowFixture.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -208,8 +210,9 @@ TEST_F(PreviewTest, TheRestingPreviewIsAnnounced) {
 
 namespace {
 
-// "Kresli › Popis křivky": a window of its own beside the main window, which stays where it
-// is, that tells what a, b and c did and follows every step of the preview.
+// "Kresli › Popis křivky": a window of its own, whole on the screen, beside the main window
+// where there is room (PlaceBeside); the main window stays where it is. It tells what a, b
+// and c did and follows every step of the preview.
 TEST_F(PreviewTest, TheCurvesDescriptionFollowsThePreview) {
     SetEntries("2", "-2", "-2", "25");
     Draw();
@@ -219,7 +222,10 @@ TEST_F(PreviewTest, TheCurvesDescriptionFollowsThePreview) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(form->geometry(), main);
-    EXPECT_GE(panel->geometry().left(), main.right());
+    EXPECT_EQ(panel->frameGeometry().topLeft(),
+              PlaceBeside(form->frameGeometry(), main.top(), panel->frameGeometry().size(),
+                          form->screen()->availableGeometry()));
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(panel->frameGeometry()));
     const auto label = [&](const char* name) {
         for (QLabel* found : panel->findChildren<QLabel*>()) {
             if (found->accessibleName() == QString::fromUtf8(name)) {
