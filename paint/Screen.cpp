@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::uint32_t Black = PixelCanvas::Value(clBlack);
+constexpr std::uint32_t DrawnCurve = PixelCanvas::Value(clLime); // as "Kresli" traces a curve
 
 // The pixels of a layer beneath (`pixels`, 0 where it is clear) shown where `to` is black,
 // `across` of them.
@@ -232,10 +233,10 @@ void Screen::Compose(PixelRect rect, std::uint32_t* out, std::size_t stride) con
         const std::size_t row = std::size_t(y) * picture.Width() + clipped.left;
         std::uint32_t* to = out + std::size_t(y - rect.top) * stride + (clipped.left - rect.left);
         std::copy_n(picture.Pixels() + row, across, to);
-        if (layered) {
+        if (layered) { // over the picture, but for the curves drawn
             const std::uint32_t* over = layer.Pixels() + row;
             for (std::size_t x = 0; x < across; ++x) {
-                if (over[x] != 0) {
+                if (over[x] != 0 && to[x] != DrawnCurve) {
                     to[x] = over[x];
                 }
             }

@@ -36,8 +36,9 @@ struct ScreenPoint {
 };
 
 // What the plot area shows on screen, at the display's resolution, in one order: the picture
-// (every call of the commands, painted on device pixels), the preview's layer over it, and
-// over both the marks of the screen alone: the rings of the points of interest, the point
+// (every call of the commands, painted on device pixels), the preview's layer over it but
+// beneath the curves drawn (lime, as "Kresli" draws them), and over both the marks of the
+// screen alone: the rings of the points of interest, the point
 // explored and the focus ring. The guides (numbers on the axes, a grid, the parent curve, a
 // task's target) show beneath all of these, where the picture is black. Labels are placed here
 // and written by each view in its font. A view copies what Compose gives within what

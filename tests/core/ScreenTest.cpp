@@ -47,13 +47,13 @@ struct Fixture {
     Screen screen{PictureWidth, PictureHeight, 0, PictureTop};
 };
 
-// Over the picture the preview, over both the marks; the point explored shows while the plot
-// area has the focus and comes back with it.
+// Over the picture the preview, but for the curves drawn, which lie on top; over both the marks;
+// the point explored shows while the plot area has the focus and comes back with it.
 TEST(Screen, ComposesThePictureThePreviewAndTheMarksInThatOrder) {
     for (const double ratio : {1.0, 1.5, 2.0}) {
         Fixture plot(ratio);
         plot.document.Draw({"2", "-2", "-2", "25"});
-        plot.document.Switch(Command::Preview, true, {"1", "0", "0", "25"});
+        plot.document.Switch(Command::Preview, true, {"-1", "0", "3", "25"}); // across it
         const PixelCanvas& picture = plot.screen.Picture().Device();
         const PixelCanvas& layer = plot.screen.Preview().Layer();
         const int column = 300;
@@ -63,7 +63,7 @@ TEST(Screen, ComposesThePictureThePreviewAndTheMarksInThatOrder) {
             plot.screen.SetFocused(focused);
             const auto shown = plot.All();
             const int ring = static_cast<int>(std::lround(FocusRingWidth * ratio));
-            int wrong = 0;
+            int wrong = 0, crossed = 0;
             for (int y = 0; y < picture.Height(); ++y) {
                 for (int x = 0; x < picture.Width(); ++x) {
                     const bool onRing = x < ring || y < ring || x >= picture.Width() - ring ||
@@ -71,14 +71,17 @@ TEST(Screen, ComposesThePictureThePreviewAndTheMarksInThatOrder) {
                     const bool onMarker = x >= device &&
                                           x < device + std::max(1L, std::lround(ratio)) &&
                                           y >= std::lround(ratio);
-                    const std::uint32_t want = focused && onRing     ? Value(FocusRingColor)
-                                               : focused && onMarker ? Value(MarkerColor)
-                                               : layer.Pixel(x, y)   ? layer.Pixel(x, y)
-                                                                     : picture.Pixel(x, y);
+                    const bool drawn = picture.Pixel(x, y) == Value(clLime);
+                    crossed += drawn && layer.Pixel(x, y) != 0;
+                    const std::uint32_t want = focused && onRing             ? Value(FocusRingColor)
+                                               : focused && onMarker         ? Value(MarkerColor)
+                                               : layer.Pixel(x, y) && !drawn ? layer.Pixel(x, y)
+                                                                             : picture.Pixel(x, y);
                     wrong += shown[std::size_t(y) * picture.Width() + x] != want;
                 }
             }
             EXPECT_EQ(wrong, 0) << ratio << (focused ? " focused" : "");
+            EXPECT_GT(crossed, 0) << ratio << ": the preview crosses no curve drawn";
             EXPECT_EQ(plot.Count(Value(MarkerColor)) > 0, focused) << ratio;
         }
     }
