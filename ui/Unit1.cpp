@@ -204,11 +204,16 @@ void TForm1::Explore(CurveSound::Step step) {
 void TForm1::MoveBeside(QWidget* window) const {
     // Its frame as large as this window's, which the desktop has drawn already: its client
     // area placed within it, as the desktop places a window that has not been shown yet.
+    // One that can be resized (the guide) is made smaller where the screen is.
     const QPoint inside = geometry().topLeft() - frameGeometry().topLeft();
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QPoint place = PlaceBeside(frameGeometry(), geometry().top(), window->size() + frame,
-                                     screen()->availableGeometry());
-    window->setGeometry(QRect(place + inside, window->size()));
+    const QRect free = screen()->availableGeometry();
+    const QSize size = window->size()
+                           .boundedTo(free.size() - frame)
+                           .expandedTo(window->minimumSize())
+                           .boundedTo(window->maximumSize());
+    const QPoint place = PlaceBeside(frameGeometry(), geometry().top(), size + frame, free);
+    window->setGeometry(QRect(place + inside, size));
 }
 
 void TForm1::NapovedaClick() {

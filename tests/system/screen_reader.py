@@ -3,7 +3,8 @@ entry fields and the formula, and the plot area's description before and after a
 with the commands run through their accessible actions, as a screen reader user runs them;
 then the description of each point as the arrow keys, Home and End explore the curve, and the
 status bar that shows it until the focus leaves the plot area; the preview's announcement;
-a practice task and the hint of an answer; the guide; last, Qt's own save and print dialogs and a field's context menu, in Czech.
+a practice task and the hint of an answer; Qt's own save and print dialogs and a field's
+context menu, in Czech; last, the guide.
 Prints the tree it read and exits 1 on the first check that fails."""
 import subprocess
 import sys
@@ -126,22 +127,6 @@ expect("the status bar's hint", status.name, hint)
 act(item)
 expect_soon("practice left", lambda: task in plot.description, False)
 
-# "Soubor › Nápověda": the guide's text, which a screen reader reads from its own window.
-act(find(app, "menu item", "Nápověda"))
-guide = None
-for _ in range(50):
-    guide = next((node for node in nodes(app) if node.name == "Nápověda" and
-                  node.getRoleName() != "menu item"), None)
-    if guide is not None:
-        break
-    time.sleep(0.1)
-if guide is None:
-    sys.exit("FAIL: no guide after Soubor › Nápověda")
-text = guide.queryText().getText(0, -1)
-for heading in ["Začínáme", "Poslech a procházení křivky", "Klávesy"]:
-    expect(f"the guide's {heading!r}", heading in text, True)
-
-
 def dialog_named(title):
     """The program's dialog titled `title`, within 10 s."""
     for _ in range(100):
@@ -223,6 +208,23 @@ items = popup_items(lambda: subprocess.run(
 wanted = {"Zpět\tCtrl+Z", "Kopírovat\tCtrl+C", "Vložit\tCtrl+V", "Vybrat vše\tCtrl+A"}
 if not wanted <= items or {"Undo\tCtrl+Z", "Select All\tCtrl+A"} & items:
     sys.exit(f"FAIL: the field's context menu has the items {sorted(items)}")
+
+# Last, as it opens over the window where this small screen has no room beside it:
+# "Soubor › Nápověda": the guide's text, which a screen reader reads from its own window.
+act(find(app, "menu item", "Nápověda"))
+guide = None
+for _ in range(50):
+    guide = next((node for node in nodes(app) if node.name == "Nápověda" and
+                  node.getRoleName() != "menu item"), None)
+    if guide is not None:
+        break
+    time.sleep(0.1)
+if guide is None:
+    sys.exit("FAIL: no guide after Soubor › Nápověda")
+text = guide.queryText().getText(0, -1)
+for heading in ["Začínáme", "Poslech a procházení křivky", "Klávesy"]:
+    expect(f"the guide's {heading!r}", heading in text, True)
+
 
 for node in nodes(app):
     depth = 0
