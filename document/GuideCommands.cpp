@@ -89,14 +89,14 @@ void PlotDocument::EntriesEdited(const EntryTexts& fields) {
         return;
     }
     Begin(); // a command of its own: what the last one reported was reported then
-    const bool scaled = GuidesNow().scale > 0;
+    const bool scaled = ScreenGuides().scale > 0;
     fields_.given = fields;
-    UpdateGuides(scaled != (GuidesNow().scale > 0)); // says so where the scale comes or goes
+    UpdateGuides(scaled != (ScreenGuides().scale > 0)); // says so where the scale comes or goes
 }
 
 bool PlotDocument::Pointer(std::optional<PicturePixel> at) {
     using namespace Geometry;
-    const Guides guides = GuidesNow();
+    const Guides guides = ScreenGuides();
     const bool inside = at && at->column > PlotLeft + 1 && at->column < PlotRight - 2 &&
                         at->row > PlotTop + 1 && at->row < PlotBottom - 2;
     const std::string before = told_.status.Text();
@@ -108,8 +108,8 @@ bool PlotDocument::Pointer(std::optional<PicturePixel> at) {
     return told_.status.Text() != before;
 }
 
-std::int32_t PlotDocument::FollowedScale() const {
-    if (preview_.Curve()) {
+std::int32_t PlotDocument::FollowedScale(bool previewed) const {
+    if (previewed && preview_.Curve()) {
         return preview_.shown->scale;
     }
     for (auto draw = drawing_.draws.rbegin(); draw != drawing_.draws.rend(); ++draw) {
@@ -127,14 +127,33 @@ std::int32_t PlotDocument::FollowedScale() const {
     return 0;
 }
 
-Guides PlotDocument::GuidesNow() const {
+Guides PlotDocument::ScreenGuides() const {
     Guides guides{guides_.asked.numbers, guides_.asked.grid, 0, {}};
     if (guides_.asked.numbers || guides_.asked.grid) { // else as the screens are without them
-        guides.scale = FollowedScale();
+        guides.scale = FollowedScale(true);
     }
-    // The parent curve and the matching points in the screen's colours, for the pictures.
-    for (const auto& [calls, color] : {std::pair{&guides_.parent.calls, ParentColor},
-                                       std::pair{&guides_.parent.matching, MatchColor}}) {
+    return guides;
+}
+
+Guides PlotDocument::PictureGuides() const {
+    Guides guides{guides_.asked.numbers, guides_.asked.grid, 0, {}};
+    const std::int32_t scale = FollowedScale(false);
+    if (guides_.asked.numbers || guides_.asked.grid) { // else as the screens are without them
+        guides.scale = scale;
+    }
+    // The parent curve and the matching points of the last curve drawn, at that scale, in the
+    // screen's colours: the screens' own where they show the same.
+    const bool parent = guides_.asked.parent && scale > 0;
+    const bool sameScale = scale == guides_.parent.scale;
+    const std::vector<CanvasCall> parentCalls = !parent     ? std::vector<CanvasCall>{}
+                                                : sameScale ? guides_.parent.calls
+                                                            : ParentCalls(scale);
+    const std::vector<CanvasCall> matching =
+        !parent || drawing_.curves.empty() ? std::vector<CanvasCall>{}
+        : sameScale && !preview_.Curve()   ? guides_.parent.matching
+                                           : MatchingCallsOf(drawing_.curves.back().texts, scale);
+    for (const auto& [calls, color] :
+         {std::pair{&parentCalls, ParentColor}, std::pair{&matching, MatchColor}}) {
         for (CanvasCall call : *calls) {
             if (call.op == CanvasCall::Op::PenColor || call.op == CanvasCall::Op::BrushColor) {
                 call.v[0] = color.red, call.v[1] = color.green, call.v[2] = color.blue;
@@ -159,7 +178,7 @@ void PlotDocument::SetParent(bool on, const EntryTexts& fields) {
 }
 
 void PlotDocument::UpdateParent() {
-    const std::int32_t scale = guides_.asked.parent ? FollowedScale() : 0;
+    const std::int32_t scale = guides_.asked.parent ? FollowedScale(true) : 0;
     if (scale != guides_.parent.scale) {
         guides_.parent.scale = scale;
         std::vector<CanvasCall> calls = ParentCalls(scale);
@@ -182,7 +201,7 @@ void PlotDocument::UpdateParent() {
 }
 
 void PlotDocument::UpdateGuides(bool say) {
-    const Guides guides = GuidesNow();
+    const Guides guides = ScreenGuides();
     // While the numbers are on, the points of interest of the last curve drawn and of the
     // preview's, the preview's vertex without its coordinates, which its label gives.
     std::vector<ScreenPoint> points;

@@ -68,7 +68,7 @@ ViewState PlotDocument::View() const {
     view.curves = sound_.HasCurves();
     view.previewing = preview_.On();
     view.takeBack = !drawing_.draws.empty();
-    const Guides guides = GuidesNow();
+    const Guides guides = ScreenGuides();
     view.numbers = guides_.asked.numbers;
     view.grid = guides_.asked.grid;
     view.parent = guides_.asked.parent;
@@ -270,7 +270,7 @@ void PlotDocument::Say(const std::string& said) {
 
 void PlotDocument::AddScreen(Screen& screen) {
     outputs_.screens.push_back(&screen);
-    Guides shown = GuidesNow();
+    Guides shown = ScreenGuides();
     shown.beneath.clear();
     screen.SetGuides(shown);
     guides_.parent.scale = 0; // shown anew on every screen

@@ -123,8 +123,10 @@ class PlotDocument {
     // scale; when it leaves, what the status bar showed before. True where the status bar
     // changed.
     bool Pointer(std::optional<PicturePixel> at);
-    // The numbers and the grid as the screens show them now.
-    Guides GuidesNow() const;
+    // The guides as the pictures hold them (PNG, SVG, PDF, print): the numbers and the grid as
+    // the screens show them, and the parent curve with its matching points, all as they are
+    // with the preview off (the matching points those of the last curve drawn, or none).
+    Guides PictureGuides() const;
 
     const PlotState& State() const { return state_; }
     // What is drawn since the plot area was painted (Drawing.h: its calls, its curves and
@@ -218,8 +220,10 @@ class PlotDocument {
     // have no scale, or follow one of several.
     void UpdateGuides(bool say);
     // The scale the guides and the parent curve follow, whether they are on or not: the
-    // preview's, the last curve's, the field's; 0 for none.
-    std::int32_t FollowedScale() const;
+    // preview's (where `previewed`), the last curve's, the field's; 0 for none.
+    std::int32_t FollowedScale(bool previewed) const;
+    // The numbers and the grid as the screens show them now.
+    Guides ScreenGuides() const;
     // The screens shown the parent curve at the scale followed, where it is on.
     void UpdateParent();
     // A new task: the next target of the series at the task's scale (not `last`), the area

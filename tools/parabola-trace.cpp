@@ -188,14 +188,15 @@ bool WriteFiles(const Files& files, const PlotDocument& document, const DrawOutc
         }
         return reason.empty();
     };
-    if (files.png != nullptr && !picture->Write(files.png, document.GuidesNow(), err)) {
+    if (files.png != nullptr && !picture->Write(files.png, document.PictureGuides(), err)) {
         return false;
     }
-    if (files.svg != nullptr && !write(files.svg, SvgOf(document.Drawn(), document.GuidesNow()))) {
+    if (files.svg != nullptr &&
+        !write(files.svg, SvgOf(document.Drawn(), document.PictureGuides()))) {
         return false;
     }
     if (files.pdf != nullptr &&
-        !picture->WritePdf(files.pdf, ShapesOf(document.Drawn(), document.GuidesNow()),
+        !picture->WritePdf(files.pdf, ShapesOf(document.Drawn(), document.PictureGuides()),
                            CurveLines(document.Drawn()), err)) {
         return false;
     }

@@ -18,7 +18,7 @@
 
 void TForm1::CopyPictureClick() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(PlotPicture(Form1->ClientArea->image(), document_.GuidesNow()));
+    clipboard->setImage(PlotPicture(Form1->ClientArea->image(), document_.PictureGuides()));
     const QMimeData* held = clipboard->mimeData();
     document_.Say(held && held->hasImage() ? Texts::PictureCopied : Texts::PictureNotCopied);
     ShowView();
@@ -57,13 +57,13 @@ void TForm1::SavePictureClick() {
 bool TForm1::WritePicture(const QString& path, QIODevice* device) const {
     switch (PictureFileTypeOf(QFileInfo(path).fileName().toStdString()).format) {
     case PictureFormat::Png:
-        return PlotPicture(ClientArea->image(), document_.GuidesNow()).save(device, "PNG");
+        return PlotPicture(ClientArea->image(), document_.PictureGuides()).save(device, "PNG");
     case PictureFormat::Svg: {
-        const std::string svg = SvgOf(document_.Drawn(), document_.GuidesNow());
+        const std::string svg = SvgOf(document_.Drawn(), document_.PictureGuides());
         return device->write(svg.data(), qint64(svg.size())) == qint64(svg.size());
     }
     case PictureFormat::Pdf:
-        return WritePdf(ShapesOf(document_.Drawn(), document_.GuidesNow()), PictureTitle,
+        return WritePdf(ShapesOf(document_.Drawn(), document_.PictureGuides()), PictureTitle,
                         CurveLines(document_.Drawn()), device);
     }
     return false;

@@ -102,7 +102,7 @@ bool TForm1::PrintTo(QPagedPaintDevice& printer) {
     }
     PaintSheet(painter, printer.logicalDpiX(), document_.Drawn().calls,
                SheetLines(Texts::SheetLines(CurveLines(document_.Drawn()))), sheetColors_,
-               document_.GuidesNow());
+               document_.PictureGuides());
     return painter.end();
 }
 

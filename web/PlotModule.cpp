@@ -261,7 +261,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotPicture(int kind, int width, int dpi, int p
     dpi = dpi > 0 ? dpi : 96;
     if (kind == 0) {
         const std::vector<std::uint32_t> picture =
-            PlotPicturePixels(Surface.Pixels(), Geometry::ClientWidth, Document.GuidesNow());
+            PlotPicturePixels(Surface.Pixels(), Geometry::ClientWidth, Document.PictureGuides());
         PictureRgba.resize(picture.size() * 4);
         ToRgbaBytes(picture.data(), picture.size(), PictureRgba.data());
         json =
@@ -271,10 +271,10 @@ EMSCRIPTEN_KEEPALIVE const char* PlotPicture(int kind, int width, int dpi, int p
         return json.c_str();
     }
     const std::optional<TaskSheets> sheets = Document.TaskSheet();
-    Printed = kind == 1
-                  ? PrintedPlot(Document.Drawn().calls, width, dpi, colors, Document.GuidesNow())
-              : sheets ? PrintedPlot(sheets->calls, width, dpi, colors, sheets->guides)
-                       : PixelCanvas(width, 0);
+    Printed = kind == 1 ? PrintedPlot(Document.Drawn().calls, width, dpi, colors,
+                                      Document.PictureGuides())
+              : sheets  ? PrintedPlot(sheets->calls, width, dpi, colors, sheets->guides)
+                        : PixelCanvas(width, 0);
     ToRgba(Printed, 0, Printed.Height(), PrintRgba);
     json = "{\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(PrintRgba.data())) +
            ",\"width\":" + std::to_string(Printed.Width()) +
@@ -300,7 +300,7 @@ EMSCRIPTEN_KEEPALIVE const char* PlotSheetLines(int task) {
 // The plot area as an SVG document, described by the curves' lines.
 EMSCRIPTEN_KEEPALIVE const char* PlotSvg() {
     static std::string svg;
-    svg = SvgOf(Document.Drawn(), Document.GuidesNow());
+    svg = SvgOf(Document.Drawn(), Document.PictureGuides());
     return svg.c_str();
 }
 }

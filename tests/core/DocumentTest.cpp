@@ -892,7 +892,7 @@ TEST(EntriesEdited, DoesNotReportTheLastDrawAgain) {
         ASSERT_TRUE(document.View().report);
         document.EntriesEdited({"2", "-2", "-2", "25"});
         EXPECT_FALSE(document.View().report) << bad.a << " " << bad.scale;
-        EXPECT_EQ(document.GuidesNow().scale, 25);
+        EXPECT_EQ(document.PictureGuides().scale, 25);
     }
 }
 

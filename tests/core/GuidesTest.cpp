@@ -137,7 +137,7 @@ struct Plot {
         const PixelCanvas& drawn = screen.Picture().Device();
         std::vector<std::uint32_t> picture(
             drawn.Pixels(), drawn.Pixels() + std::size_t(drawn.Width()) * drawn.Height());
-        ComposeGuides(document.GuidesNow(), picture.data(), drawn.Width(), drawn.Height(),
+        ComposeGuides(document.PictureGuides(), picture.data(), drawn.Width(), drawn.Height(),
                       std::size_t(drawn.Width()), 1, 0, PictureTop);
         return picture;
     }
@@ -324,7 +324,7 @@ TEST(Guides, TheExploredPointIsReadBesideItsMark) {
 TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     Plot plot(1);
     plot.document.Draw(Initial);
-    const std::string bare = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
+    const std::string bare = SvgOf(plot.document.Drawn(), plot.document.PictureGuides());
     EXPECT_EQ(bare.find("<text"), std::string::npos);
     plot.document.Switch(Command::Numbers, true, Initial);
     plot.document.Switch(Command::Grid, true, Initial);
@@ -341,8 +341,8 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(points, 0);
     // Every number as text, the grid as rectangles in its colour, all before the curve.
-    const std::string svg = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
-    for (const GuideNumber& number : GuideNumbers(plot.document.GuidesNow(), 1)) {
+    const std::string svg = SvgOf(plot.document.Drawn(), plot.document.PictureGuides());
+    for (const GuideNumber& number : GuideNumbers(plot.document.PictureGuides(), 1)) {
         EXPECT_NE(svg.find(">" + number.text + "</text>"), std::string::npos) << number.text;
     }
     EXPECT_NE(svg.find("fill=\"#404040\""), std::string::npos);
@@ -350,7 +350,7 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
     EXPECT_LT(svg.find("#000000"), svg.find("#404040")); // over the black inside
     plot.document.Switch(Command::Numbers, false, Initial);
     plot.document.Switch(Command::Grid, false, Initial);
-    EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.GuidesNow()), bare);
+    EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.PictureGuides()), bare);
 }
 
 // With the parent curve on, the pictures hold it and its matching points as the screen shows
@@ -359,21 +359,49 @@ TEST(Guides, ThePicturesHoldWhatTheScreenShows) {
 TEST(Guides, ThePicturesHoldTheParentCurve) {
     Plot plot(1);
     plot.document.Draw(Initial);
-    const std::string bare = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
+    const std::string bare = SvgOf(plot.document.Drawn(), plot.document.PictureGuides());
     plot.document.Switch(Command::Grid, true, Initial);
     plot.document.Switch(Command::Parent, true, Initial);
     const std::vector<std::uint32_t> picture = plot.Picture();
     EXPECT_EQ(picture, plot.All());
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(ParentColor)), 100);
     EXPECT_GT(std::count(picture.begin(), picture.end(), PixelCanvas::Value(MatchColor)), 20);
-    const std::string svg = SvgOf(plot.document.Drawn(), plot.document.GuidesNow());
+    const std::string svg = SvgOf(plot.document.Drawn(), plot.document.PictureGuides());
     EXPECT_NE(svg.find("#7070ff"), std::string::npos);
     EXPECT_NE(svg.find("#b0b0ff"), std::string::npos);
     EXPECT_LT(svg.rfind("#404040"), svg.find("#7070ff")); // over the grid
     EXPECT_LT(svg.rfind("#b0b0ff"), svg.find("#00ff00")); // beneath the curve
     plot.document.Switch(Command::Parent, false, Initial);
     plot.document.Switch(Command::Grid, false, Initial);
-    EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.GuidesNow()), bare);
+    EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.PictureGuides()), bare);
+}
+
+// The preview is on the screen alone: with it on, whatever it shows (another curve at the same
+// scale, another scale, a malformed entry), the pictures with the parent curve, its matching
+// points, the numbers and the grid are those with it off and the same fields. The matching
+// points' arrows go to the last curve drawn, or, with none drawn, there are none.
+TEST(Guides, ThePicturesAreTheSameWithThePreviewOn) {
+    const EntryTexts previews[] = {
+        {"-1", "1", "2", "25"}, {"1", "0", "0", "40"}, {"2", "x", "0", "25"}};
+    for (const bool drawn : {true, false}) {
+        for (const EntryTexts& preview : previews) {
+            Plot plot(1);
+            if (drawn) {
+                plot.document.Draw(Initial);
+            }
+            for (const Command command : {Command::Numbers, Command::Grid, Command::Parent}) {
+                plot.document.Switch(command, true, Initial);
+            }
+            plot.document.EntriesEdited(preview);
+            const std::string svg = SvgOf(plot.document.Drawn(), plot.document.PictureGuides());
+            const std::vector<std::uint32_t> png = plot.Picture();
+            EXPECT_EQ(svg.find("#b0b0ff") != std::string::npos, drawn); // the matching points
+            plot.document.Switch(Command::Preview, true, preview);
+            const std::string line = Texts::CurveLine(preview) + (drawn ? ", drawn" : "");
+            EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.PictureGuides()), svg) << line;
+            EXPECT_TRUE(plot.Picture() == png) << line;
+        }
+    }
 }
 
 TEST(Guides, TheDescriptionNamesTheScaleAndTheVisibleRange) {

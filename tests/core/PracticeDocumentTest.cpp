@@ -80,8 +80,8 @@ TEST(Practice, TheTargetShowsOnTheScreenAloneWithItsEntriesUntold) {
         EXPECT_EQ(plot.document.Drawn().calls, Practising().document.Drawn().calls);
         EXPECT_EQ(view.fragment, "");
         const Practising unpractised;
-        EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.GuidesNow()),
-                  SvgOf(unpractised.document.Drawn(), unpractised.document.GuidesNow()));
+        EXPECT_EQ(SvgOf(plot.document.Drawn(), plot.document.PictureGuides()),
+                  SvgOf(unpractised.document.Drawn(), unpractised.document.PictureGuides()));
         EXPECT_NE(view.description.find(Practice::TaskDescription(level)), std::string::npos);
         const EntryTexts sought = FirstTarget(7, level);
         EXPECT_EQ(view.description.find("b = " + sought.b), std::string::npos);
