@@ -48,7 +48,8 @@ const std::array<CommandItem, CommandCount> Commands = {{
     Item(Command::Level3, "Uroven3", "uroven-3", "Úroveň 3: a, b a c", Kind::Radio),
     Item(Command::NextTask, "DalsiUloha1", "dalsi", "Další úloha"),
     Item(Command::Solution, "UkazatReseni1", "reseni", "Ukázat řešení"),
-    Item(Command::CopyPicture, "CopyPicture", "copy", "Kopírovat obrázek"),
+    Item(Command::CopyPicture, "CopyPicture", "copy", "Kopírovat obrázek", Kind::Plain,
+         PlotAreaKey(Key::C, true)),
     Item(Command::SavePicture, "SavePicture", "save", "Uložit obrázek…", Kind::Plain,
          WindowKey(Key::S, true)),
 }};
@@ -60,7 +61,8 @@ std::optional<Command> CommandOfKey(Input::Key key, Input::Modifiers modifiers, 
     for (const CommandItem& item : Commands) {
         const CommandKey& given = item.key;
         // A letter alone is the same with Shift (Caps Lock); with Ctrl, Shift makes another key.
-        const bool letter = key == Key::H || key == Key::Z || key == Key::S || key == Key::P;
+        const bool letter =
+            key == Key::H || key == Key::Z || key == Key::S || key == Key::P || key == Key::C;
         const bool shiftMatches = !modifiers.shift || (letter && !given.control);
         if (given.scope == scope && given.key == key && given.control == modifiers.control &&
             shiftMatches) {

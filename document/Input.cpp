@@ -51,6 +51,7 @@ Action PlotAreaKey(Key key, Modifiers modifiers) {
     case Key::Z:
     case Key::S:
     case Key::P:
+    case Key::C:
     case Key::Up:
     case Key::Down:
     case Key::Menu:

@@ -32,13 +32,14 @@ enum class Key {
     Z,
     F1,
     S,
-    P
+    P,
+    C
 };
-inline constexpr Key LastKey = Key::P;
+inline constexpr Key LastKey = Key::C;
 // Their names, in that order: the page's key codes and the guide's table of keys use them.
 inline constexpr const char* KeyNames[] = {"other", "h",    "left", "right", "home",   "end",
                                            "up",    "down", "menu", "f10",   "pageUp", "pageDown",
-                                           "z",     "f1",   "s",    "p"};
+                                           "z",     "f1",   "s",    "p",     "c"};
 static_assert(std::size(KeyNames) == static_cast<std::size_t>(LastKey) + 1);
 
 struct Modifiers {

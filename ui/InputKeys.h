@@ -21,7 +21,8 @@ inline constexpr std::pair<int, Input::Key> InputKeys[] = {{Qt::Key_H, Input::Ke
                                                            {Qt::Key_Z, Input::Key::Z},
                                                            {Qt::Key_F1, Input::Key::F1},
                                                            {Qt::Key_S, Input::Key::S},
-                                                           {Qt::Key_P, Input::Key::P}};
+                                                           {Qt::Key_P, Input::Key::P},
+                                                           {Qt::Key_C, Input::Key::C}};
 
 inline Input::Key InputKey(const QKeyEvent& event) {
     for (const auto& [code, key] : InputKeys) {

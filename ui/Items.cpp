@@ -26,10 +26,14 @@ void TForm1::SetUpItems() {
         // The keys that work beyond the plot area are the items' shortcuts: Qt shows them beside
         // the captions and tells screen readers. Where the focus is in a dialog, the window's
         // key filter gives the guide's (WindowKeyFilter).
-        if (item.key.scope == CommandKey::Scope::Program ||
-            item.key.scope == CommandKey::Scope::Window) {
+        // A plot area's key is shown too, and works from the item only on the plot area (Ctrl+C
+        // copies a field's text in the field); elsewhere the key table gives it (eventFilter).
+        if (item.key.scope != CommandKey::Scope::None) {
             const int control = item.key.control ? int(Qt::ControlModifier) : 0;
             action->setShortcut(QKeySequence(QtKey(item.key.key) | control));
+            if (item.key.scope == CommandKey::Scope::PlotArea) {
+                action->setShortcutContext(Qt::WidgetShortcut);
+            }
         }
         action->setCheckable(item.kind != CommandItem::Kind::Plain);
         if (ChosenInDocument(item.command) && item.command != Command::Parabola) {

@@ -29,12 +29,13 @@ std::string KeyText(const CommandKey& key, const char* control) {
 
 // The table of items, one object a command in its order: the page's element id ("" for none),
 // the caption, "plain", "check" or "radio", and the key: for screen readers, and shown beside
-// the caption where it works anywhere ("" for none).
+// the caption ("" for none).
 std::string CommandsJson() {
     std::string json = "[";
     for (const CommandItem& item : Commands) {
         const bool keyed = item.key.scope != CommandKey::Scope::None;
-        const bool shown = item.key.scope == CommandKey::Scope::Window;
+        const bool shown = item.key.scope == CommandKey::Scope::Window ||
+                           item.key.scope == CommandKey::Scope::PlotArea;
         const char* const kinds[] = {"plain", "check", "radio"};
         json += std::string(json.size() > 1 ? "," : "") +
                 "{\"id\":" + JsonString(std::string(item.page)) +

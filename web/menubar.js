@@ -8,6 +8,17 @@ const $ = (id) => document.getElementById(id);
 // The item `step` places from `index` in `items`, round the end (1 on, -1 back).
 const stepped = (items, index, step) => items[(index + (step > 0 ? 1 : items.length - 1)) % items.length];
 
+// A command's items: the menu bar's (`id`), and the plot area's menu's ("plot-" and the id).
+const PlotMenuPrefix = 'plot-';
+function itemsWith(id) {
+  return id ? [$(id), $(PlotMenuPrefix + id)].filter(Boolean) : [];
+}
+// The command's id of an item in either menu.
+function commandId(id) {
+  return id.startsWith(PlotMenuPrefix) && $(id.slice(PlotMenuPrefix.length))
+    ? id.slice(PlotMenuPrefix.length) : id;
+}
+
 export class MenuBar {
   // `tops`: the menu bar's items, each controlling its menu; `plotMenu`: the plot area's menu,
   // opened over `plot` within `client`; `actions`: an item's id -> the page's own command;
@@ -93,34 +104,35 @@ export class MenuBar {
   fillItems(commands) {
     const roles = { plain: 'menuitem', check: 'menuitemcheckbox', radio: 'menuitemradio' };
     for (const { id, caption, kind, keys, shown } of commands) {
-      const item = id && $(id);
-      if (!item) continue;
-      item.textContent = caption;
-      item.setAttribute('role', roles[kind]);
-      if (keys) item.setAttribute('aria-keyshortcuts', keys);
-      if (!shown) continue;
-      const key = document.createElement('span');
-      key.className = 'shortcut';
-      key.textContent = shown;
-      item.append(key);
+      for (const item of itemsWith(id)) {
+        item.textContent = caption;
+        item.setAttribute('role', roles[kind]);
+        if (keys) item.setAttribute('aria-keyshortcuts', keys);
+        if (!shown) continue;
+        const key = document.createElement('span');
+        key.className = 'shortcut';
+        key.setAttribute('aria-hidden', 'true'); // aria-keyshortcuts tells it
+        key.textContent = shown;
+        item.append(key);
+      }
     }
   }
 
   // Every item's state, as a view state's `items` gives them, in one loop.
   showItems(commands, items) {
     commands.forEach(({ id, kind }, command) => {
-      const item = id && $(id);
-      if (!item) return;
       const { enabled, checked } = items[command];
-      const set = (name, value) => {
-        if (item.getAttribute(name) !== value) item.setAttribute(name, value);
-      };
-      set('aria-disabled', String(!enabled));
-      if (kind !== 'plain') set('aria-checked', String(checked));
+      for (const item of itemsWith(id)) {
+        const set = (name, value) => {
+          if (item.getAttribute(name) !== value) item.setAttribute(name, value);
+        };
+        set('aria-disabled', String(!enabled));
+        if (kind !== 'plain') set('aria-checked', String(checked));
+      }
     });
   }
 
-  enabled(id) { return $(id).getAttribute('aria-disabled') !== 'true'; }
+  enabled(id) { return $(commandId(id)).getAttribute('aria-disabled') !== 'true'; }
 
   // The command of the item `id`, where it is enabled, as its key gives it: the menus and the
   // focus stay as they are.
@@ -133,7 +145,7 @@ export class MenuBar {
   activate(item) {
     if (!this.enabled(item.id)) return; // stays open, as a menu does
     this.leaveMenus();
-    this.run(item.id);
+    this.run(commandId(item.id));
   }
 
   // The plot area's menu at the client point (x, y), kept within the window's client area.

@@ -27,7 +27,7 @@ export async function loadPlot() {
 const KeyNames = {
   h: 'h', H: 'h', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home', End: 'end',
   ArrowUp: 'up', ArrowDown: 'down', ContextMenu: 'menu', F10: 'f10', PageUp: 'pageUp',
-  PageDown: 'pageDown', z: 'z', Z: 'z', F1: 'f1', s: 's', S: 's', p: 'p', P: 'p',
+  PageDown: 'pageDown', z: 'z', Z: 'z', F1: 'f1', s: 's', S: 's', p: 'p', P: 'p', c: 'c', C: 'c',
 };
 
 export class Plot {

@@ -45,6 +45,9 @@ TEST(Input, EachKeyOnThePlotAreaAndInAFieldAsksForItsCommand) {
         {"Z alone", false, Key::Z, none, {}},
         {"Ctrl+Shift+Z", false, Key::Z, {true, true}, {}},
         {"Ctrl+Z in a field undoes its typing", true, Key::Z, control, {}},
+        {"Ctrl+C copies the picture", false, Key::C, control, Chosen(Command::CopyPicture)},
+        {"C alone", false, Key::C, none, {}},
+        {"Ctrl+C in a field copies its text", true, Key::C, control, {}},
         {"Up on the plot area", false, Key::Up, none, {}},
         {"the menu key", false, Key::Menu, none, {Kind::OpenMenu}},
         {"Shift+F10", false, Key::F10, shift, {Kind::OpenMenu}},
@@ -88,6 +91,7 @@ TEST(Input, TheWindowsKeysWorkAnywhere) {
         {Key::F10, alt, {}},
         {Key::H, none, {}},
         {Key::Z, control, {}},
+        {Key::C, control, {}}, // the plot area's: a field copies its own text
     };
     for (const auto& test : cases) {
         // In a dialog, the guide alone.

@@ -199,6 +199,26 @@ TEST_F(EverydayUseTest, CopyPutsThePlotAreaOnTheClipboard) {
     EXPECT_EQ(form->StatusBar1->currentMessage(), "Obrázek grafu je ve schránce.");
 }
 
+// "Soubor" holds the picture's items with their keys: Ctrl+C on the plot area copies the
+// picture, and in a field its text, as a field's Ctrl+C does.
+TEST_F(EverydayUseTest, CtrlCCopiesThePictureOnThePlotAreaAndTheTextInAField) {
+    EXPECT_TRUE(form->Soubor1->actions().contains(form->CopyPicture));
+    EXPECT_TRUE(form->Soubor1->actions().contains(form->SavePicture));
+    EXPECT_EQ(form->CopyPicture->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(form->SavePicture->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    SetEntries("2", "-2", "-2", "25");
+    Draw();
+    form->Edit1->setFocus();
+    form->Edit1->selectAll();
+    QTest::keyClick(form->Edit1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2");
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    form->ClientArea->setFocus();
+    QTest::keyClick(form->ClientArea, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(457, 286));
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Obrázek grafu je ve schránce.");
+}
+
 TEST_F(EverydayUseTest, CtrlSSavesAPngWhereTheUserChooses) {
     SetEntries("2", "-2", "-2", "25");
     Draw();

@@ -104,9 +104,10 @@ TEST_F(WindowTest, MenuHoldsSouborWithKonecAndKresliWithParabola) {
     EXPECT_EQ(titles[1]->menu(), form->Kresli1);
     EXPECT_EQ(form->Soubor1->title(), "Soubor");
     EXPECT_EQ(form->Kresli1->title(), "Kresli");
-    EXPECT_EQ(form->Soubor1->actions(),
-              (QList<QAction*>{form->Tisk1, form->OdkazNaUlohu1, form->TiskUlohy1, form->Napoveda1,
-                               form->Konec1}));
+    EXPECT_EQ(
+        form->Soubor1->actions(),
+        (QList<QAction*>{form->Tisk1, form->SavePicture, form->CopyPicture, form->OdkazNaUlohu1,
+                         form->TiskUlohy1, form->Napoveda1, form->Konec1}));
     const QList<QAction*> kresli = form->Kresli1->actions();
     ASSERT_EQ(kresli.size(), 18);
     EXPECT_EQ(kresli.mid(0, 4), (QList<QAction*>{form->Parabola1, form->Nahled1, form->PlayCurves,

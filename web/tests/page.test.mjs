@@ -423,7 +423,7 @@ describe('the page', { timeout: 600000 }, () => {
     // The plot area's menu by the keyboard, and "Konec": the start-up look again.
     await page.locator('#plot').focus();
     await page.keyboard.press('Shift+F10');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Kopírovat obrázek');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'plot-copy');
     await page.keyboard.press('Escape');
     await page.locator('#menu-soubor').click();
     await page.locator('#konec').click();
@@ -691,7 +691,7 @@ describe('the page', { timeout: 600000 }, () => {
       // The plot area's "Kopírovat obrázek": the picture there, and the status bar says so.
       await page.locator('#plot').focus();
       await page.keyboard.press('Shift+F10');
-      await page.locator('#copy:focus').waitFor({ timeout: 5000 });
+      await page.locator('#plot-copy:focus').waitFor({ timeout: 5000 });
       await page.keyboard.press('Enter');
       await until(async () => (await page.locator('#status').textContent()) ===
                   'Obrázek grafu je ve schránce.', 10000, `${fragment}: the picture copied`);
@@ -765,6 +765,32 @@ describe('the page', { timeout: 600000 }, () => {
     await until(async () => differences(await shownPlot(page), before) === '', 5000,
                 'the plot as it was before practice');
     assert.equal(new URL(page.url()).hash, '#2,-2,-2,25');
+    await context.close();
+  });
+
+  test('holds the picture\'s items in Soubor with their keys; Ctrl+C copies it on the plot area only', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 620 } });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const page = await context.newPage();
+    page.setDefaultTimeout(20000);
+    await page.goto(url + '#2,-2,-2,25');
+    await page.locator('#panel').waitFor({ state: 'visible' });
+    const soubor = page.locator('#menu-soubor-items');
+    for (const [id, key] of [['save', 'Ctrl+S'], ['copy', 'Ctrl+C']]) {
+      assert.equal(await soubor.locator(`#${id}`).getAttribute('aria-disabled'), 'false', id);
+      assert.equal(await soubor.locator(`#${id} .shortcut`).textContent(), key, id);
+      assert.equal(await page.locator(`#plot-${id}`).getAttribute('aria-disabled'), 'false', id);
+    }
+    // In a field, Ctrl+C copies its text and leaves the status bar as it is.
+    await page.locator('#a').focus();
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+c');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '2');
+    assert.notEqual(await page.locator('#status').textContent(), 'Obrázek grafu je ve schránce.');
+    await page.locator('#plot').focus();
+    await page.keyboard.press('Control+c');
+    await until(async () => (await page.locator('#status').textContent()) ===
+                'Obrázek grafu je ve schránce.', 10000, 'the picture copied by Ctrl+C');
     await context.close();
   });
 

@@ -199,7 +199,7 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         const keysShown = (id) => page.locator(id).evaluate((element) => element.innerText
           .match(/Ctrl\S*/g) ?? []);
         assert.deepEqual(await keysShown('#plot-menu'), [], 'a phone shows keyboard shortcuts');
-        await page.locator('#save').tap();
+        await page.locator('#plot-save').tap();
         await page.locator('#save-dialog').waitFor({ state: 'visible' });
         assert.deepEqual(await keysShown('#save-dialog'), [], 'a phone shows keyboard shortcuts');
         const download = page.waitForEvent('download', { timeout: 10000 });
