@@ -3,23 +3,28 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CurvePanelWindow::CurvePanelWindow(QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       formula_(new QLabel(this)), sentence_(new QLabel(this)), table_(new QTableWidget(4, 2, this)),
-      curves_(new QLabel(this)) {
+      curves_(new QLabel), list_(new QScrollArea(this)) {
     setObjectName("CurvePanel");
     setWindowTitle(QString::fromUtf8("Popis křivky"));
     QFont bold = formula_->font();
     bold.setBold(true);
     formula_->setFont(bold);
+    // Labels, with no caret: a screen reader reaches each by Tab, and the mouse selects text.
     for (QLabel* label : {formula_, sentence_, curves_}) {
         label->setWordWrap(true);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        label->setFocusPolicy(Qt::StrongFocus); // a screen reader reaches it by Tab
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::StrongFocus);
     }
     formula_->setAccessibleName(QString::fromUtf8("Rovnice křivky"));
     sentence_->setAccessibleName(QString::fromUtf8("Jak křivka vznikla"));
@@ -32,8 +37,14 @@ CurvePanelWindow::CurvePanelWindow(QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() +
                            4 * table_->verticalHeader()->defaultSectionSize() + 4);
+    // The curves' list scrolls beneath the table, as many as they are.
+    list_->setWidget(curves_);
+    list_->setWidgetResizable(true);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setMaximumHeight(6 * fontMetrics().lineSpacing());
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* widget : std::initializer_list<QWidget*>{formula_, sentence_, table_, curves_}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{formula_, sentence_, table_, list_}) {
         layout->addWidget(widget);
     }
     layout->addStretch();
@@ -56,7 +67,11 @@ void CurvePanelWindow::Show(const CurvePanel& panel) {
         curves += QString::number(i + 1) + ": " + QString::fromStdString(panel.curves[i]) + "\n";
     }
     curves_->setText(curves.trimmed());
-    curves_->setVisible(!curves.isEmpty());
+    list_->setVisible(!curves.isEmpty());
+    // As high as its texts now are at its width: a window does not follow them by itself.
+    list_->setMinimumHeight(std::min(curves_->heightForWidth(list_->maximumViewportSize().width()),
+                                     list_->maximumHeight()));
+    resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void CurvePanelWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 class QTableWidget;
 
 // "Kresli › Popis křivky": a small window of its own beside the main window (whose geometry
@@ -30,4 +31,5 @@ class CurvePanelWindow : public QWidget {
     QLabel* sentence_;
     QTableWidget* table_;
     QLabel* curves_;
+    QScrollArea* list_; // the curves' list
 };

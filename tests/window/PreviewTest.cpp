@@ -6,6 +6,7 @@
 #include "Texts.h"
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
@@ -255,6 +256,46 @@ TEST_F(PreviewTest, TheCurvesDescriptionFollowsThePreview) {
     panel->close();
     EXPECT_FALSE(form->PopisKrivky1->isChecked());
     EXPECT_FALSE(panel->isVisible());
+}
+
+// The panel's parts never cover each other, for any number of curves: the list of curves
+// stands below the table and scrolls; its texts are labels, with no caret.
+TEST_F(PreviewTest, ThePanelsListOfCurvesNeverCoversItsTable) {
+    form->PopisKrivky1->trigger();
+    auto* panel = form->findChild<QWidget*>("CurvePanel");
+    ASSERT_NE(panel, nullptr);
+    const auto named = [&](const char* name) -> QWidget* {
+        for (QWidget* found : panel->findChildren<QWidget*>()) {
+            if (found->accessibleName() == QString::fromUtf8(name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    for (const char* name : {"Rovnice křivky", "Jak křivka vznikla", "Nakreslené křivky"}) {
+        auto* label = qobject_cast<QLabel*>(named(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FALSE(label->textInteractionFlags() & Qt::TextSelectableByKeyboard) << name;
+    }
+    auto* curves = qobject_cast<QLabel*>(named("Nakreslené křivky"));
+    auto* table = panel->findChild<QTableWidget*>();
+    ASSERT_NE(curves, nullptr);
+    ASSERT_NE(table, nullptr);
+    const char* bs[] = {"-2", "-1", "0", "1", "2", "3", "-3", "0.5", "1.5", "2.5", "-0.5", "4"};
+    for (int drawn = 1; drawn <= int(std::size(bs)); ++drawn) {
+        SetEntries("1", bs[drawn - 1], "0", "25");
+        Draw();
+        QApplication::processEvents();
+        const QRect list(curves->parentWidget()->mapTo(panel, QPoint(0, 0)),
+                         curves->parentWidget()->size()); // the scrolled list's view
+        const QRect rows(table->mapTo(panel, QPoint(0, 0)), table->size());
+        EXPECT_TRUE(curves->isVisibleTo(panel)) << drawn;
+        EXPECT_GE(list.top(), rows.bottom()) << drawn << " curves: the list covers the table";
+        EXPECT_TRUE(panel->rect().contains(list)) << drawn << " curves: the list is cut";
+        EXPECT_TRUE(panel->rect().contains(rows)) << drawn;
+        EXPECT_GE(list.height(), 2 * curves->fontMetrics().lineSpacing()) << drawn;
+        EXPECT_EQ(curves->text().count('\n'), drawn - 1) << drawn << ": a curve missing";
+    }
 }
 
 } // namespace
