@@ -90,8 +90,16 @@ class Screen {
     const Guides& GuidesShown() const { return guides_; }
 
     // The points of interest marked with a ring and their coordinates, over the picture and
-    // the preview where they are black, each text where no curve, number or other text goes.
+    // the preview where they are black, each text where no curve, number or other text goes:
+    // beside its point, else as near to it as a free place is.
     void SetPoints(const std::vector<ScreenPoint>& points);
+    // The points' texts as they are placed, each with its box in device pixels; a text that
+    // found no free place is not among them.
+    struct PlacedText {
+        std::string text;
+        PixelRect box;
+    };
+    const std::vector<PlacedText>& PlacedTexts() const { return placedTexts_; }
 
     // The preview's vertex label, where the preview shows one.
     const std::optional<ScreenLabel>& PreviewLabel();
@@ -145,6 +153,7 @@ class Screen {
     std::vector<ScreenPoint> points_;
     std::vector<Mark> pointMarks_;      // their rings and texts, in device pixels
     std::vector<PixelRect> pointBoxes_; // the rings' and the texts' boxes
+    std::vector<PlacedText> placedTexts_;
     std::optional<ScreenLabel> label_;
     bool placed_ = true; // the label is placed for what the screen shows now
     PixelRect changed_;

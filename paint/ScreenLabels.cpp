@@ -77,6 +77,24 @@ std::vector<LabelPlace> LabelPlaces(int x, int y, int width, int height, int gap
             {box(right, rising ? above : below), false}};
 }
 
+// Where a point's text goes where no place beside it is free: the places as near as the text's
+// own height allows, in half its height at a time up and down, left of the point then right
+// of it, then a column further out, out to `reach` device pixels.
+std::vector<LabelPlace> NearPlaces(int x, int y, int width, int height, int gap, int reach) {
+    std::vector<LabelPlace> places;
+    const int step = std::max(1, height / 2);
+    for (int out = 0; out <= reach; out += width) {
+        for (int down = step; down <= reach; down += step) {
+            for (const int row : {y - height / 2 - down, y - height / 2 + down}) {
+                places.push_back({{x - gap - width - out, row, x - gap - out, row + height}, true});
+                places.push_back(
+                    {{x + gap + out, row, x + gap + out + width, row + height}, false});
+            }
+        }
+    }
+    return places;
+}
+
 } // namespace
 
 void Screen::PlaceLabel() {
@@ -135,6 +153,7 @@ void Screen::PlacePoints() {
     const std::vector<Mark> before = std::move(pointMarks_);
     pointMarks_.clear();
     pointBoxes_.clear();
+    placedTexts_.clear();
     if (HasPixels()) {
         PlaceRings(); // first, so that no text covers one
         PlacePointTexts();
@@ -182,16 +201,20 @@ void Screen::PlacePointTexts() {
         const int textWidth = device(Numerals::WidthOf(point.text) * cell);
         const int width = textWidth + 2 * pad;
         const int height = device((Numerals::Height + Numerals::Descent) * cell) + 2 * pad;
-        const auto places = LabelPlaces(device((point.column - originX_ + 0.5) * ratio),
-                                        device((point.row - originY_ + 0.5) * ratio), width, height,
-                                        device((PointRingRadius + 2) * ratio), true, room);
+        const int x = device((point.column - originX_ + 0.5) * ratio);
+        const int y = device((point.row - originY_ + 0.5) * ratio);
+        const int gap = device((PointRingRadius + 2) * ratio);
+        std::vector<LabelPlace> places = LabelPlaces(x, y, width, height, gap, true, room);
+        const std::vector<LabelPlace> near = NearPlaces(x, y, width, height, gap, 4 * height);
+        places.insert(places.end(), near.begin(), near.end());
         const auto chosen = std::find_if(places.begin(), places.end(), [&](const auto& place) {
             return place.box.Within(room) && Free(place.box);
         });
         if (chosen == places.end()) {
-            continue; // nowhere free: the ring alone
+            continue; // nowhere free near it: the ring alone
         }
         pointBoxes_.push_back(chosen->box);
+        placedTexts_.push_back({point.text, chosen->box});
         const int left =
             chosen->right ? chosen->box.right - pad - textWidth : chosen->box.left + pad;
         for (const Numerals::Square& square :

@@ -347,6 +347,49 @@ TEST(Screen, TheCurvesAreNumberedWhileTheirDescriptionIsOpen) {
     }
 }
 
+// Every curve keeps its number, however close the curves leave the plot area: where the
+// place beside its end is taken, the number stands as near as a free place is, and no two
+// numbers meet.
+TEST(Screen, EveryCurveKeepsItsNumber) {
+    const std::vector<std::vector<EntryTexts>> lessons = {
+        {{"1", "-2", "0", "25"}, {"1", "-1", "0", "25"}}, // both leave at the right edge, close
+        {{"1", "-2", "0", "25"},
+         {"1", "-1", "0", "25"},
+         {"1", "0", "0", "25"},
+         {"1", "1", "0", "25"},
+         {"1", "2", "0", "25"},
+         {"1", "3", "0", "25"},
+         {"1", "4", "0", "25"},
+         {"-1", "0", "2", "25"}},
+        {{"2", "-2", "-2", "25"}, {"2", "-1.9", "-2", "25"}, {"2", "-1.8", "-2", "25"}},
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        for (const auto& curves : lessons) {
+            Fixture plot(ratio);
+            for (const EntryTexts& texts : curves) {
+                plot.document.Draw(texts);
+            }
+            plot.document.Switch(Command::Panel, true, {});
+            std::vector<std::string> numbers;
+            const auto& placed = plot.screen.PlacedTexts();
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                numbers.push_back(placed[i].text);
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_TRUE(placed[i].box.Intersected(placed[j].box).Empty())
+                        << placed[i].text << " meets " << placed[j].text;
+                }
+            }
+            std::sort(numbers.begin(), numbers.end());
+            std::vector<std::string> wanted;
+            for (std::size_t i = 1; i <= curves.size(); ++i) {
+                wanted.push_back(std::to_string(i));
+            }
+            std::sort(wanted.begin(), wanted.end());
+            EXPECT_EQ(numbers, wanted) << curves.size() << " curves at " << ratio;
+        }
+    }
+}
+
 // The preview's label stands inside the frame, on the plot area's black alone: never on an
 // axis, the frame, a drawn curve or the preview's own, where the vertex leaves room.
 TEST(Screen, ThePreviewsLabelCrossesNoAxisFrameOrCurve) {
