@@ -205,8 +205,16 @@ std::string FragmentOf(const std::vector<EntryTexts>& curves, const CurveViews& 
             fragment += Encoded(*text);
         }
     }
+    if (!fragment.empty()) {
+        fragment += ViewsFragment(views);
+    }
+    return fragment;
+}
+
+std::string ViewsFragment(const CurveViews& views) {
+    std::string fragment;
     for (const auto& view : ViewNames) {
-        if (!fragment.empty() && views.*view.on) {
+        if (views.*view.on) {
             fragment += '&';
             fragment += view.name;
         }

@@ -43,3 +43,6 @@ std::vector<std::string> ArgumentsOf(const std::vector<EntryTexts>& curves,
 // The fragment (without '#') that CurvesOfFragment reads back as `curves` with those views,
 // encoded as a browser's encodeURIComponent encodes.
 std::string FragmentOf(const std::vector<EntryTexts>& curves, const CurveViews& views = {});
+// The views alone as a fragment writes them after what it names ("&cisla&mrizka"); empty for
+// none.
+std::string ViewsFragment(const CurveViews& views);

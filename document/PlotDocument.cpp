@@ -86,7 +86,8 @@ ViewState PlotDocument::View() const {
             " " + Practice::TaskDescription(practice_.session.Level()) +
             (practice_.session.Told().empty() ? "" : " " + practice_.session.Told());
         view.solution = practice_.session.SolutionAllowed();
-        view.taskFragment = Practice::FragmentOf(practice_.session.Link());
+        view.taskFragment =
+            Practice::FragmentOf(practice_.session.Link()) + ViewsFragment(guides_.asked);
     }
     view.fields = fields_.set;
     view.fragment = FragmentOf(DrawnTexts(drawing_), guides_.asked);

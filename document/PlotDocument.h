@@ -114,8 +114,10 @@ class PlotDocument {
     void EntriesEdited(const EntryTexts& fields);
 
     // A task's link opened (Start.h): practice at its level and scale on the task that its
-    // seed sets.
-    void OpenTask(const Practice::TaskLink& link, const EntryTexts& fields);
+    // seed sets, with the numbers and the grid on, for reading the target's points, and the
+    // other `views` the link names.
+    void OpenTask(const Practice::TaskLink& link, const CurveViews& views,
+                  const EntryTexts& fields);
     // The sheets of the task shown; none while not practising.
     std::optional<TaskSheets> TaskSheet() const;
     // The mouse pointer over a pixel of the picture, or (none) gone from it: while the numbers

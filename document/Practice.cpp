@@ -184,6 +184,7 @@ std::optional<TaskLink> TaskOfFragment(std::string_view fragment) {
         return std::nullopt;
     }
     fragment.remove_prefix(Name.size());
+    fragment = fragment.substr(0, fragment.find('&')); // the views that follow are the link's
     const std::size_t first = fragment.find(',');
     const std::size_t second =
         first == std::string_view::npos ? first : fragment.find(',', first + 1);

@@ -83,7 +83,8 @@ void PlotDocument::NextTask() {
     }
 }
 
-void PlotDocument::OpenTask(const Practice::TaskLink& link, const EntryTexts& fields) {
+void PlotDocument::OpenTask(const Practice::TaskLink& link, const CurveViews& views,
+                            const EntryTexts& fields) {
     Begin();
     if (Practice::TargetsOf(link.level, link.scale).empty()) {
         told_.status.Show(Practice::NoRoom);
@@ -91,9 +92,11 @@ void PlotDocument::OpenTask(const Practice::TaskLink& link, const EntryTexts& fi
         return;
     }
     practice_.session.SetLevel(link.level);
+    guides_.asked = {true, true, guides_.asked.parent || views.parent};
     EnterPractice(fields, link.scale);
     SetSeed(link.seed);
     SetTask(std::nullopt);
+    ShowMarkerLabels();
 }
 
 void PlotDocument::SetTask(std::optional<Practice::Target> last) {

@@ -9,8 +9,11 @@ bool Start::Opens() const {
 Start StartOfFragment(std::string_view fragment) {
     Start start;
     start.task = Practice::TaskOfFragment(fragment);
+    const std::size_t views = fragment.find('&');
     if (!start.task) {
         start.curves = CurvesOfFragment(fragment);
+    } else if (views != std::string_view::npos) {
+        start.curves = CurvesOfFragment(fragment.substr(views)); // its views alone
     }
     return start;
 }
@@ -48,7 +51,7 @@ Start StartOfArguments(const std::vector<std::string>& given) {
 std::optional<EntryTexts> Open(PlotDocument& document, const Start& start,
                                const EntryTexts& fields) {
     if (start.task) {
-        document.OpenTask(*start.task, fields);
+        document.OpenTask(*start.task, start.curves, fields);
         return document.View().fields;
     }
     document.Run(Command::Parabola); // a link opened while the plotting look shows

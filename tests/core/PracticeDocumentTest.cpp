@@ -180,6 +180,10 @@ TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
     for (int level = 1; level <= Practice::Levels; ++level) {
         Practising teacher(3), pupil(99);
         teacher.document.Run(LevelItem(level));
+        // A link opens a task with the numbers and the grid, and the views the link names.
+        for (const Command view : {Command::Numbers, Command::Grid, Command::Parent}) {
+            teacher.document.Switch(view, true, Fields);
+        }
         teacher.document.Switch(Command::Practice, true, Fields);
         teacher.document.Run(Command::NextTask);
         teacher.document.Run(Command::NextTask); // a task well into the series
@@ -190,6 +194,7 @@ TEST(Practice, ATaskLinkOpensTheSameTaskElsewhere) {
         EXPECT_EQ(pupil.All(), teacher.All()) << level;
         EXPECT_EQ(pupil.document.View().level, level);
         EXPECT_EQ(pupil.document.View().taskFragment, fragment);
+        EXPECT_TRUE(fragment.ends_with("&cisla&mrizka&zakladni")) << fragment;
         // And the tasks after it follow alike.
         teacher.document.Run(Command::NextTask);
         pupil.document.Run(Command::NextTask);

@@ -79,9 +79,17 @@ TEST(Start, OpeningDrawsTheCurvesOrSetsTheTask) {
     const std::optional<EntryTexts> task =
         Open(document, StartOfArguments({"#uloha=1,5,25"}), fields);
     EXPECT_TRUE(document.View().practice);
-    EXPECT_EQ(document.View().taskFragment, "uloha=1,5,25");
+    // A task shows the numbers and the grid, for reading the target's points.
+    EXPECT_TRUE(document.View().numbers && document.View().grid);
+    EXPECT_FALSE(document.View().parent);
+    EXPECT_EQ(document.View().taskFragment, "uloha=1,5,25&cisla&mrizka");
     EXPECT_EQ(task, document.View().fields);
     EXPECT_TRUE(CurveLines(document.Drawn()).empty());
+    // A link made with the parent curve on opens with it; what follows the task is its views.
+    Open(document, StartOfFragment("#uloha=2,5,25&zakladni&cisla"), fields);
+    EXPECT_EQ(document.View().level, 2);
+    EXPECT_TRUE(document.View().parent);
+    EXPECT_EQ(document.View().taskFragment, "uloha=2,5,25&cisla&mrizka&zakladni");
 }
 
 } // namespace

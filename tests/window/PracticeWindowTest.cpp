@@ -105,18 +105,23 @@ TEST_F(PracticeWindowTest, TheTaskLinkOpensThePageOnTheSameTaskAndPicturesHoldNo
 }
 
 // The task's link, given to the window as the page's address, opens the same task there: its
-// target on the screen, its level checked, the fields at y = x^(2/3).
+// target on the screen, its level checked, the fields at y = x^(2/3), and the numbers and the
+// grid on, as a task shows them.
 TEST_F(PracticeWindowTest, TheWindowOpensATaskLink) {
     Practise(2);
+    form->Cisla1->trigger();
+    form->Mrizka1->trigger();
     const QImage task = form->ClientArea->grab().toImage();
     form->OdkazNaUlohu1->trigger(); // as a teacher shares it
     const QString link = QGuiApplication::clipboard()->text();
-    ASSERT_TRUE(link.contains("#uloha=2,7,25")) << link.toStdString();
+    ASSERT_TRUE(link.endsWith("#uloha=2,7,25&cisla&mrizka")) << link.toStdString();
     auto other = std::make_unique<TForm1>();
     other->show();
     other->DrawCurves({link});
     EXPECT_TRUE(other->NajdiKrivku1->isChecked());
     EXPECT_TRUE(other->Uroven2->isChecked());
+    EXPECT_TRUE(other->Cisla1->isChecked());
+    EXPECT_TRUE(other->Mrizka1->isChecked());
     EXPECT_EQ(other->Edit1->text(), "1");
     EXPECT_EQ(other->Edit2->text(), "0");
     EXPECT_EQ(other->ClientArea->grab().toImage(), task);
