@@ -127,9 +127,19 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
         checkSizes(await page.evaluate(measure), device);
 
-        // "Kresli › Parabola" by taps; its menu open is measured too.
+        // "Kresli › Parabola" by taps; its menu open is measured too, and lies within the view,
+        // its last item reached by scrolling the menu alone.
         await page.locator('#menu-kresli').tap();
         checkSizes(await page.evaluate(measure), device);
+        const menu = await page.locator('#menu-kresli-items').evaluate((element) => {
+          const last = element.querySelector('#reseni');
+          last.scrollIntoView({ block: 'nearest' });
+          return { bottom: element.getBoundingClientRect().bottom, height: innerHeight,
+                   last: last.getBoundingClientRect().bottom, scrolled: scrollY };
+        });
+        assert.ok(menu.bottom <= menu.height, `the Kresli menu ends at ${menu.bottom} of ${menu.height} px`);
+        assert.ok(menu.last <= menu.height, 'its last item is not in the view');
+        assert.equal(menu.scrolled, 0, 'the page scrolled, not the menu');
         await page.locator('#parabola').tap();
         await page.locator('#panel').waitFor({ state: 'visible' });
         assert.equal(await page.locator('#status').textContent(), Prompt);
@@ -235,6 +245,24 @@ describe('the page on touch screens', { timeout: 900000 }, () => {
         const scale = Number(await page.locator('#scale').inputValue());
         assert.ok(scale <= 20 && scale >= 10, `${device.name}: held for 1 s, the scale went to ${scale}`);
         checkSizes(await page.evaluate(measure), device);
+
+        // Typing "-3,5" with the preview on: the status bar's messages come and go (a comma is
+        // no decimal point), and the plot area keeps its place and size at every key.
+        const plotBox = () => page.locator('#plot').evaluate((canvas) => {
+          const { left, top, width, height } = canvas.getBoundingClientRect();
+          return { left, top, width, height };
+        });
+        const kept = await plotBox();
+        await page.locator('#b').tap();
+        await page.keyboard.press('Control+a');
+        const said = new Set();
+        for (const key of '-3,5') {
+          await page.keyboard.type(key);
+          await page.evaluate(() => new Promise(requestAnimationFrame)); // the key's frame
+          said.add(await page.locator('#status').textContent());
+          assert.deepEqual(await plotBox(), kept, `${device.name}: the plot area moved at "${key}"`);
+        }
+        assert.ok(said.size > 1, 'the status bar said one thing all along');
 
         // A fault's dialog fits the screen, its button within reach.
         await page.locator('#scale').tap();
