@@ -383,7 +383,7 @@ async function taskSession(browser) {
   let now = await waitFor((s) => s.practice === 'true', 'practice from the link');
   assert.equal(now.level, 'true', `${browser.name}: the link's level`);
   assert.deepEqual(now.fields, ['1', '0', '0', '25']);
-  assert.equal(now.hash, Link);
+  assert.equal(now.hash, `${Link}&cisla&mrizka`); // a task opens with them on
   assert.match(now.description, /hledaná křivka/);
   assert.doesNotMatch(now.text + now.description, /a = -2|b = 0,|c = 5/);
   const target = nativePicture(nativeTrace, work, ['-2', '0', '5', '25']);
@@ -412,7 +412,7 @@ async function taskSession(browser) {
   for (const [id, text] of [['a', '-2'], ['b', '0'], ['c', '5']]) await browser.fill(`#${id}`, text);
   await browser.click('#kresli');
   now = await waitFor((s) => s.status.startsWith('Správně!'), 'the right answer');
-  assert.equal(now.hash, Link, `${browser.name}: the address after the answer`);
+  assert.equal(now.hash, `${Link}&cisla&mrizka`, `${browser.name}: the address after the answer`);
   assert.equal(await plotShowsNo(browser, TargetColour), '', `${browser.name}: the answer`);
 }
 
@@ -447,7 +447,7 @@ async function guideSession(browser) {
     headings: document.querySelectorAll('h2').length,
     keys: document.querySelectorAll('#keys tbody tr').length,
   })), 20000, 'the guide');
-  assert.deepEqual(guide, { title: 'Nápověda – Parabola', headings: 10, keys: 17 },
+  assert.deepEqual(guide, { title: 'Nápověda – Parabola', headings: 10, keys: 18 },
                    `${browser.name}: the guide`);
   // Offline: from a server of its own, once the service worker holds every file, then stopped.
   const folder = path.join(process.env.PARABOLA_WEB_BUILD, 'site');

@@ -879,9 +879,8 @@ describe('the page', { timeout: 600000 }, () => {
     await enter(page, ['1', '3', '0', '25']);
     await page.locator('#vymaz').click();
     await page.locator('#kresli').click();
-    for (const id of ['cisla', 'mrizka']) {
-      await page.locator('#menu-kresli').click();
-      await page.locator(`#${id}`).click();
+    for (const id of ['cisla', 'mrizka']) { // on since the task's link opened
+      assert.equal(await page.locator(`#${id}`).getAttribute('aria-checked'), 'true', id);
     }
     await page.locator('#menu-soubor').click();
     await page.locator('#paper').click();
